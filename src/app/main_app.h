@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QUrl>
+
+class QQmlApplicationEngine;
+
+/// The root application object: one window titled "Parlavox" with the light
+/// Material theme, whose first page is the start-up page.
+namespace MainApp {
+
+/// The window's QML, addressed the same way on every Qt 6 version.
+QUrl windowUrl();
+
+/// Selects the style, prepares the engine's import path and loads the window.
+/// Returns false when the window could not be created.
+bool load(QQmlApplicationEngine &engine);
+
+} // namespace MainApp

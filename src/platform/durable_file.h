@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+/// The one piece of platform code: appending to a file so that the bytes are on
+/// the disk, not just in a cache, when the call returns.
+namespace DurableFile {
+
+/// Appends the bytes in one write, creating the file when missing, and flushes
+/// them to the storage device. Returns an empty text on success, else the reason.
+QString append(const QString &path, const QByteArray &bytes);
+
+} // namespace DurableFile

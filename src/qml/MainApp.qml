@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+import QtQuick
+import QtQuick.Controls as QQC2
+import QtQuick.Controls.Material
+import Parlavox
+
+QQC2.ApplicationWindow {
+    id: root
+
+    width: 480
+    height: 800
+    visible: true
+    title: "Parlavox"
+
+    Material.theme: Material.Light
+    Material.accent: "#4F8CFF"
+    Material.primary: "#4F8CFF"
+    font.family: "Segoe UI"
+
+    QQC2.StackView {
+        id: pageStack
+        objectName: "pageStack"
+        anchors.fill: parent
+        initialItem: StartupScreen {}
+    }
+
+    NotificationBar {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+    }
+}

@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "services/endpoints.h"
+
+#include <QCoroTask>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <memory>
+#include <vector>
+
+/// A map from character ID to text that keeps its members in insertion order.
+using OrderedTextMap = std::vector<std::pair<QString, QString>>;
+
+/// The Convai side of the program: the stored Convai settings and study switches,
+/// the character registry, and the conversation with the current character.
+///
+/// Each screen makes its own service (always through std::make_shared) and drops
+/// it with itself. Operations that wait keep the service alive until they finish,
+/// so a reply that arrives after its screen has gone never touches freed memory.
+class ConvaiService : public std::enable_shared_from_this<ConvaiService>
+{
+public:
+    /// `apiBase` is the Convai API host; the program always uses the fixed one.
+    explicit ConvaiService(QUrl apiBase = Endpoints::convaiApi());
+
+    QString apiKey() const { return m_apiKey; }
+    QString characterId() const { return m_characterId; }
+    QString sessionId() const { return m_sessionId; }
+
+    // Settings.
+    QCoro::Task<> loadSettings();
+    QCoro::Task<> saveSettings(QString apiKey, QString characterId);
+    /// Both values non-empty, as held (no trimming, no store access).
+    bool isConfigured() const;
+    QCoro::Task<bool> isSupervisedModeEnabled();
+    QCoro::Task<> setSupervisedModeEnabled(bool enabled);
+    QCoro::Task<bool> isTimedExperimentEnabled();
+    QCoro::Task<> setTimedExperimentEnabled(bool enabled);
+    QCoro::Task<int> getExperimentDurationMinutes();
+    QCoro::Task<> setExperimentDurationMinutes(int minutes);
+
+    // Character registry.
+    QCoro::Task<QStringList> getSavedCharacters();
+    QCoro::Task<> saveCharacter(QString characterId);
+    QCoro::Task<> removeCharacter(QString characterId);
+    QCoro::Task<> renameCharacterId(QString oldId, QString newId);
+    QCoro::Task<OrderedTextMap> getAllCharacterNames();
+    QCoro::Task<QString> getCharacterName(QString characterId);
+    QCoro::Task<> setCharacterName(QString characterId, QString name);
+    QCoro::Task<QString> getCharacterInitialPrompt(QString characterId);
+    QCoro::Task<> setCharacterInitialPrompt(QString characterId, QString prompt);
+
+    // Conversation.
+    /// Sends one turn and yields the character's reply text.
+    QCoro::Task<QString> sendMessage(QString text);
+    /// The next turn opens a new Convai conversation.
+    void resetSession();
+
+private:
+    QCoro::Task<OrderedTextMap> _getCharacterNamesMap();
+    QCoro::Task<OrderedTextMap> _getCharacterInitialPromptsMap();
+    QCoro::Task<> _setCharacterNamesMap(OrderedTextMap map);
+    QCoro::Task<> _setCharacterInitialPromptsMap(OrderedTextMap map);
+
+    QUrl m_apiBase;
+    QString m_apiKey;
+    QString m_characterId;
+    QString m_sessionId = QStringLiteral("-1");
+};

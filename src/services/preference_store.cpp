@@ -1,0 +1,274 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "services/preference_store.h"
+
+#include "services/failure.h"
+
+#include <QCoroFuture>
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLockFile>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <cmath>
+
+struct PreferenceStore::Change {
+    enum Kind { Set, ClearAll } kind = Set;
+    QString key;
+    QJsonValue value;
+};
+
+namespace {
+
+const QStringList secretKeys = {QStringLiteral("api_key"), QStringLiteral("deepl_api_key")};
+
+struct FileResult {
+    QJsonObject content;
+    QString error;
+};
+
+// A file that does not parse is moved aside rather than overwritten, so whatever
+// it held can still be recovered by hand.
+FileResult readFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.exists())
+        return {};
+    if (!file.open(QIODevice::ReadOnly))
+        return {{}, QStringLiteral("Could not read %1: %2").arg(path, file.errorString())};
+    const QByteArray bytes = file.readAll();
+    file.close();
+
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
+    if (parseError.error == QJsonParseError::NoError && document.isObject())
+        return {document.object(), {}};
+
+    const QString aside = path + QStringLiteral(".corrupt-")
+        + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmsszzz"));
+    if (QFile::rename(path, aside))
+        qDebug().noquote() << "Preferences file was unreadable; kept it as" << aside << "and started empty";
+    else
+        qDebug().noquote() << "Preferences file was unreadable and could not be moved aside; started empty";
+    return {};
+}
+
+// Runs on the writer thread: lock, re-read, change one key, replace atomically.
+FileResult writeFile(const QString &path, const PreferenceStore::Change &change)
+{
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return {{}, QStringLiteral("Could not create the folder of %1").arg(path)};
+
+    QLockFile lock(path + QStringLiteral(".lock"));
+    if (!lock.tryLock(10000))
+        return {{}, QStringLiteral("Could not lock %1 (another copy of the program may be stuck)").arg(path)};
+
+    FileResult current = readFile(path);
+    if (!current.error.isEmpty())
+        return current;
+
+    if (change.kind == PreferenceStore::Change::ClearAll)
+        current.content = QJsonObject();
+    else if (change.value.isUndefined())
+        current.content.remove(change.key);
+    else
+        current.content.insert(change.key, change.value);
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {{}, QStringLiteral("Could not write %1: %2").arg(path, file.errorString())};
+    file.write(QJsonDocument(current.content).toJson(QJsonDocument::Indented));
+    if (!file.commit())
+        return {{}, QStringLiteral("Could not write %1: %2").arg(path, file.errorString())};
+    return current;
+}
+} // namespace
+
+PreferenceStore::PreferenceStore()
+    : m_writer(std::make_unique<QThreadPool>())
+{
+    // One writer thread keeps this process's writes in the order they were made.
+    m_writer->setMaxThreadCount(1);
+}
+
+PreferenceStore::~PreferenceStore()
+{
+    m_writer->waitForDone();
+}
+
+PreferenceStore &PreferenceStore::instance()
+{
+    static PreferenceStore store;
+    return store;
+}
+
+void PreferenceStore::setSecretBackend(std::shared_ptr<SecretBackend> backend)
+{
+    m_secrets = std::move(backend);
+}
+
+bool PreferenceStore::isSecretKey(const QString &key)
+{
+    return secretKeys.contains(key);
+}
+
+void PreferenceStore::reload()
+{
+    m_writer->waitForDone();
+    m_loaded = false;
+    m_memory = {};
+}
+
+void PreferenceStore::ensureLoaded()
+{
+    if (m_loaded)
+        return;
+    m_path = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/preferences.json");
+    const FileResult result = readFile(m_path);
+    if (!result.error.isEmpty())
+        throw Failure(result.error);
+    m_memory = result.content;
+    m_loaded = true;
+}
+
+QJsonValue PreferenceStore::value(const QString &key)
+{
+    ensureLoaded();
+    return m_memory.value(key);
+}
+
+namespace {
+
+Failure wrongKind(const QString &key, const char *kind)
+{
+    return Failure(QStringLiteral("The preference \"%1\" does not hold %2").arg(key, QLatin1String(kind)));
+}
+
+SecretBackend &secretsOrFail(const std::shared_ptr<SecretBackend> &secrets)
+{
+    if (!secrets)
+        throw Failure(QStringLiteral("No credential store is set up"));
+    return *secrets;
+}
+
+} // namespace
+
+QCoro::Task<std::optional<QString>> PreferenceStore::text(QString key)
+{
+    if (isSecretKey(key)) {
+        auto secrets = m_secrets;
+        co_return co_await secretsOrFail(secrets).read(key);
+    }
+    const QJsonValue v = value(key);
+    if (v.isUndefined())
+        co_return std::nullopt;
+    if (!v.isString())
+        throw wrongKind(key, "a text");
+    co_return v.toString();
+}
+
+QCoro::Task<std::optional<bool>> PreferenceStore::boolean(QString key)
+{
+    const QJsonValue v = value(key);
+    if (v.isUndefined())
+        co_return std::nullopt;
+    if (!v.isBool())
+        throw wrongKind(key, "a boolean");
+    co_return v.toBool();
+}
+
+QCoro::Task<std::optional<qint64>> PreferenceStore::integer(QString key)
+{
+    const QJsonValue v = value(key);
+    if (v.isUndefined())
+        co_return std::nullopt;
+    const double d = v.toDouble(std::nan(""));
+    if (!v.isDouble() || d != std::trunc(d) || std::abs(d) > 9007199254740992.0)
+        throw wrongKind(key, "an integer");
+    co_return static_cast<qint64>(d);
+}
+
+QCoro::Task<std::optional<QStringList>> PreferenceStore::textList(QString key)
+{
+    const QJsonValue v = value(key);
+    if (v.isUndefined())
+        co_return std::nullopt;
+    if (!v.isArray())
+        throw wrongKind(key, "a list of texts");
+    QStringList list;
+    for (const QJsonValue &element : v.toArray()) {
+        if (!element.isString())
+            throw wrongKind(key, "a list of texts");
+        list.append(element.toString());
+    }
+    co_return list;
+}
+
+QCoro::Task<> PreferenceStore::setText(QString key, QString value)
+{
+    if (isSecretKey(key)) {
+        auto secrets = m_secrets;
+        // An empty key is no secret: store nothing rather than an empty entry.
+        if (value.isEmpty())
+            co_await secretsOrFail(secrets).remove(key);
+        else
+            co_await secretsOrFail(secrets).write(key, value);
+        co_return;
+    }
+    Change change{Change::Set, key, QJsonValue(value)};
+    co_await write(std::move(change));
+}
+
+QCoro::Task<> PreferenceStore::setBoolean(QString key, bool value)
+{
+    Change change{Change::Set, key, QJsonValue(value)};
+    co_await write(std::move(change));
+}
+
+QCoro::Task<> PreferenceStore::setInteger(QString key, qint64 value)
+{
+    Change change{Change::Set, key, QJsonValue(value)};
+    co_await write(std::move(change));
+}
+
+QCoro::Task<> PreferenceStore::setTextList(QString key, QStringList value)
+{
+    Change change{Change::Set, key, QJsonValue(QJsonArray::fromStringList(value))};
+    co_await write(std::move(change));
+}
+
+QCoro::Task<> PreferenceStore::clear()
+{
+    // GCC 12 destroys a braced temporary passed to a coroutine twice; keep arguments named.
+    Change change{Change::ClearAll, {}, {}};
+    co_await write(std::move(change));
+    auto secrets = m_secrets;
+    for (const QString &key : secretKeys)
+        co_await secretsOrFail(secrets).remove(key);
+}
+
+QCoro::Task<> PreferenceStore::write(Change change)
+{
+    ensureLoaded();
+    if (change.kind == Change::ClearAll)
+        m_memory = {};
+    else
+        m_memory.insert(change.key, change.value);
+
+    ++m_pendingWrites;
+    const FileResult result = co_await QtConcurrent::run(m_writer.get(), writeFile, m_path, change);
+    --m_pendingWrites;
+    if (!result.error.isEmpty())
+        throw Failure(result.error);
+    // The file may hold keys another running copy wrote meanwhile; adopt them once
+    // no write of ours is still on its way, so none of ours is hidden.
+    if (m_pendingWrites == 0)
+        m_memory = result.content;
+}

@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "services/secret_backend.h"
+
+#include <QCoroTask>
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+
+class QThreadPool;
+
+/// The program's one per-user preference store.
+///
+/// Keys hold texts, booleans, integers or lists of texts. Ordinary keys live in
+/// a JSON file in the per-user config folder; the API keys ("api_key",
+/// "deepl_api_key") live in the credential store instead and never touch the file.
+///
+/// Reads yield nothing for an absent key (the caller applies its default) and fail
+/// with a Failure naming the key when it holds another kind. A write has reached
+/// the disk when its task completes: the file is re-read under a lock, changed and
+/// replaced atomically, so a crash leaves the old or the new file and two running
+/// copies keep each other's keys.
+class PreferenceStore
+{
+public:
+    /// The shared store; the first call opens the file.
+    static PreferenceStore &instance();
+
+    /// Secrets go to this backend; the program installs the credential store at start-up.
+    void setSecretBackend(std::shared_ptr<SecretBackend> backend);
+    std::shared_ptr<SecretBackend> secretBackend() const { return m_secrets; }
+
+    /// Whether the key is kept in the credential store rather than in the file.
+    static bool isSecretKey(const QString &key);
+
+    QCoro::Task<std::optional<QString>> text(QString key);
+    QCoro::Task<std::optional<bool>> boolean(QString key);
+    QCoro::Task<std::optional<qint64>> integer(QString key);
+    QCoro::Task<std::optional<QStringList>> textList(QString key);
+
+    QCoro::Task<> setText(QString key, QString value);
+    QCoro::Task<> setBoolean(QString key, bool value);
+    QCoro::Task<> setInteger(QString key, qint64 value);
+    QCoro::Task<> setTextList(QString key, QStringList value);
+
+    /// Removes every key of the program, the secrets included.
+    QCoro::Task<> clear();
+
+    /// Path of the preference file.
+    QString filePath() const { return m_path; }
+
+    /// Drops the in-memory copy so the next access reads the file again (tests,
+    /// and the next start after a reset, use it).
+    void reload();
+
+    /// One change the writer thread applies to the freshly read file.
+    struct Change;
+
+private:
+    PreferenceStore();
+    ~PreferenceStore();
+
+    void ensureLoaded();
+    QJsonValue value(const QString &key);
+    QCoro::Task<> write(Change change);
+
+    QString m_path;
+    bool m_loaded = false;
+    QJsonObject m_memory;
+    int m_pendingWrites = 0;
+    std::shared_ptr<SecretBackend> m_secrets;
+    std::unique_ptr<QThreadPool> m_writer;
+};

@@ -1,0 +1,106 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/quick_driver.h"
+
+#include "app/main_app.h"
+
+#include <QAccessible>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+QQuickItem *findItem(QQuickItem *root, const std::function<bool(QQuickItem *)> &matches)
+{
+    if (!root || !root->isVisible())
+        return nullptr;
+    if (matches(root))
+        return root;
+    for (QQuickItem *child : root->childItems()) {
+        if (QQuickItem *found = findItem(child, matches))
+            return found;
+    }
+    return nullptr;
+}
+
+// Popups (dialogs, menus) are reparented to the overlay, which is a child of the
+// content item's parent, so the search starts at the window's root item.
+QQuickItem *searchRoot(QQuickWindow *window)
+{
+    return window->contentItem()->parentItem() ? window->contentItem()->parentItem() : window->contentItem();
+}
+
+} // namespace
+
+QuickDriver::QuickDriver()
+    : m_engine(std::make_unique<QQmlApplicationEngine>())
+{
+    if (!MainApp::load(*m_engine))
+        qFatal("The main window did not load");
+    m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());
+    m_window->show();
+    if (!QTest::qWaitForWindowExposed(m_window))
+        qWarning("The window was not exposed");
+}
+
+QuickDriver::~QuickDriver() = default;
+
+QQuickItem *QuickDriver::currentPage() const
+{
+    auto stack = m_window->findChild<QQuickItem *>(QStringLiteral("pageStack"));
+    return stack ? stack->property("currentItem").value<QQuickItem *>() : nullptr;
+}
+
+int QuickDriver::stackDepth() const
+{
+    auto stack = m_window->findChild<QQuickItem *>(QStringLiteral("pageStack"));
+    return stack ? stack->property("depth").toInt() : 0;
+}
+
+bool QuickDriver::waitForPage(const QString &objectName, int timeoutMs) const
+{
+    auto stack = m_window->findChild<QQuickItem *>(QStringLiteral("pageStack"));
+    return QTest::qWaitFor(
+        [&] {
+            QQuickItem *page = currentPage();
+            return page && page->objectName() == objectName && !stack->property("busy").toBool();
+        },
+        timeoutMs);
+}
+
+QQuickItem *QuickDriver::byObjectName(const QString &name) const
+{
+    return findItem(searchRoot(m_window), [&](QQuickItem *item) { return item->objectName() == name; });
+}
+
+QQuickItem *QuickDriver::byAccessibleName(const QString &name) const
+{
+    return findItem(searchRoot(m_window), [&](QQuickItem *item) {
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(item);
+        return accessible && accessible->text(QAccessible::Name) == name;
+    });
+}
+
+void QuickDriver::click(QQuickItem *item) const
+{
+    Q_ASSERT(item);
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+}
+
+void QuickDriver::type(QQuickItem *item, const QString &text) const
+{
+    click(item);
+    item->forceActiveFocus();
+    for (const QChar ch : text) {
+        if (ch.unicode() >= 0x20 && ch.unicode() < 0x7f)
+            QTest::keyClick(m_window, ch.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, m_window, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    }
+}
+
+void QuickDriver::pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) const
+{
+    QTest::keyClick(m_window, key, modifiers);
+}

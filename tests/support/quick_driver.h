@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QString>
+#include <memory>
+
+/// Starts the real window the way the program does and drives it like a user:
+/// finds controls by object name or accessible name, clicks and types.
+class QuickDriver
+{
+public:
+    QuickDriver();
+    ~QuickDriver();
+
+    QQuickWindow *window() const { return m_window; }
+    /// The page on top of the page stack.
+    QQuickItem *currentPage() const;
+    int stackDepth() const;
+    /// Waits until the page on top has the object name.
+    bool waitForPage(const QString &objectName, int timeoutMs = 5000) const;
+
+    /// A visible item with the object name, searched from the window's content.
+    QQuickItem *byObjectName(const QString &name) const;
+    /// A visible item whose accessible name is exactly the text.
+    QQuickItem *byAccessibleName(const QString &name) const;
+
+    void click(QQuickItem *item) const;
+    /// Clicks the item for focus, then types the text key by key.
+    void type(QQuickItem *item, const QString &text) const;
+    void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const;
+
+private:
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QQuickWindow *m_window = nullptr;
+};

@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/test_environment.h"
+
+#include "app/platform_registration.h"
+#include "services/preference_store.h"
+#include "support/memory_secret_backend.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace {
+
+QTemporaryDir *homeDir()
+{
+    static auto dir = new QTemporaryDir(QDir::tempPath() + QStringLiteral("/parlavox-test-XXXXXX"));
+    return dir;
+}
+
+std::shared_ptr<MemorySecretBackend> &memorySecrets()
+{
+    static auto secrets = std::make_shared<MemorySecretBackend>();
+    return secrets;
+}
+
+} // namespace
+
+namespace TestEnvironment {
+
+void prepare()
+{
+    qputenv("HOME", homeDir()->path().toLocal8Bit());
+    for (const char *name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_DOCUMENTS_DIR"})
+        qunsetenv(name);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void finish()
+{
+    registerPlatformFacilities();
+    PreferenceStore::instance().setSecretBackend(memorySecrets());
+}
+
+QString home()
+{
+    return homeDir()->path();
+}
+
+QString preferencesPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/preferences.json");
+}
+
+std::shared_ptr<MemorySecretBackend> secrets()
+{
+    return memorySecrets();
+}
+
+void resetStore()
+{
+    auto &store = PreferenceStore::instance();
+    store.reload();
+    QFile::remove(preferencesPath());
+    store.reload();
+    memorySecrets()->secrets.clear();
+    memorySecrets()->available = true;
+}
+
+} // namespace TestEnvironment

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <memory>
+
+class MemorySecretBackend;
+
+/// Test processes run with a throw-away HOME and Qt's test locations, so nothing
+/// touches the real user's files, and with an in-memory credential store.
+namespace TestEnvironment {
+
+/// Before the application object exists: a fresh HOME, no XDG overrides.
+void prepare();
+/// After the application object exists: the program's own registration, then
+/// the in-memory credential store in place of the system one.
+void finish();
+
+QString home();
+/// The preference file's path inside the test home.
+QString preferencesPath();
+std::shared_ptr<MemorySecretBackend> secrets();
+
+/// Empties the preference file, the in-memory copy and the in-memory secrets.
+void resetStore();
+
+} // namespace TestEnvironment
+
+/// main() for a QtTest class that runs in the isolated environment.
+#define PARLAVOX_TEST_MAIN(TestClass)                                                                                  \
+    int main(int argc, char *argv[])                                                                                   \
+    {                                                                                                                  \
+        TestEnvironment::prepare();                                                                                    \
+        QGuiApplication app(argc, argv);                                                                               \
+        TestEnvironment::finish();                                                                                     \
+        TestClass test;                                                                                                \
+        return QTest::qExec(&test, argc, argv);                                                                        \
+    }

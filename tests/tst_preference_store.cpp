@@ -1,0 +1,269 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "services/convai_service.h"
+#include "services/failure.h"
+#include "services/preference_store.h"
+#include "services/storage_service.h"
+#include "support/memory_secret_backend.h"
+#include "support/await_task.h"
+#include "support/test_environment.h"
+
+#include <QCoroTask>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+
+namespace {
+
+PreferenceStore &store()
+{
+    return PreferenceStore::instance();
+}
+
+QJsonObject fileContent()
+{
+    QFile file(TestEnvironment::preferencesPath());
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+void writeRawFile(const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(TestEnvironment::preferencesPath()).absolutePath());
+    QFile file(TestEnvironment::preferencesPath());
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+// Child mode: write `count` values under `key` as fast as possible.
+int writeLoop(const QString &key, int count)
+{
+    for (int i = 1; i <= count; ++i)
+        awaitTask(store().setInteger(key, i));
+    return 0;
+}
+
+} // namespace
+
+class TestPreferenceStore : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { TestEnvironment::resetStore(); }
+
+    void everyKindRoundTripsThroughTheFile()
+    {
+        awaitTask(store().setText("character_id", QStringLiteral("Zoë \"7\"")));
+        awaitTask(store().setBoolean("supervised_mode", true));
+        awaitTask(store().setInteger("experiment_duration_minutes", 30));
+        awaitTask(store().setTextList("saved_characters", {"a", "b c", ""}));
+
+        store().reload();
+        QCOMPARE(awaitTask(store().text("character_id")), std::optional<QString>(QStringLiteral("Zoë \"7\"")));
+        QCOMPARE(awaitTask(store().boolean("supervised_mode")), std::optional<bool>(true));
+        QCOMPARE(awaitTask(store().integer("experiment_duration_minutes")), std::optional<qint64>(30));
+        QCOMPARE(awaitTask(store().textList("saved_characters")), std::optional<QStringList>({"a", "b c", ""}));
+
+        const QJsonObject onDisk = fileContent();
+        QVERIFY(onDisk.value("supervised_mode").isBool());
+        QVERIFY(onDisk.value("experiment_duration_minutes").isDouble());
+        QVERIFY(onDisk.value("saved_characters").isArray());
+    }
+
+    void readersApplyTheirDefaultsOnAnEmptyStore()
+    {
+        auto convai = std::make_shared<ConvaiService>();
+        awaitTask(convai->loadSettings());
+        QCOMPARE(convai->apiKey(), QString());
+        QCOMPARE(convai->characterId(), QString());
+        QCOMPARE(convai->sessionId(), QStringLiteral("-1"));
+        QVERIFY(!convai->isConfigured());
+        QCOMPARE(awaitTask(convai->isSupervisedModeEnabled()), false);
+        QCOMPARE(awaitTask(convai->isTimedExperimentEnabled()), false);
+        QCOMPARE(awaitTask(convai->getExperimentDurationMinutes()), 5);
+        QCOMPARE(awaitTask(std::make_shared<StorageService>()->isSavingEnabled()), false);
+        QVERIFY(!QFile::exists(TestEnvironment::preferencesPath()));
+    }
+
+    void settingsOperationsWriteTheirKeys()
+    {
+        auto convai = std::make_shared<ConvaiService>();
+        awaitTask(convai->saveSettings(QStringLiteral("key-1"), QStringLiteral("char-1")));
+        awaitTask(convai->setSupervisedModeEnabled(true));
+        awaitTask(convai->setTimedExperimentEnabled(true));
+        awaitTask(convai->setExperimentDurationMinutes(15));
+        awaitTask(std::make_shared<StorageService>()->setSavingEnabled(true));
+        QVERIFY(convai->isConfigured());
+
+        store().reload();
+        auto fresh = std::make_shared<ConvaiService>();
+        awaitTask(fresh->loadSettings());
+        QCOMPARE(fresh->apiKey(), QStringLiteral("key-1"));
+        QCOMPARE(fresh->characterId(), QStringLiteral("char-1"));
+        QCOMPARE(awaitTask(fresh->isSupervisedModeEnabled()), true);
+        QCOMPARE(awaitTask(fresh->isTimedExperimentEnabled()), true);
+        QCOMPARE(awaitTask(fresh->getExperimentDurationMinutes()), 15);
+        QCOMPARE(awaitTask(std::make_shared<StorageService>()->isSavingEnabled()), true);
+    }
+
+    void aKeyHoldingAnotherKindFailsNamingTheKey_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("text holds a number") << QByteArray(R"({"character_id": 5})") << "character_id";
+        QTest::newRow("boolean holds a text") << QByteArray(R"({"supervised_mode": "yes"})") << "supervised_mode";
+        QTest::newRow("integer holds a fraction") << QByteArray(R"({"experiment_duration_minutes": 2.5})")
+                                                  << "experiment_duration_minutes";
+        QTest::newRow("list holds a number") << QByteArray(R"({"saved_characters": ["a", 1]})") << "saved_characters";
+    }
+
+    void aKeyHoldingAnotherKindFailsNamingTheKey()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, key);
+        writeRawFile(file);
+        store().reload();
+        auto convai = std::make_shared<ConvaiService>();
+        try {
+            if (key == "character_id")
+                awaitTask(convai->loadSettings());
+            else if (key == "supervised_mode")
+                awaitTask(convai->isSupervisedModeEnabled());
+            else if (key == "experiment_duration_minutes")
+                awaitTask(convai->getExperimentDurationMinutes());
+            else
+                awaitTask(store().textList(key));
+            QFAIL("the read did not fail");
+        } catch (const Failure &failure) {
+            QVERIFY2(failure.text().startsWith("Exception: "), qPrintable(failure.text()));
+            QVERIFY2(failure.text().contains('"' + key + '"'), qPrintable(failure.text()));
+        }
+    }
+
+    void aCorruptFileIsKeptAsideAndTheStoreStartsEmpty()
+    {
+        writeRawFile("{\"supervised_mode\": tru");
+        store().reload();
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("Preferences file was unreadable.*"));
+        QVERIFY(!awaitTask(store().boolean("supervised_mode")).has_value());
+
+        const QDir folder = QFileInfo(TestEnvironment::preferencesPath()).dir();
+        const QStringList aside = folder.entryList({"preferences.json.corrupt-*"}, QDir::Files);
+        QCOMPARE(aside.size(), 1);
+        QFile kept(folder.filePath(aside.first()));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("{\"supervised_mode\": tru"));
+
+        awaitTask(store().setBoolean("timed_experiment_enabled", true));
+        QCOMPARE(fileContent().value("timed_experiment_enabled").toBool(), true);
+        QFile::remove(folder.filePath(aside.first()));
+    }
+
+    void secretsStayOutOfTheFile()
+    {
+        auto convai = std::make_shared<ConvaiService>();
+        awaitTask(convai->saveSettings(QStringLiteral("convai-secret"), QStringLiteral("char")));
+        awaitTask(store().setText("deepl_api_key", QStringLiteral("deepl-secret")));
+
+        QCOMPARE(TestEnvironment::secrets()->secrets.value("api_key"), QStringLiteral("convai-secret"));
+        QCOMPARE(TestEnvironment::secrets()->secrets.value("deepl_api_key"), QStringLiteral("deepl-secret"));
+        QFile file(TestEnvironment::preferencesPath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(bytes.contains("char"));
+        QVERIFY(!bytes.contains("secret"));
+        QVERIFY(!bytes.contains("api_key"));
+    }
+
+    void withoutACredentialStoreSavingFailsAndNothingIsWrittenInTheClear()
+    {
+        TestEnvironment::secrets()->available = false;
+        auto convai = std::make_shared<ConvaiService>();
+        try {
+            awaitTask(convai->saveSettings(QStringLiteral("convai-secret"), QStringLiteral("char")));
+            QFAIL("saving succeeded without a credential store");
+        } catch (const Failure &failure) {
+            QVERIFY2(failure.text().contains("credential store"), qPrintable(failure.text()));
+        }
+        QVERIFY(!convai->isConfigured());
+        QVERIFY(!QFile::exists(TestEnvironment::preferencesPath()));
+    }
+
+    void clearRemovesEveryKeyAndBothSecrets()
+    {
+        auto convai = std::make_shared<ConvaiService>();
+        awaitTask(convai->saveSettings(QStringLiteral("k"), QStringLiteral("c")));
+        awaitTask(store().setText("deepl_api_key", QStringLiteral("d")));
+        awaitTask(convai->setSupervisedModeEnabled(true));
+
+        awaitTask(store().clear());
+        QVERIFY(TestEnvironment::secrets()->secrets.isEmpty());
+        QCOMPARE(fileContent(), QJsonObject());
+        store().reload();
+        auto fresh = std::make_shared<ConvaiService>();
+        awaitTask(fresh->loadSettings());
+        QVERIFY(!fresh->isConfigured());
+        QCOMPARE(awaitTask(fresh->isSupervisedModeEnabled()), false);
+    }
+
+    void aWriterKilledMidWriteLeavesAParseableFile()
+    {
+        awaitTask(store().setText("character_id", QStringLiteral("kept")));
+        for (int round = 0; round < 5; ++round) {
+            QProcess child;
+            child.start(QCoreApplication::applicationFilePath(), {"--write-loop", "experiment_duration_minutes", "100000"});
+            QVERIFY(child.waitForStarted());
+            QTest::qWait(150 + 40 * round);
+            child.kill(); // SIGKILL
+            QVERIFY(child.waitForFinished());
+
+            QFile file(TestEnvironment::preferencesPath());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QJsonParseError error;
+            const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+            QCOMPARE(error.error, QJsonParseError::NoError);
+            QCOMPARE(document.object().value("character_id").toString(), QStringLiteral("kept"));
+        }
+    }
+
+    void twoRunningCopiesKeepEachOthersKeys()
+    {
+        QProcess first;
+        QProcess second;
+        first.start(QCoreApplication::applicationFilePath(), {"--write-loop", "experiment_duration_minutes", "60"});
+        second.start(QCoreApplication::applicationFilePath(), {"--write-loop", "unrelated_counter", "60"});
+        QVERIFY(first.waitForFinished(60000));
+        QVERIFY(second.waitForFinished(60000));
+        QCOMPARE(first.exitCode(), 0);
+        QCOMPARE(second.exitCode(), 0);
+
+        const QJsonObject onDisk = fileContent();
+        QCOMPARE(onDisk.value("experiment_duration_minutes").toInt(), 60);
+        QCOMPARE(onDisk.value("unrelated_counter").toInt(), 60);
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    if (argc == 4 && qstrcmp(argv[1], "--write-loop") == 0) {
+        // A child started by the tests above: same HOME as its parent.
+        QStandardPaths::setTestModeEnabled(true);
+        QGuiApplication app(argc, argv);
+        QCoreApplication::setOrganizationName(QStringLiteral("Parlavox"));
+        QCoreApplication::setApplicationName(QStringLiteral("Parlavox"));
+        return writeLoop(QString::fromLatin1(argv[2]), QByteArray(argv[3]).toInt());
+    }
+    TestEnvironment::prepare();
+    QGuiApplication app(argc, argv);
+    TestEnvironment::finish();
+    TestPreferenceStore test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_preference_store.moc"

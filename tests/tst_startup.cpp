@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/notifier.h"
+#include "services/preference_store.h"
+#include "support/memory_secret_backend.h"
+#include "support/quick_driver.h"
+#include "support/await_task.h"
+#include "support/test_environment.h"
+
+#include <QCoroTask>
+#include <QGuiApplication>
+#include <QTest>
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        TestEnvironment::resetStore();
+        Notifier::instance()->dismiss();
+    }
+
+    void routesByTheStoredValues_data()
+    {
+        QTest::addColumn<QString>("apiKey");
+        QTest::addColumn<QString>("characterId");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("empty store") << QString() << QString() << "setupScreen";
+        QTest::newRow("key only") << "key" << QString() << "setupScreen";
+        QTest::newRow("character only") << QString() << "char" << "setupScreen";
+        QTest::newRow("blank key and a character") << "   " << "char" << "chatScreen";
+        QTest::newRow("both") << "key" << "char" << "chatScreen";
+    }
+
+    void routesByTheStoredValues()
+    {
+        QFETCH(QString, apiKey);
+        QFETCH(QString, characterId);
+        QFETCH(QString, page);
+        if (!apiKey.isNull())
+            awaitTask(PreferenceStore::instance().setText(QStringLiteral("api_key"), apiKey));
+        if (!characterId.isNull())
+            awaitTask(PreferenceStore::instance().setText(QStringLiteral("character_id"), characterId));
+        PreferenceStore::instance().reload();
+
+        QuickDriver driver;
+        QCOMPARE(driver.window()->title(), QStringLiteral("Parlavox"));
+        QVERIFY(driver.waitForPage(page));
+        // Replaced, not pushed: nothing lies beneath, so going back cannot reach start-up.
+        QCOMPARE(driver.stackDepth(), 1);
+    }
+
+    void anUnreadableCredentialStoreIsReportedAndLeadsToSetup()
+    {
+        TestEnvironment::secrets()->available = false;
+        QuickDriver driver;
+        QVERIFY(driver.waitForPage(QStringLiteral("setupScreen")));
+        QVERIFY(Notifier::instance()->isShown());
+        QCOMPARE(Notifier::instance()->kind(), Notifier::Error);
+        QVERIFY2(Notifier::instance()->text().startsWith("Error loading settings: Exception: "),
+                 qPrintable(Notifier::instance()->text()));
+    }
+};
+
+PARLAVOX_TEST_MAIN(TestStartup)
+
+#include "tst_startup.moc"
