@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QTcpServer>
+#include <QUrl>
+
+/// A plain-HTTP server on 127.0.0.1 that records every request and answers
+/// each with the next queued reply (or the default one). Stands in for Convai
+/// and DeepL in tests; nothing leaves the machine.
+class FakeHttpServer : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Request {
+        QByteArray method;
+        QByteArray path;
+        /// Header names in lower case.
+        QMap<QByteArray, QByteArray> headers;
+        QByteArray body;
+    };
+
+    struct Reply {
+        int status = 200;
+        QByteArray reason = "OK";
+        /// Sent as given; Content-Length is added unless `truncateBody` is set.
+        QList<std::pair<QByteArray, QByteArray>> headers;
+        QByteArray body;
+        /// Accept the request and never answer.
+        bool hang = false;
+        /// Announce the full length, send half the body, then close the connection.
+        bool truncateBody = false;
+        /// Milliseconds to wait before answering.
+        int delayMs = 0;
+    };
+
+    explicit FakeHttpServer(QObject *parent = nullptr);
+
+    /// http://127.0.0.1:<port>
+    QUrl url() const;
+
+    void enqueue(const Reply &reply);
+    /// A 200 reply with a JSON body and "application/json" content type.
+    static Reply json(const QByteArray &body, int status = 200, const QByteArray &reason = "OK");
+
+    QList<Request> requests;
+    Reply defaultReply;
+
+Q_SIGNALS:
+    void requestReceived();
+
+private:
+    void serve(QTcpSocket *socket);
+    void answer(QTcpSocket *socket, const Reply &reply);
+
+    QTcpServer m_server;
+    QList<Reply> m_queue;
+};
