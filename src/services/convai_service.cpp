@@ -1,19 +1,205 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "services/convai_service.h"
 
+#include "services/failure.h"
 #include "services/preference_store.h"
 
+#include <QCoroNetwork>
+#include <QHttpMultiPart>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QScopedPointer>
+#include <QStringDecoder>
+#include <algorithm>
+#include <optional>
+
 namespace {
+
+const QString savedCharactersKey = QStringLiteral("saved_characters");
+const QString namesKey = QStringLiteral("character_names_json");
+const QString promptsKey = QStringLiteral("character_initial_prompts_json");
 
 PreferenceStore &store()
 {
     return PreferenceStore::instance();
 }
 
+// --- Ordered map helpers ---------------------------------------------------
+
+OrderedTextMap::iterator findMember(OrderedTextMap &map, const QString &id)
+{
+    return std::find_if(map.begin(), map.end(), [&id](const auto &member) { return member.first == id; });
+}
+
+QString memberValue(OrderedTextMap map, const QString &id)
+{
+    const auto member = findMember(map, id);
+    return member == map.end() ? QString() : member->second;
+}
+
+/// An existing member keeps its place; a new one goes last.
+void setMember(OrderedTextMap &map, const QString &id, const QString &value)
+{
+    const auto member = findMember(map, id);
+    if (member == map.end())
+        map.emplace_back(id, value);
+    else
+        member->second = value;
+}
+
+bool removeMember(OrderedTextMap &map, const QString &id)
+{
+    const auto member = findMember(map, id);
+    if (member == map.end())
+        return false;
+    map.erase(member);
+    return true;
+}
+
+/// Empty values are not kept: setting one removes the member.
+void setOrRemoveMember(OrderedTextMap &map, const QString &id, const QString &value)
+{
+    if (value.isEmpty())
+        removeMember(map, id);
+    else
+        setMember(map, id, value);
+}
+
+/// The renamed member moves to the end. False when there was nothing to move.
+bool moveMember(OrderedTextMap &map, const QString &oldId, const QString &newId)
+{
+    const auto member = findMember(map, oldId);
+    if (member == map.end())
+        return false;
+    const QString value = member->second;
+    setMember(map, newId, value);
+    removeMember(map, oldId);
+    return true;
+}
+
+QCoro::Task<OrderedTextMap> readMap(QString key)
+{
+    const auto text = co_await store().text(key);
+    co_return CharacterMapCodec::decode(text.value_or(QString()));
+}
+
+QCoro::Task<> writeMap(QString key, OrderedTextMap map)
+{
+    co_await store().setText(key, CharacterMapCodec::encode(map));
+}
+
+// --- Conversation -----------------------------------------------------------
+
+/// A 200 reply as it came off the wire.
+struct RawReply {
+    QByteArray body;
+    QByteArray contentType;
+};
+
+QHttpPart textField(const QString &name, const QString &value)
+{
+    QHttpPart part;
+    part.setHeader(QNetworkRequest::ContentDispositionHeader, QStringLiteral("form-data; name=\"%1\"").arg(name));
+    part.setBody(value.toUtf8());
+    return part;
+}
+
+std::unique_ptr<QHttpMultiPart> turnForm(const QString &userText, const QString &characterId, const QString &sessionId)
+{
+    auto form = std::make_unique<QHttpMultiPart>(QHttpMultiPart::FormDataType);
+    form->append(textField(QStringLiteral("userText"), userText));
+    form->append(textField(QStringLiteral("charID"), characterId));
+    form->append(textField(QStringLiteral("sessionID"), sessionId));
+    form->append(textField(QStringLiteral("voiceResponse"), QStringLiteral("False")));
+    return form;
+}
+
+Failure networkFailure(const QNetworkReply &reply, std::chrono::milliseconds timeout)
+{
+    // Only the transfer time-out cancels a request here.
+    if (reply.error() == QNetworkReply::OperationCanceledError)
+        return Failure::platform(QStringLiteral("The request timed out after %1 seconds").arg(timeout.count() / 1000.0));
+    return Failure::platform(reply.errorString());
+}
+
+/// Posts the form and waits for the whole reply; anything but a complete 200 fails.
+QCoro::Task<RawReply> post(QNetworkRequest request, std::unique_ptr<QHttpMultiPart> form,
+                           std::chrono::milliseconds timeout)
+{
+    // Both are deleted later, not here: this frame may end inside the reply's own finished signal.
+    const std::unique_ptr<QNetworkAccessManager, QScopedPointerDeleteLater> manager(new QNetworkAccessManager);
+    request.setTransferTimeout(static_cast<int>(timeout.count()));
+    const std::unique_ptr<QNetworkReply, QScopedPointerDeleteLater> reply(manager->post(request, form.get()));
+    form.release()->setParent(reply.get());
+    co_await reply.get();
+
+    // A non-2xx status also sets an error on the reply; the status tells which one it is.
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (status.isValid() && status.toInt() != 200) {
+        const QString reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+        throw Failure(QStringLiteral("HTTP %1: %2").arg(status.toInt()).arg(reason));
+    }
+    if (reply->error() != QNetworkReply::NoError)
+        throw networkFailure(*reply, timeout);
+    co_return RawReply{reply->readAll(), reply->rawHeader("Content-Type")};
+}
+
+/// The charset named in the content type; without one, JSON is UTF-8 and anything else Latin-1.
+QStringConverter::Encoding replyEncoding(const QByteArray &contentType)
+{
+    const QList<QByteArray> parts = contentType.split(';');
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        const QByteArray parameter = parts[i].trimmed();
+        if (!parameter.toLower().startsWith("charset="))
+            continue;
+        QByteArray charset = parameter.mid(int(sizeof("charset=")) - 1).trimmed();
+        if (charset.size() >= 2 && charset.startsWith('"') && charset.endsWith('"'))
+            charset = charset.mid(1, charset.size() - 2);
+        return QStringConverter::encodingForName(charset.constData()).value_or(QStringConverter::Latin1);
+    }
+    const bool json = parts.first().trimmed().toLower() == "application/json";
+    return json ? QStringConverter::Utf8 : QStringConverter::Latin1;
+}
+
+QString decodeBody(const RawReply &reply)
+{
+    QStringDecoder decoder(replyEncoding(reply.contentType));
+    const QString text = decoder.decode(reply.body);
+    if (decoder.hasError())
+        throw Failure(QStringLiteral("The reply is not valid %1 text").arg(QLatin1String(decoder.name())));
+    return text;
+}
+
+QJsonObject parseObject(const QString &text)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError)
+        throw Failure::platform(QStringLiteral("JSON parse error at offset %1: %2").arg(error.offset).arg(error.errorString()));
+    if (!document.isObject())
+        throw Failure(QStringLiteral("The reply is not a JSON object"));
+    return document.object();
+}
+
+/// The member's text; nothing when it is absent or null.
+std::optional<QString> optionalText(const QJsonObject &object, const QString &name)
+{
+    const QJsonValue value = object.value(name);
+    if (value.isUndefined() || value.isNull())
+        return std::nullopt;
+    if (!value.isString())
+        throw Failure(QStringLiteral("\"%1\" in the reply is not a text").arg(name));
+    return value.toString();
+}
+
 } // namespace
 
-ConvaiService::ConvaiService(QUrl apiBase)
+ConvaiService::ConvaiService(QUrl apiBase, std::chrono::milliseconds transferTimeout)
     : m_apiBase(std::move(apiBase))
+    , m_transferTimeout(transferTimeout)
 {
 }
 
@@ -68,4 +254,156 @@ QCoro::Task<int> ConvaiService::getExperimentDurationMinutes()
 QCoro::Task<> ConvaiService::setExperimentDurationMinutes(int minutes)
 {
     co_await store().setInteger(QStringLiteral("experiment_duration_minutes"), minutes);
+}
+
+// --- Character registry ------------------------------------------------------
+
+QCoro::Task<QStringList> ConvaiService::getSavedCharacters()
+{
+    co_return (co_await store().textList(savedCharactersKey)).value_or(QStringList());
+}
+
+QCoro::Task<> ConvaiService::saveCharacter(QString characterId)
+{
+    const auto self = shared_from_this();
+    QStringList saved = co_await getSavedCharacters();
+    if (saved.contains(characterId))
+        co_return;
+    saved.append(characterId);
+    co_await store().setTextList(savedCharactersKey, saved);
+}
+
+QCoro::Task<> ConvaiService::removeCharacter(QString characterId)
+{
+    const auto self = shared_from_this();
+    QStringList saved = co_await getSavedCharacters();
+    saved.removeOne(characterId);
+    co_await store().setTextList(savedCharactersKey, saved);
+
+    OrderedTextMap names = co_await _getCharacterNamesMap();
+    if (removeMember(names, characterId))
+        co_await _setCharacterNamesMap(std::move(names));
+
+    OrderedTextMap prompts = co_await _getCharacterInitialPromptsMap();
+    if (removeMember(prompts, characterId))
+        co_await _setCharacterInitialPromptsMap(std::move(prompts));
+}
+
+QCoro::Task<> ConvaiService::renameCharacterId(QString oldId, QString newId)
+{
+    const auto self = shared_from_this();
+    oldId = oldId.trimmed();
+    newId = newId.trimmed();
+    if (newId.isEmpty())
+        throw Failure(QStringLiteral("New character ID cannot be empty"));
+    if (oldId == newId)
+        co_return;
+
+    QStringList saved = co_await getSavedCharacters();
+    if (!saved.contains(oldId))
+        throw Failure(QStringLiteral("Character not found"));
+    if (saved.contains(newId))
+        throw Failure(QStringLiteral("A character with this ID already exists"));
+    saved[saved.indexOf(oldId)] = newId;
+    co_await store().setTextList(savedCharactersKey, saved);
+
+    OrderedTextMap names = co_await _getCharacterNamesMap();
+    if (moveMember(names, oldId, newId))
+        co_await _setCharacterNamesMap(std::move(names));
+
+    OrderedTextMap prompts = co_await _getCharacterInitialPromptsMap();
+    if (moveMember(prompts, oldId, newId))
+        co_await _setCharacterInitialPromptsMap(std::move(prompts));
+
+    if (m_characterId == oldId) {
+        co_await store().setText(QStringLiteral("character_id"), newId);
+        m_characterId = newId;
+    }
+}
+
+QCoro::Task<OrderedTextMap> ConvaiService::getAllCharacterNames()
+{
+    const auto self = shared_from_this();
+    co_return co_await _getCharacterNamesMap();
+}
+
+QCoro::Task<QString> ConvaiService::getCharacterName(QString characterId)
+{
+    const auto self = shared_from_this();
+    co_return memberValue(co_await _getCharacterNamesMap(), characterId);
+}
+
+QCoro::Task<> ConvaiService::setCharacterName(QString characterId, QString name)
+{
+    const auto self = shared_from_this();
+    OrderedTextMap names = co_await _getCharacterNamesMap();
+    setOrRemoveMember(names, characterId, name);
+    co_await _setCharacterNamesMap(std::move(names));
+}
+
+QCoro::Task<QString> ConvaiService::getCharacterInitialPrompt(QString characterId)
+{
+    const auto self = shared_from_this();
+    co_return memberValue(co_await _getCharacterInitialPromptsMap(), characterId);
+}
+
+QCoro::Task<> ConvaiService::setCharacterInitialPrompt(QString characterId, QString prompt)
+{
+    const auto self = shared_from_this();
+    OrderedTextMap prompts = co_await _getCharacterInitialPromptsMap();
+    setOrRemoveMember(prompts, characterId, prompt);
+    co_await _setCharacterInitialPromptsMap(std::move(prompts));
+}
+
+QCoro::Task<OrderedTextMap> ConvaiService::_getCharacterNamesMap()
+{
+    return readMap(namesKey);
+}
+
+QCoro::Task<OrderedTextMap> ConvaiService::_getCharacterInitialPromptsMap()
+{
+    return readMap(promptsKey);
+}
+
+QCoro::Task<> ConvaiService::_setCharacterNamesMap(OrderedTextMap map)
+{
+    return writeMap(namesKey, std::move(map));
+}
+
+QCoro::Task<> ConvaiService::_setCharacterInitialPromptsMap(OrderedTextMap map)
+{
+    return writeMap(promptsKey, std::move(map));
+}
+
+// --- Conversation --------------------------------------------------------------
+
+QCoro::Task<QString> ConvaiService::sendMessage(QString text)
+{
+    const auto self = shared_from_this();
+    if (m_apiKey.isEmpty() || m_characterId.isEmpty())
+        throw Failure(QStringLiteral("API key or Character ID not set. Please check settings."));
+    try {
+        co_return co_await exchangeTurn(std::move(text));
+    } catch (const std::exception &caught) {
+        throw Failure(QStringLiteral("Failed to send message: ") + failureText(caught));
+    }
+}
+
+QCoro::Task<QString> ConvaiService::exchangeTurn(QString text)
+{
+    const auto self = shared_from_this();
+    QNetworkRequest request(m_apiBase.resolved(QUrl(QStringLiteral("/character/getResponse"))));
+    request.setRawHeader("CONVAI-API-KEY", m_apiKey.toUtf8());
+    auto form = turnForm(text, m_characterId, m_sessionId);
+    const RawReply raw = co_await post(std::move(request), std::move(form), m_transferTimeout);
+
+    const QJsonObject reply = parseObject(decodeBody(raw));
+    if (const auto sessionId = optionalText(reply, QStringLiteral("sessionID")))
+        m_sessionId = *sessionId;
+    co_return optionalText(reply, QStringLiteral("text")).value_or(QStringLiteral("No response received"));
+}
+
+void ConvaiService::resetSession()
+{
+    m_sessionId = QStringLiteral("-1");
 }
