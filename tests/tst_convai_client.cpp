@@ -253,6 +253,21 @@ private Q_SLOTS:
         QCOMPARE(awaitTask(std::move(turn)), QStringLiteral("late"));
         QVERIFY(watch.expired());
     }
+
+    void aTurnNobodyWaitsForStillEndsAndFreesTheService()
+    {
+        auto convai = configuredService();
+        const std::weak_ptr<ConvaiService> watch = convai;
+        FakeHttpServer::Reply late = FakeHttpServer::json(R"({"text":"late"})");
+        late.delayMs = 100;
+        server->enqueue(late);
+
+        convai->sendMessage(QStringLiteral("hi")); // the screen that asked has gone
+        convai.reset();
+
+        QTRY_VERIFY(watch.expired());
+        QCOMPARE(server->requests.size(), 1);
+    }
 };
 
 PARLAVOX_TEST_MAIN(TestConvaiClient)

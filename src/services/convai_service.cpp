@@ -144,7 +144,8 @@ QCoro::Task<RawReply> post(QNetworkRequest request, std::unique_ptr<QHttpMultiPa
     }
     if (reply->error() != QNetworkReply::NoError)
         throw networkFailure(*reply, timeout);
-    co_return RawReply{reply->readAll(), reply->rawHeader("Content-Type")};
+    RawReply raw{reply->readAll(), reply->rawHeader("Content-Type")};
+    co_return raw;
 }
 
 /// The charset named in the content type; without one, JSON is UTF-8 and anything else Latin-1.
@@ -394,6 +395,8 @@ QCoro::Task<QString> ConvaiService::exchangeTurn(QString text)
     const auto self = shared_from_this();
     QNetworkRequest request(m_apiBase.resolved(QUrl(QStringLiteral("/character/getResponse"))));
     request.setRawHeader("CONVAI-API-KEY", m_apiKey.toUtf8());
+    // HTTP/2 has no reason phrase, and a failed turn reports the server's own.
+    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     auto form = turnForm(text, m_characterId, m_sessionId);
     const RawReply raw = co_await post(std::move(request), std::move(form), m_transferTimeout);
 
