@@ -1,7 +1,246 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/chat_screen.h"
 
+#include "app/notifier.h"
+#include "services/clock.h"
+#include "services/convai_service.h"
+#include "services/failure.h"
+#include "services/storage_service.h"
+
+#include <QPointer>
+#include <QTimer>
+
+using namespace std::chrono;
+
+namespace {
+
+int &tickPeriodMs()
+{
+    static int period = 1000;
+    return period;
+}
+
+} // namespace
+
 ChatScreenState::ChatScreenState(QObject *parent)
     : QObject(parent)
+    , _convaiService(std::make_shared<ConvaiService>())
+    , _storageService(std::make_shared<StorageService>())
+    , _messages(new ChatMessageModel(this))
+    , _participantId(std::make_shared<QString>())
 {
+}
+
+// The timer goes with the page; exchanges in flight keep their own service copies.
+ChatScreenState::~ChatScreenState() = default;
+
+void ChatScreenState::componentComplete()
+{
+    _loadSettings();
+}
+
+void ChatScreenState::setTickPeriodForTests(int milliseconds)
+{
+    tickPeriodMs() = milliseconds;
+}
+
+void ChatScreenState::setMessageText(const QString &text)
+{
+    if (text == _messageController)
+        return;
+    _messageController = text;
+    Q_EMIT messageTextChanged();
+}
+
+void ChatScreenState::setParticipantIdText(const QString &text)
+{
+    if (text == _participantIdController)
+        return;
+    _participantIdController = text;
+    *_participantId = text;
+    Q_EMIT participantIdTextChanged();
+}
+
+void ChatScreenState::_loadSettings()
+{
+    _loadSettingsAsync();
+}
+
+QCoro::Task<> ChatScreenState::_loadSettingsAsync()
+{
+    QPointer guard(this);
+    const auto service = _convaiService;
+    try {
+        co_await service->loadSettings();
+        const bool supervised = co_await service->isSupervisedModeEnabled();
+        const QString characterId = service->characterId();
+        const QString prompt = co_await service->getCharacterInitialPrompt(characterId);
+        const bool timed = co_await service->isTimedExperimentEnabled();
+        const int minutes = co_await service->getExperimentDurationMinutes();
+        if (!guard)
+            co_return;
+        _supervisedMode = supervised;
+        _initialPrompt = prompt;
+        _awaitingStart = supervised;
+        _timedExperimentEnabled = timed;
+        _experimentDurationMinutes = minutes;
+        Q_EMIT stateChanged();
+    } catch (const std::exception &) {
+        // An unreadable store leaves the settings as they were; the chat stays usable.
+    }
+}
+
+void ChatScreenState::_sendMessage()
+{
+    const QString text = _messageController.trimmed();
+    if (text.isEmpty() || _isSending)
+        return;
+    if (_messages->isEmpty())
+        _startExperiment();
+    _messages->append(ChatMessage(text, true));
+    _isSending = true;
+    Q_EMIT stateChanged();
+    setMessageText(QString());
+    _scrollToBottom();
+    _exchange(text);
+}
+
+void ChatScreenState::_sendInitialPrompt()
+{
+    if (_initialPrompt.trimmed().isEmpty()) {
+        _awaitingStart = false;
+        Q_EMIT stateChanged();
+        _startExperiment();
+        return;
+    }
+    if (_isSending)
+        return;
+    _isSending = true;
+    _awaitingStart = false;
+    Q_EMIT stateChanged();
+    _startExperiment();
+    // The prompt goes out exactly as stored; it is logged but never shown.
+    _exchange(_initialPrompt);
+}
+
+QCoro::Task<> ChatScreenState::_exchange(QString userMessage)
+{
+    QPointer guard(this);
+    const auto convai = _convaiService;
+    const auto storage = _storageService;
+    const auto participantId = _participantId;
+    const quint64 generation = _sessionGeneration;
+    // Replies to a turn from before "Clear Chat" stay out of the new session.
+    const auto isCurrent = [&] { return guard && generation == _sessionGeneration; };
+
+    QString error;
+    try {
+        const QString reply = co_await convai->sendMessage(userMessage);
+        if (isCurrent()) {
+            _messages->append(ChatMessage(reply, false));
+        } else if (guard) {
+            // The reply carried the old conversation's session ID; the next
+            // turn must open a new one, as the clear promised.
+            convai->resetSession();
+        }
+        if (guard) {
+            _isSending = false;
+            Q_EMIT stateChanged();
+        }
+        // Logged even when the page has gone: the character did receive the turn.
+        if (co_await storage->isSavingEnabled()) {
+            const QString participant = *participantId;
+            const QString failure = co_await storage->saveConversation(participant, userMessage, reply);
+            if (guard && !failure.isEmpty())
+                Notifier::instance()->show(QStringLiteral("Error saving conversation: ") + failure, Notifier::Error);
+        }
+    } catch (const std::exception &e) {
+        error = QStringLiteral("Error: ") + failureText(e);
+    }
+    if (!guard)
+        co_return;
+    if (!error.isEmpty()) {
+        if (isCurrent())
+            _messages->append(ChatMessage(error, false));
+        else
+            convai->resetSession();
+        _isSending = false;
+        Q_EMIT stateChanged();
+    }
+    _scrollToBottom();
+}
+
+void ChatScreenState::_startExperiment()
+{
+    if (!_timedExperimentEnabled || _experimentStartTime.isValid())
+        return;
+    _experimentStartTime = Clock::now();
+    _startExperimentTimer();
+    Q_EMIT stateChanged();
+}
+
+void ChatScreenState::_startExperimentTimer()
+{
+    _stopExperimentTimer();
+    _experimentTimer = std::make_unique<QTimer>();
+    _experimentTimer->setInterval(tickPeriodMs());
+    connect(_experimentTimer.get(), &QTimer::timeout, this, &ChatScreenState::_onExperimentTick);
+    _experimentTimer->start();
+}
+
+void ChatScreenState::_onExperimentTick()
+{
+    if (!_experimentStartTime.isValid())
+        return;
+    const microseconds elapsed = milliseconds(_experimentStartTime.msecsTo(Clock::now()));
+    const microseconds total = minutes(_experimentDurationMinutes);
+    if (elapsed < total) {
+        _timeRemaining = total - elapsed;
+        Q_EMIT stateChanged();
+        return;
+    }
+    _experimentExpired = true;
+    _timeRemaining = microseconds::zero();
+    Q_EMIT stateChanged();
+    _stopExperimentTimer();
+}
+
+void ChatScreenState::_stopExperimentTimer()
+{
+    if (!_experimentTimer)
+        return;
+    _experimentTimer->stop();
+    // This may run inside the timer's own tick, so it must not be deleted right away.
+    _experimentTimer.release()->deleteLater();
+}
+
+void ChatScreenState::_clearChat()
+{
+    Q_EMIT clearChatConfirmationRequested();
+}
+
+void ChatScreenState::_clearChatConfirmed()
+{
+    _messages->clear();
+    _awaitingStart = _supervisedMode;
+    _experimentStartTime = QDateTime();
+    _experimentExpired = false;
+    _timeRemaining = microseconds::zero();
+    Q_EMIT stateChanged();
+    _stopExperimentTimer();
+    _convaiService->resetSession();
+    ++_sessionGeneration;
+    Notifier::instance()->show(QStringLiteral("Chat cleared and new session started"), Notifier::Information, 2000);
+}
+
+void ChatScreenState::_scrollToBottom()
+{
+    Q_EMIT scrollToBottomRequested();
+}
+
+QString ChatScreenState::_formatDuration(microseconds span)
+{
+    const auto totalSeconds = duration_cast<seconds>(span).count();
+    const auto twoDigits = [](qint64 value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); };
+    return twoDigits((totalSeconds / 60) % 60) + QLatin1Char(':') + twoDigits(totalSeconds % 60);
 }

@@ -1,15 +1,134 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "models/chat_message_model.h"
+
+#include <QCoroTask>
+#include <QDateTime>
 #include <QObject>
 #include <QQmlEngine>
+#include <QQmlParserStatus>
+#include <chrono>
+#include <memory>
 
-/// State of the chat page: one chat session with the current character.
-class ChatScreenState : public QObject
+class ConvaiService;
+class StorageService;
+class QTimer;
+
+/// State of the chat page: one chat session with the current character. It
+/// holds the conversation, sends the participant's turns, runs the supervised
+/// first turn and the timed experiment, and has each exchange logged.
+class ChatScreenState : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
     QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
+    Q_PROPERTY(ChatMessageModel *messages READ messages CONSTANT)
+    Q_PROPERTY(QString messageText READ messageText WRITE setMessageText NOTIFY messageTextChanged)
+    Q_PROPERTY(QString participantIdText READ participantIdText WRITE setParticipantIdText NOTIFY participantIdTextChanged)
+    Q_PROPERTY(bool isSending READ isSending NOTIFY stateChanged)
+    Q_PROPERTY(bool supervisedMode READ supervisedMode NOTIFY stateChanged)
+    Q_PROPERTY(bool awaitingStart READ awaitingStart NOTIFY stateChanged)
+    Q_PROPERTY(bool timedExperimentEnabled READ timedExperimentEnabled NOTIFY stateChanged)
+    Q_PROPERTY(int experimentDurationMinutes READ experimentDurationMinutes NOTIFY stateChanged)
+    Q_PROPERTY(bool experimentStarted READ experimentStarted NOTIFY stateChanged)
+    Q_PROPERTY(bool experimentExpired READ experimentExpired NOTIFY stateChanged)
+    Q_PROPERTY(QString timeRemainingText READ timeRemainingText NOTIFY stateChanged)
+    Q_PROPERTY(bool locked READ isLocked NOTIFY stateChanged)
+    Q_PROPERTY(bool expiredView READ isExpiredView NOTIFY stateChanged)
+    Q_PROPERTY(bool timeRemainingShown READ isTimeRemainingShown NOTIFY stateChanged)
 
 public:
     explicit ChatScreenState(QObject *parent = nullptr);
+    ~ChatScreenState() override;
+
+    ChatMessageModel *messages() const { return _messages; }
+    QString messageText() const { return _messageController; }
+    void setMessageText(const QString &text);
+    QString participantIdText() const { return _participantIdController; }
+    /// An edit of the participant ID field; it also names the log of every
+    /// exchange whose reply arrives from now on.
+    void setParticipantIdText(const QString &text);
+
+    bool isSending() const { return _isSending; }
+    bool supervisedMode() const { return _supervisedMode; }
+    bool awaitingStart() const { return _awaitingStart; }
+    bool timedExperimentEnabled() const { return _timedExperimentEnabled; }
+    int experimentDurationMinutes() const { return _experimentDurationMinutes; }
+    bool experimentStarted() const { return _experimentStartTime.isValid(); }
+    bool experimentExpired() const { return _experimentExpired; }
+    std::chrono::microseconds timeRemaining() const { return _timeRemaining; }
+    QString timeRemainingText() const { return _formatDuration(_timeRemaining); }
+
+    /// Typing waits for "Start Experiment".
+    bool isLocked() const { return _supervisedMode && _awaitingStart; }
+    /// The time is up: conversation and input are hidden.
+    bool isExpiredView() const { return _timedExperimentEnabled && _experimentExpired; }
+    bool isTimeRemainingShown() const
+    {
+        return _timedExperimentEnabled && _experimentStartTime.isValid() && !_experimentExpired;
+    }
+
+    /// "MM:SS" of a span: whole minutes modulo 60, whole seconds modulo 60.
+    static QString _formatDuration(std::chrono::microseconds span);
+
+    /// Rereads the stored settings and study switches (at start and on return
+    /// from the settings page).
+    Q_INVOKABLE void _loadSettings();
+    /// Sends the trimmed message field as the participant's turn.
+    Q_INVOKABLE void _sendMessage();
+    /// "Start Experiment": unlocks typing and sends the character's initial prompt.
+    Q_INVOKABLE void _sendInitialPrompt();
+    /// "Clear Chat": asks the view for confirmation first.
+    Q_INVOKABLE void _clearChat();
+    /// The confirmed "Clear Chat": empties the conversation and starts a new session.
+    Q_INVOKABLE void _clearChatConfirmed();
+
+    /// Shortens the experiment tick so tests need not wait whole seconds.
+    static void setTickPeriodForTests(int milliseconds);
+
+    void classBegin() override { }
+    void componentComplete() override;
+
+Q_SIGNALS:
+    void messageTextChanged();
+    void participantIdTextChanged();
+    void stateChanged();
+    /// The view shows the "Clear Chat" confirmation.
+    void clearChatConfirmationRequested();
+    /// The view scrolls the list to its end after the next frame, if the list is shown.
+    void scrollToBottomRequested();
+
+private:
+    QCoro::Task<> _loadSettingsAsync();
+    /// One turn with the character after the view has been updated for it:
+    /// send, append the reply or the error, log the exchange.
+    QCoro::Task<> _exchange(QString userMessage);
+    void _startExperiment();
+    void _startExperimentTimer();
+    void _onExperimentTick();
+    void _stopExperimentTimer();
+    void _scrollToBottom();
+
+    QString _messageController;
+    QString _participantIdController;
+    std::shared_ptr<ConvaiService> _convaiService;
+    std::shared_ptr<StorageService> _storageService;
+    ChatMessageModel *_messages;
+    bool _isSending = false;
+    // Shared with exchanges in flight, so a reply that outlives the page is
+    // still logged under the last ID typed.
+    std::shared_ptr<QString> _participantId;
+    bool _supervisedMode = false;
+    bool _awaitingStart = false;
+    QString _initialPrompt;
+    bool _timedExperimentEnabled = false;
+    int _experimentDurationMinutes = 5;
+    QDateTime _experimentStartTime;
+    std::unique_ptr<QTimer> _experimentTimer;
+    bool _experimentExpired = false;
+    std::chrono::microseconds _timeRemaining{0};
+    // Bumped by "Clear Chat": a reply to a turn of an earlier session must not
+    // reach the new one.
+    quint64 _sessionGeneration = 0;
 };

@@ -1,7 +1,95 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/setup_screen.h"
 
+#include "app/notifier.h"
+#include "services/convai_service.h"
+#include "services/failure.h"
+
+#include <QPointer>
+
 SetupScreenState::SetupScreenState(QObject *parent)
     : QObject(parent)
+    , _convaiService(std::make_shared<ConvaiService>())
 {
+}
+
+SetupScreenState::~SetupScreenState() = default;
+
+void SetupScreenState::setApiKeyText(const QString &text)
+{
+    if (text == _apiKeyController)
+        return;
+    _apiKeyController = text;
+    Q_EMIT apiKeyTextChanged();
+}
+
+void SetupScreenState::setCharacterIdText(const QString &text)
+{
+    if (text == _characterIdController)
+        return;
+    _characterIdController = text;
+    Q_EMIT characterIdTextChanged();
+}
+
+void SetupScreenState::setShowApiKey(bool show)
+{
+    if (show == _showApiKey)
+        return;
+    _showApiKey = show;
+    Q_EMIT showApiKeyChanged();
+}
+
+void SetupScreenState::_completeSetup()
+{
+    _completeSetupAsync();
+}
+
+QCoro::Task<> SetupScreenState::_completeSetupAsync()
+{
+    const QString apiKey = _apiKeyController.trimmed();
+    const QString characterId = _characterIdController.trimmed();
+    if (apiKey.isEmpty()) {
+        _showError(QStringLiteral("Please enter your API key"));
+        co_return;
+    }
+    if (characterId.isEmpty()) {
+        _showError(QStringLiteral("Please enter a character ID"));
+        co_return;
+    }
+    _setLoading(true);
+
+    QPointer guard(this);
+    const auto service = _convaiService;
+    QString failure;
+    try {
+        co_await service->saveSettings(apiKey, characterId);
+        co_await service->saveCharacter(characterId);
+    } catch (const std::exception &e) {
+        failure = failureText(e);
+    }
+    if (!guard)
+        co_return;
+
+    if (failure.isEmpty()) {
+        Notifier::instance()->show(QStringLiteral("Setup completed successfully!"), Notifier::Success);
+        Q_EMIT setupCompleted();
+    } else {
+        _showError(QStringLiteral("Error saving settings: ") + failure);
+    }
+    // The page change may already have taken this state away.
+    if (guard)
+        _setLoading(false);
+}
+
+void SetupScreenState::_showError(const QString &message)
+{
+    Notifier::instance()->show(message, Notifier::Error);
+}
+
+void SetupScreenState::_setLoading(bool loading)
+{
+    if (loading == _isLoading)
+        return;
+    _isLoading = loading;
+    Q_EMIT isLoadingChanged();
 }

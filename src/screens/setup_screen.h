@@ -1,15 +1,55 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoroTask>
 #include <QObject>
 #include <QQmlEngine>
+#include <memory>
 
-/// State of the first-run setup page.
+class ConvaiService;
+
+/// State of the first-run setup page: takes the Convai API key and character ID,
+/// stores them, registers the character and hands over to the chat for good.
 class SetupScreenState : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(QString apiKeyText READ apiKeyText WRITE setApiKeyText NOTIFY apiKeyTextChanged)
+    Q_PROPERTY(QString characterIdText READ characterIdText WRITE setCharacterIdText NOTIFY characterIdTextChanged)
+    Q_PROPERTY(bool showApiKey READ showApiKey WRITE setShowApiKey NOTIFY showApiKeyChanged)
+    Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
 
 public:
     explicit SetupScreenState(QObject *parent = nullptr);
+    ~SetupScreenState() override;
+
+    QString apiKeyText() const { return _apiKeyController; }
+    void setApiKeyText(const QString &text);
+    QString characterIdText() const { return _characterIdController; }
+    void setCharacterIdText(const QString &text);
+    bool showApiKey() const { return _showApiKey; }
+    void setShowApiKey(bool show);
+    bool isLoading() const { return _isLoading; }
+
+    /// Validates and stores both values, then asks the view to open the chat.
+    Q_INVOKABLE void _completeSetup();
+
+Q_SIGNALS:
+    void apiKeyTextChanged();
+    void characterIdTextChanged();
+    void showApiKeyChanged();
+    void isLoadingChanged();
+    /// Everything is stored: the view replaces itself with a new chat page.
+    void setupCompleted();
+
+private:
+    QCoro::Task<> _completeSetupAsync();
+    void _showError(const QString &message);
+    void _setLoading(bool loading);
+
+    QString _apiKeyController;
+    QString _characterIdController;
+    std::shared_ptr<ConvaiService> _convaiService;
+    bool _showApiKey = false;
+    bool _isLoading = false;
 };

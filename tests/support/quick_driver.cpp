@@ -73,11 +73,12 @@ QQuickItem *QuickDriver::byObjectName(const QString &name) const
     return findItem(searchRoot(m_window), [&](QQuickItem *item) { return item->objectName() == name; });
 }
 
-QQuickItem *QuickDriver::byAccessibleName(const QString &name) const
+QQuickItem *QuickDriver::byAccessibleName(const QString &name, QAccessible::Role role) const
 {
     return findItem(searchRoot(m_window), [&](QQuickItem *item) {
         QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(item);
-        return accessible && accessible->text(QAccessible::Name) == name;
+        return accessible && accessible->text(QAccessible::Name) == name
+            && (role == QAccessible::NoRole || accessible->role() == role);
     });
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QAccessible>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -24,8 +25,9 @@ public:
 
     /// A visible item with the object name, searched from the window's content.
     QQuickItem *byObjectName(const QString &name) const;
-    /// A visible item whose accessible name is exactly the text.
-    QQuickItem *byAccessibleName(const QString &name) const;
+    /// A visible item whose accessible name is exactly the text; with a role,
+    /// only an item of that role (a field and its caption share a name).
+    QQuickItem *byAccessibleName(const QString &name, QAccessible::Role role = QAccessible::NoRole) const;
 
     void click(QQuickItem *item) const;
     /// Clicks the item for focus, then types the text key by key.

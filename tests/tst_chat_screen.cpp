@@ -1,0 +1,509 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/notifier.h"
+#include "models/chat_message_model.h"
+#include "screens/chat_screen.h"
+#include "services/clock.h"
+#include "services/convai_service.h"
+#include "services/endpoints.h"
+#include "services/preference_store.h"
+#include "support/await_task.h"
+#include "support/fake_http_server.h"
+#include "support/quick_driver.h"
+#include "support/test_environment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QQmlExpression>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTest>
+
+namespace {
+
+using Reply = FakeHttpServer::Reply;
+using Shown = QList<std::pair<bool, QString>>; // isUser, text
+
+PreferenceStore &store()
+{
+    return PreferenceStore::instance();
+}
+
+// The value of one field of a recorded multipart form.
+QString formField(const FakeHttpServer::Request &request, const QString &name)
+{
+    const QRegularExpression pattern(QStringLiteral("name=\"%1\"\\r\\n\\r\\n(.*?)\\r\\n--")
+                                         .arg(QRegularExpression::escape(name)),
+                                     QRegularExpression::DotMatchesEverythingOption);
+    return pattern.match(QString::fromUtf8(request.body)).captured(1);
+}
+
+Reply turnReply(const QByteArray &sessionId, const QByteArray &text, int delayMs = 0)
+{
+    Reply reply = FakeHttpServer::json(R"({"sessionID":")" + sessionId + R"(","text":")" + text + R"("})");
+    reply.delayMs = delayMs;
+    return reply;
+}
+
+QString chatFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/convai_chats");
+}
+
+QByteArray readLog(const QString &participant)
+{
+    QFile file(chatFolder() + QStringLiteral("/chat_%1_2025-03-03.txt").arg(participant));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+QByteArray logEntry(const QString &participant, const QString &agent)
+{
+    return "participant: \"" + participant.toUtf8() + "\"\nagent: \"" + agent.toUtf8() + "\"\n";
+}
+
+} // namespace
+
+class TestChatScreen : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<FakeHttpServer> m_server;
+    std::unique_ptr<QuickDriver> m_driver;
+    QDateTime m_now;
+
+    QuickDriver &driver() { return *m_driver; }
+
+    void configure(const QString &apiKey = QStringLiteral("key-1"))
+    {
+        awaitTask(store().setText(QStringLiteral("api_key"), apiKey));
+        awaitTask(store().setText(QStringLiteral("character_id"), QStringLiteral("char-1")));
+    }
+
+    void setBool(const char *key, bool value) { awaitTask(store().setBoolean(QString::fromLatin1(key), value)); }
+
+    void setPrompt(const QString &prompt)
+    {
+        awaitTask(std::make_shared<ConvaiService>()->setCharacterInitialPrompt(QStringLiteral("char-1"), prompt));
+    }
+
+    void openChat()
+    {
+        m_driver = std::make_unique<QuickDriver>();
+        QVERIFY(driver().waitForPage(QStringLiteral("chatScreen")));
+        // The settings load finishes before the first interaction.
+        QTest::qWait(50);
+    }
+
+    ChatScreenState *state() const { return m_driver->currentPage()->findChild<ChatScreenState *>(); }
+
+    Shown shown() const
+    {
+        Shown result;
+        for (const ChatMessage &message : state()->messages()->messages())
+            result.append({message.isUser(), message.text()});
+        return result;
+    }
+
+    QQuickItem *control(const char *name) const { return m_driver->byAccessibleName(QString::fromUtf8(name)); }
+    QQuickItem *messageField() const { return m_driver->byObjectName(QStringLiteral("messageField")); }
+    QString messageFieldText() const { return m_driver->byObjectName(QStringLiteral("messageField"))->property("text").toString(); }
+
+    void typeMessage(const QString &text) { driver().type(messageField(), text); }
+    void send(const QString &text)
+    {
+        typeMessage(text);
+        driver().pressKey(Qt::Key_Return);
+    }
+
+    void typeParticipant(const QString &text)
+    {
+        QQuickItem *field = driver().byAccessibleName(QStringLiteral("Participant ID"), QAccessible::EditableText);
+        field->setProperty("text", QString());
+        driver().type(field, text);
+    }
+
+    // The settings page is another screen's; going back is the stack's own doing.
+    void onPageStack(const char *call)
+    {
+        auto stack = driver().window()->findChild<QQuickItem *>(QStringLiteral("pageStack"));
+        QQmlExpression expression(qmlContext(stack), stack, QString::fromLatin1(call));
+        expression.evaluate();
+        QVERIFY(!expression.hasError());
+    }
+
+    void openAndLeaveSettings()
+    {
+        driver().click(control("Settings"));
+        QVERIFY(driver().waitForPage(QStringLiteral("settingsScreen")));
+        onPageStack("pop()");
+        QVERIFY(driver().waitForPage(QStringLiteral("chatScreen")));
+        QTest::qWait(50);
+    }
+
+    void confirmClear(const char *button)
+    {
+        driver().click(control("Clear Chat"));
+        auto dialog = driver().currentPage()->findChild<QObject *>(QStringLiteral("clearChatDialog"));
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        QCOMPARE(dialog->property("title").toString(), QStringLiteral("Clear Chat"));
+        QVERIFY(control("This will clear all messages and start a new session with the character. Are you sure?"));
+        driver().click(control(button));
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+    }
+
+    bool timeLineShows(const QString &remaining) const
+    {
+        return control(qPrintable(QStringLiteral("Time remaining: ") + remaining)) != nullptr;
+    }
+
+    void advanceClock(int seconds) { m_now = m_now.addSecs(seconds); }
+
+private Q_SLOTS:
+    void initTestCase() { ChatScreenState::setTickPeriodForTests(20); }
+
+    void init()
+    {
+        TestEnvironment::resetStore();
+        Notifier::instance()->dismiss();
+        m_server = std::make_unique<FakeHttpServer>();
+        m_server->defaultReply = turnReply("s-default", "default reply");
+        Endpoints::overrideForTests(m_server->url());
+        m_now = QDateTime(QDate(2025, 3, 3), QTime(9, 5, 7));
+        Clock::setForTests([this] { return m_now; });
+        QDir(chatFolder()).removeRecursively();
+        QFile::remove(chatFolder());
+    }
+
+    void cleanup()
+    {
+        m_driver.reset();
+        Clock::setForTests({});
+        Endpoints::overrideForTests({});
+    }
+
+    void aWholeSessionCarriesTheSessionAndLogsUnderTheIdAtReplyTime()
+    {
+        configure();
+        setBool("save_conversations", true);
+        openChat();
+        QVERIFY(!driver().byObjectName(QStringLiteral("timeRemainingLine")));
+        QVERIFY(!driver().byObjectName(QStringLiteral("supervisedBanner")));
+
+        m_server->enqueue(turnReply("s-1", "Hello there", 400));
+        typeParticipant(QStringLiteral("P01"));
+        send(QStringLiteral("  Hi, how are you?  "));
+        QCOMPARE(messageFieldText(), QString());
+        QCOMPARE(shown(), (Shown{{true, "Hi, how are you?"}}));
+        QTRY_VERIFY(driver().byObjectName(QStringLiteral("thinkingRow")));
+        QVERIFY(control("Thinking..."));
+        QVERIFY(!control("Send")->isEnabled());
+
+        // While waiting: the field stays editable, a second submit is ignored,
+        // and the participant ID can still change.
+        send(QStringLiteral("again"));
+        QCOMPARE(messageFieldText(), QStringLiteral("again"));
+        typeParticipant(QStringLiteral("P02"));
+
+        QTRY_COMPARE(shown(), (Shown{{true, "Hi, how are you?"}, {false, "Hello there"}}));
+        QVERIFY(!driver().byObjectName(QStringLiteral("thinkingRow")));
+        QVERIFY(control("Send")->isEnabled());
+        QTRY_VERIFY(readLog(QStringLiteral("P02")).endsWith(logEntry("Hi, how are you?", "Hello there")));
+        QCOMPARE(readLog(QStringLiteral("P01")), QByteArray("<missing>"));
+
+        driver().click(control("Send"));
+        QTRY_COMPARE(shown().size(), 4);
+        QCOMPARE(m_server->requests.size(), 2);
+        QCOMPARE(formField(m_server->requests[0], "userText"), QStringLiteral("Hi, how are you?"));
+        QCOMPARE(formField(m_server->requests[0], "sessionID"), QStringLiteral("-1"));
+        QCOMPARE(formField(m_server->requests[1], "userText"), QStringLiteral("again"));
+        QCOMPARE(formField(m_server->requests[1], "sessionID"), QStringLiteral("s-1"));
+    }
+
+    void enterSendsAndShiftEnterBreaksTheLine()
+    {
+        configure();
+        openChat();
+        typeMessage(QStringLiteral("first"));
+        driver().pressKey(Qt::Key_Return, Qt::ShiftModifier);
+        typeMessage(QStringLiteral("second"));
+        QCOMPARE(messageFieldText(), QStringLiteral("first\nsecond"));
+        QVERIFY(m_server->requests.isEmpty());
+
+        driver().pressKey(Qt::Key_Enter);
+        QTRY_COMPARE(m_server->requests.size(), 1);
+        QCOMPARE(formField(m_server->requests[0], "userText"), QStringLiteral("first\nsecond"));
+    }
+
+    void aBlankMessageSendsNothing()
+    {
+        configure();
+        openChat();
+        send(QStringLiteral("   "));
+        driver().click(control("Send"));
+        QTest::qWait(100);
+        QVERIFY(m_server->requests.isEmpty());
+        QVERIFY(shown().isEmpty());
+        QCOMPARE(messageFieldText(), QStringLiteral("   "));
+    }
+
+    void failuresBecomeErrorMessages_data()
+    {
+        QTest::addColumn<QString>("apiKey");
+        QTest::addColumn<Reply>("reply");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<int>("requests");
+        QTest::newRow("no API key") << QString() << Reply()
+                                    << "^Error: Exception: API key or Character ID not set\\. Please check settings\\.$"
+                                    << 0;
+        QTest::newRow("server error") << "key-1" << FakeHttpServer::json("{}", 500, "Internal Server Error")
+                                      << "^Error: Exception: Failed to send message: .+" << 1;
+    }
+
+    void failuresBecomeErrorMessages()
+    {
+        QFETCH(QString, apiKey);
+        QFETCH(Reply, reply);
+        QFETCH(QString, expected);
+        QFETCH(int, requests);
+        configure();
+        setBool("save_conversations", true);
+        if (requests)
+            m_server->enqueue(reply);
+        openChat();
+        if (apiKey.isEmpty()) {
+            // Start-up never opens the chat without a key; the settings can take it away.
+            configure(apiKey);
+            openAndLeaveSettings();
+        }
+
+        send(QStringLiteral("Hi"));
+        QTRY_COMPARE(shown().size(), 2);
+        QCOMPARE(shown().first(), (std::pair<bool, QString>(true, "Hi")));
+        QCOMPARE(shown().last().first, false);
+        QVERIFY2(QRegularExpression(expected).match(shown().last().second).hasMatch(), qPrintable(shown().last().second));
+        QCOMPARE(m_server->requests.size(), requests);
+        QVERIFY(control("Send")->isEnabled());
+        QCOMPARE(readLog(QString()), QByteArray("<missing>")); // nothing was exchanged
+        QVERIFY(!QDir(chatFolder()).exists());
+    }
+
+    void supervisedModeSendsThePromptAndLocksAgainAfterSettings()
+    {
+        configure();
+        setBool("supervised_mode", true);
+        setBool("save_conversations", true);
+        setPrompt(QStringLiteral("Please introduce yourself. "));
+        openChat();
+
+        QVERIFY(control("Supervised Mode: Press \"Start Experiment\" to begin."));
+        QVERIFY(!messageField());
+        m_server->enqueue(turnReply("s-1", "I am Ada.", 300));
+        driver().click(control("Start Experiment"));
+
+        // Unlocked at once; sending waits for the answer.
+        QVERIFY(control("Supervised Mode: You may now type."));
+        QVERIFY(messageField());
+        QVERIFY(!control("Send")->isEnabled());
+        QTRY_COMPARE(shown(), (Shown{{false, "I am Ada."}}));
+        QCOMPARE(formField(m_server->requests[0], "userText"), QStringLiteral("Please introduce yourself. "));
+        QTRY_VERIFY(readLog(QStringLiteral("default")).endsWith(logEntry("Please introduce yourself. ", "I am Ada.")));
+
+        openAndLeaveSettings();
+        QVERIFY(control("Start Experiment"));
+        QVERIFY(!messageField());
+        driver().click(control("Start Experiment"));
+        QTRY_COMPARE(shown().size(), 2);
+        QCOMPARE(formField(m_server->requests[1], "sessionID"), QStringLiteral("s-1"));
+    }
+
+    void anEmptyPromptOnlyUnlocks_data()
+    {
+        QTest::addColumn<QString>("prompt");
+        QTest::newRow("none") << QString();
+        QTest::newRow("blank") << "  \n ";
+    }
+
+    void anEmptyPromptOnlyUnlocks()
+    {
+        QFETCH(QString, prompt);
+        configure();
+        setBool("supervised_mode", true);
+        setBool("timed_experiment_enabled", true);
+        if (!prompt.isEmpty())
+            setPrompt(prompt);
+        openChat();
+
+        driver().click(control("Start Experiment"));
+        QVERIFY(control("Supervised Mode: You may now type."));
+        QVERIFY(messageField());
+        QVERIFY(control("Send")->isEnabled());
+        QVERIFY(timeLineShows(QStringLiteral("00:00"))); // the clock started
+        QTest::qWait(100);
+        QVERIFY(m_server->requests.isEmpty());
+        QVERIFY(shown().isEmpty());
+    }
+
+    void aTimedExperimentExpiresAndCanBeRunAgain()
+    {
+        configure();
+        setBool("timed_experiment_enabled", true);
+        awaitTask(store().setInteger(QStringLiteral("experiment_duration_minutes"), 1));
+        openChat();
+        QVERIFY(!driver().byObjectName(QStringLiteral("timeRemainingLine")));
+
+        send(QStringLiteral("Hi"));
+        QVERIFY(timeLineShows(QStringLiteral("00:00")));
+        QTRY_VERIFY(timeLineShows(QStringLiteral("01:00")));
+        QTRY_COMPARE(shown().size(), 2);
+        m_now = m_now.addMSecs(30'500);
+        QTRY_VERIFY(timeLineShows(QStringLiteral("00:29")));
+
+        advanceClock(30);
+        QTRY_VERIFY(control("Experiment Time Expired"));
+        QVERIFY(control("The chat is now hidden as the time limit has been reached."));
+        QVERIFY(!driver().byObjectName(QStringLiteral("messageList")));
+        QVERIFY(!messageField());
+        QVERIFY(!control("Send"));
+        QVERIFY(!driver().byObjectName(QStringLiteral("timeRemainingLine")));
+        QCOMPARE(shown().size(), 2); // hidden, not dropped
+
+        // Turning the switch off shows the conversation again on return.
+        setBool("timed_experiment_enabled", false);
+        openAndLeaveSettings();
+        QVERIFY(driver().byObjectName(QStringLiteral("messageList")));
+        QVERIFY(messageField());
+        setBool("timed_experiment_enabled", true);
+        openAndLeaveSettings();
+        QVERIFY(control("Experiment Time Expired"));
+
+        confirmClear("Clear");
+        QCOMPARE(Notifier::instance()->text(), QStringLiteral("Chat cleared and new session started"));
+        QCOMPARE(Notifier::instance()->duration(), 2000);
+        QVERIFY(!control("Experiment Time Expired"));
+        QVERIFY(driver().byObjectName(QStringLiteral("messageList")));
+        QVERIFY(shown().isEmpty());
+        QVERIFY(!driver().byObjectName(QStringLiteral("timeRemainingLine")));
+
+        send(QStringLiteral("Hi again"));
+        QVERIFY(timeLineShows(QStringLiteral("00:00")));
+        QTRY_VERIFY(timeLineShows(QStringLiteral("01:00")));
+        QCOMPARE(formField(m_server->requests.last(), "sessionID"), QStringLiteral("-1"));
+    }
+
+    void theClockStartsOnlyIntoAnEmptyConversation()
+    {
+        configure();
+        openChat();
+        send(QStringLiteral("Hi"));
+        QTRY_COMPARE(shown().size(), 2);
+        setBool("timed_experiment_enabled", true);
+        openAndLeaveSettings();
+        send(QStringLiteral("More"));
+        QTRY_COMPARE(shown().size(), 4);
+        QVERIFY(!driver().byObjectName(QStringLiteral("timeRemainingLine")));
+    }
+
+    void clearChatAsksFirstAndKeepsWhatItShould()
+    {
+        configure();
+        setBool("supervised_mode", true);
+        openChat();
+        driver().click(control("Start Experiment"));
+        send(QStringLiteral("Hi"));
+        QTRY_COMPARE(shown().size(), 2);
+        typeParticipant(QStringLiteral("P07"));
+        typeMessage(QStringLiteral("unsent"));
+
+        confirmClear("Cancel");
+        QCOMPARE(shown().size(), 2);
+        QVERIFY(!Notifier::instance()->isShown());
+
+        confirmClear("Clear");
+        QVERIFY(shown().isEmpty());
+        QVERIFY(control("Start Experiment")); // locked again
+        QCOMPARE(state()->participantIdText(), QStringLiteral("P07"));
+        QCOMPARE(state()->messageText(), QStringLiteral("unsent"));
+        driver().click(control("Start Experiment"));
+        QCOMPARE(messageFieldText(), QStringLiteral("unsent"));
+        driver().click(control("Send"));
+        QTRY_COMPARE(m_server->requests.size(), 2);
+        QCOMPARE(formField(m_server->requests[1], "sessionID"), QStringLiteral("-1"));
+    }
+
+    void aReplyFromBeforeTheClearStaysOutOfTheNewSession()
+    {
+        configure();
+        setBool("save_conversations", true);
+        openChat();
+        m_server->enqueue(turnReply("s-old", "late answer", 1500));
+        send(QStringLiteral("Hi"));
+        confirmClear("Clear");
+        QVERIFY(shown().isEmpty());
+        QVERIFY(!control("Send")->isEnabled()); // still awaiting the reply
+
+        QTRY_VERIFY(control("Send")->isEnabled());
+        QVERIFY(shown().isEmpty());
+        QTRY_VERIFY(readLog(QStringLiteral("default")).endsWith(logEntry("Hi", "late answer")));
+
+        send(QStringLiteral("Fresh start"));
+        QTRY_COMPARE(shown().size(), 2);
+        QCOMPARE(formField(m_server->requests.last(), "sessionID"), QStringLiteral("-1"));
+    }
+
+    void aReplyAfterTheChatHasGoneIsOnlyLogged()
+    {
+        configure();
+        setBool("save_conversations", true);
+        openChat();
+        m_server->enqueue(turnReply("s-1", "too late", 300));
+        send(QStringLiteral("Bye"));
+        QTRY_COMPARE(m_server->requests.size(), 1);
+        onPageStack("clear()");
+        QTRY_COMPARE(driver().stackDepth(), 0);
+
+        QTRY_VERIFY(readLog(QStringLiteral("default")).endsWith(logEntry("Bye", "too late")));
+        QVERIFY(!Notifier::instance()->isShown());
+    }
+
+    void aFailedLogWriteIsReported()
+    {
+        configure();
+        setBool("save_conversations", true);
+        QDir().mkpath(QFileInfo(chatFolder()).path());
+        QFile blocker(chatFolder()); // a file where the log folder belongs
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        openChat();
+
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^Error saving conversation: .+")));
+        send(QStringLiteral("Hi"));
+        QTRY_VERIFY(Notifier::instance()->isShown());
+        QVERIFY2(Notifier::instance()->text().startsWith(QStringLiteral("Error saving conversation: ")),
+                 qPrintable(Notifier::instance()->text()));
+        QVERIFY(Notifier::instance()->text().contains(QStringLiteral("convai_chats")));
+        QCOMPARE(Notifier::instance()->kind(), Notifier::Error);
+        QCOMPARE(shown(), (Shown{{true, "Hi"}, {false, "default reply"}}));
+    }
+
+    void durationsAreCutToMinutesAndSeconds_data()
+    {
+        QTest::addColumn<qint64>("microseconds");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("zero") << qint64(0) << "00:00";
+        QTest::newRow("just under five minutes") << qint64(299'900'000) << "04:59";
+        QTest::newRow("hours are dropped") << qint64(3'723'000'000) << "02:03";
+    }
+
+    void durationsAreCutToMinutesAndSeconds()
+    {
+        QFETCH(qint64, microseconds);
+        QFETCH(QString, text);
+        QCOMPARE(ChatScreenState::_formatDuration(std::chrono::microseconds(microseconds)), text);
+    }
+};
+
+PARLAVOX_TEST_MAIN(TestChatScreen)
+
+#include "tst_chat_screen.moc"
