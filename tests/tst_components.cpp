@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -41,6 +42,20 @@ public:
     T *find(const QString &objectName) const
     {
         return m_window ? m_window->findChild<T *>(objectName) : nullptr;
+    }
+
+    /// A visible item that matches, popups included.
+    QQuickItem *findVisible(const std::function<bool(QQuickItem *)> &matches, QQuickItem *from = nullptr) const
+    {
+        from = from ? from : m_window->contentItem();
+        if (!from->isVisible())
+            return nullptr;
+        if (matches(from))
+            return from;
+        for (QQuickItem *child : from->childItems())
+            if (QQuickItem *found = findVisible(matches, child))
+                return found;
+        return nullptr;
     }
 
     void click(QQuickItem *item) const
@@ -219,6 +234,30 @@ private Q_SLOTS:
             QVERIFY(toggle->property("checked").toBool());
             QCOMPARE(toggled.count(), 3);
         }
+    }
+
+    void comboBoxPicksFromItsList()
+    {
+        Scene scene(R"(
+            M3ComboBox { objectName: "combo"; label: "Target Language"; model: ["BG", "CS", "DE"] })");
+        auto combo = scene.find("combo");
+        QVERIFY(combo);
+        QCOMPARE(accessibleName(combo), QStringLiteral("Target Language"));
+        QCOMPARE(combo->property("currentText").toString(), QStringLiteral("BG"));
+        QSignalSpy activated(combo, SIGNAL(activated(int)));
+
+        combo->forceActiveFocus();
+        QVERIFY(accessiblePress(combo));
+        auto popup = combo->property("popup").value<QObject *>();
+        QVERIFY(popup);
+        QTRY_VERIFY(popup->property("opened").toBool());
+        QVERIFY(scene.findVisible([](QQuickItem *item) { return item->property("text").toString() == "DE"; }));
+        QTest::keyClick(scene.window(), Qt::Key_Down);
+        QTest::keyClick(scene.window(), Qt::Key_Down);
+        QTest::keyClick(scene.window(), Qt::Key_Return);
+        QCOMPARE(combo->property("currentText").toString(), QStringLiteral("DE"));
+        QCOMPARE(activated.count(), 1);
+        QTRY_VERIFY(!popup->property("visible").toBool());
     }
 
     void notificationBarShowsKindAndDuration_data()

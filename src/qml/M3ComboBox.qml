@@ -29,9 +29,8 @@ T.ComboBox {
         id: option
 
         required property int index
-        required property var modelData
-        readonly property string optionText: root.textRole.length > 0
-            ? (Array.isArray(root.model) ? modelData[root.textRole] : model[root.textRole]) : modelData
+        required property var model
+        readonly property string optionText: root.textRole.length > 0 ? model[root.textRole] : model.modelData
 
         width: ListView.view ? ListView.view.width : implicitWidth
         implicitHeight: 48
