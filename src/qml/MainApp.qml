@@ -12,9 +12,13 @@ QQC2.ApplicationWindow {
     visible: true
     title: "Parlavox"
 
+    // Stock controls that remain take their colours from the generated scheme.
     Material.theme: Material.Light
-    Material.accent: "#4F8CFF"
-    Material.primary: "#4F8CFF"
+    Material.accent: Theme.primary
+    Material.primary: Theme.primary
+    Material.background: Theme.surface
+    Material.foreground: Theme.onSurface
+    color: Theme.surface
     font.family: "Segoe UI"
 
     QQC2.StackView {

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+import QtQuick
+import QtQuick.Layouts
+import Parlavox
+
+// A white, rounded card with a section heading above its content, which is laid
+// out as a column (children may use Layout.fillWidth).
+//   title: the heading, also the accessible name of the group
+//   spacing: space between content items (12)
+Rectangle {
+    id: root
+
+    property string title
+    property alias spacing: column.spacing
+    default property alias content: column.data
+
+    implicitWidth: 320
+    implicitHeight: column.implicitHeight + 32
+    radius: 12
+    color: Theme.surfaceContainerLowest
+    border.width: 1
+    border.color: Theme.outlineVariant
+
+    Accessible.role: Accessible.Grouping
+    Accessible.name: title
+
+    ColumnLayout {
+        id: column
+
+        anchors.fill: parent
+        anchors.margins: 16
+        spacing: 12
+
+        Text {
+            Layout.fillWidth: true
+            visible: root.title.length > 0
+            text: root.title
+            color: Theme.onSurface
+            font.pixelSize: 18
+            font.weight: Font.DemiBold
+            wrapMode: Text.Wrap
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
+        }
+    }
+}

@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+import QtQuick
+import QtQuick.Templates as T
+import Parlavox
+
+// Outlined multi-line text field that grows with its content.
+//   text: the content
+//   label: floating label and accessible name; placeholderText: hint
+//   maximumLineCount: grows up to this many lines, then scrolls (0: no limit)
+//   submitOnEnter: Enter emits submitted() instead of a new line; Shift+Enter
+//     still breaks the line (false)
+//   textArea: the editing item itself, for focus and cursor handling
+Item {
+    id: root
+
+    property alias text: area.text
+    property string label
+    property alias placeholderText: area.placeholderText
+    property int maximumLineCount: 0
+    property bool submitOnEnter: false
+    readonly property alias textArea: area
+    readonly property bool floated: area.activeFocus || area.text.length > 0 || area.preeditText.length > 0
+
+    signal submitted()
+
+    readonly property real lineHeight: area.lineCount > 0 ? area.contentHeight / area.lineCount : fontMetrics.height
+    readonly property int visibleLines: maximumLineCount > 0 ? Math.min(Math.max(1, area.lineCount), maximumLineCount)
+                                                             : Math.max(1, area.lineCount)
+
+    implicitWidth: 280
+    implicitHeight: Math.max(56, visibleLines * lineHeight + area.topPadding + area.bottomPadding)
+    activeFocusOnTab: false
+
+    FontMetrics {
+        id: fontMetrics
+        font: area.font
+    }
+
+    M3FieldFrame {
+        anchors.fill: parent
+        label: root.label
+        floated: root.floated
+        focused: area.activeFocus
+        hovered: area.hovered
+        enabled: root.enabled
+        restingCenterY: 28
+    }
+
+    Flickable {
+        id: flickable
+
+        objectName: "textAreaFlickable"
+        anchors.fill: parent
+        clip: true
+        contentWidth: width
+        contentHeight: area.implicitHeight
+        boundsBehavior: Flickable.StopAtBounds
+        interactive: contentHeight > height
+
+        T.TextArea.flickable: T.TextArea {
+            id: area
+
+            leftPadding: 16
+            rightPadding: 16
+            topPadding: 16
+            bottomPadding: 16
+            wrapMode: TextEdit.Wrap
+            font.pixelSize: 16
+            color: Theme.onSurface
+            selectionColor: Theme.primaryContainer
+            selectedTextColor: Theme.onPrimaryContainer
+            placeholderTextColor: Theme.onSurfaceVariant
+            hoverEnabled: true
+            selectByMouse: true
+            activeFocusOnTab: true
+
+            Accessible.name: root.label.length > 0 ? root.label : placeholderText
+            Accessible.description: root.label.length > 0 ? placeholderText : ""
+
+            Keys.onPressed: event => {
+                const enter = event.key === Qt.Key_Return || event.key === Qt.Key_Enter;
+                if (enter && root.submitOnEnter && !(event.modifiers & Qt.ShiftModifier)) {
+                    event.accepted = true;
+                    root.submitted();
+                }
+            }
+
+            Text {
+                x: area.leftPadding
+                y: area.topPadding
+                width: area.width - area.leftPadding - area.rightPadding
+                visible: area.text.length === 0 && area.preeditText.length === 0
+                         && (root.floated || root.label.length === 0)
+                text: area.placeholderText
+                color: area.placeholderTextColor
+                font: area.font
+                elide: Text.ElideRight
+                Accessible.ignored: true
+            }
+        }
+    }
+}

@@ -1,0 +1,183 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Renders the real window in each of its main states into PNG files, for the
+// README and for reviewing the look. Exits non-zero when a state cannot be
+// reached, an image cannot be written, or QML prints a warning.
+//
+//     screenshot_tool <output folder> [state name ...]
+
+#include "app/notifier.h"
+#include "services/endpoints.h"
+#include "services/preference_store.h"
+#include "support/await_task.h"
+#include "support/fake_http_server.h"
+#include "support/quick_driver.h"
+#include "support/test_environment.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace {
+
+/// What a state's recipe works with: the store before the window opens, then the
+/// window itself, and a local stand-in for the web services when it needs one.
+class Shot
+{
+public:
+    void store(const QString &key, const QString &value)
+    {
+        awaitTask(PreferenceStore::instance().setText(key, value));
+        PreferenceStore::instance().reload();
+    }
+
+    QuickDriver &open()
+    {
+        if (!m_driver)
+            m_driver = std::make_unique<QuickDriver>();
+        return *m_driver;
+    }
+
+    QuickDriver &driver() { return open(); }
+
+    /// The Convai and DeepL stand-in; every service talks to it from now on.
+    FakeHttpServer &server()
+    {
+        if (!m_server) {
+            m_server = std::make_unique<FakeHttpServer>();
+            Endpoints::overrideForTests(m_server->url(), m_server->url(), m_server->url());
+        }
+        return *m_server;
+    }
+
+    /// Lays the component gallery over the window's pages.
+    bool openGallery()
+    {
+        QQuickWindow *window = open().window();
+        window->resize(960, 900);
+        QQmlComponent component(qmlEngine(window), QUrl(QStringLiteral("qrc:/screenshots/ComponentGallery.qml")));
+        auto gallery = qobject_cast<QQuickItem *>(component.create());
+        if (!gallery) {
+            qWarning().noquote() << component.errorString();
+            return false;
+        }
+        gallery->setParent(window);
+        gallery->setParentItem(window->contentItem());
+        gallery->setSize(QSizeF(960, 900));
+        return true;
+    }
+
+    /// Opens a dialog (any popup) found by object name.
+    bool openPopup(const QString &objectName)
+    {
+        QObject *popup = open().window()->findChild<QObject *>(objectName);
+        return popup && QMetaObject::invokeMethod(popup, "open");
+    }
+
+    ~Shot()
+    {
+        m_driver.reset();
+        if (m_server)
+            Endpoints::overrideForTests({});
+    }
+
+private:
+    std::unique_ptr<FakeHttpServer> m_server;
+    std::unique_ptr<QuickDriver> m_driver;
+};
+
+struct State
+{
+    QString name;
+    std::function<bool(Shot &)> reach;
+    /// How long page transitions, popups and first frames get to settle.
+    int settleMs = 600;
+};
+
+// One line per state: the file name and how to get the window there.
+const QList<State> &states()
+{
+    static const QList<State> all{
+        {"startup", [](Shot &s) { return s.open().window() != nullptr; }, 0},
+        {"setup", [](Shot &s) { return s.open().waitForPage("setupScreen"); }},
+        {"setup-error", [](Shot &s) {
+             Notifier::instance()->show("Please enter your API key", Notifier::Error);
+             return s.open().waitForPage("setupScreen");
+         }},
+        {"chat", [](Shot &s) {
+             s.store("api_key", "key");
+             s.store("character_id", "character");
+             return s.open().waitForPage("chatScreen");
+         }},
+        {"chat-notification", [](Shot &s) {
+             s.store("api_key", "key");
+             s.store("character_id", "character");
+             Notifier::instance()->show("Setup completed successfully!", Notifier::Success);
+             return s.open().waitForPage("chatScreen");
+         }},
+        {"components", [](Shot &s) { return s.openGallery(); }},
+        {"confirm-dialog", [](Shot &s) { return s.openGallery() && s.openPopup("galleryConfirmDialog"); }},
+    };
+    return all;
+}
+
+int qmlWarnings = 0;
+QtMessageHandler defaultHandler = nullptr;
+
+void countQmlWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    const bool fromQml = QByteArray(context.category ? context.category : "").startsWith("qml")
+        || message.contains(QStringLiteral(".qml:")) || message.startsWith(QStringLiteral("qrc:/"));
+    if (type != QtDebugMsg && type != QtInfoMsg && fromQml)
+        ++qmlWarnings;
+    defaultHandler(type, context, message);
+}
+
+bool render(const State &state, const QDir &folder)
+{
+    TestEnvironment::resetStore();
+    Notifier::instance()->dismiss();
+    Shot shot;
+    if (!state.reach(shot)) {
+        qWarning().noquote() << "Could not reach the state" << state.name;
+        return false;
+    }
+    QTest::qWait(state.settleMs);
+    const QString path = folder.filePath(state.name + QStringLiteral(".png"));
+    if (!shot.driver().window()->grabWindow().save(path)) {
+        qWarning().noquote() << "Could not write" << path;
+        return false;
+    }
+    qInfo().noquote() << "Wrote" << path;
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    TestEnvironment::prepare();
+    QGuiApplication app(argc, argv);
+    TestEnvironment::finish();
+    defaultHandler = qInstallMessageHandler(countQmlWarnings);
+
+    const QStringList arguments = app.arguments().mid(1);
+    const QDir folder(arguments.value(0, QStringLiteral("screenshots")));
+    if (!QDir().mkpath(folder.path()))
+        qFatal("Cannot create %s", qPrintable(folder.path()));
+    const QStringList wanted = arguments.mid(1);
+
+    int failures = 0;
+    for (const State &state : states()) {
+        if (wanted.isEmpty() || wanted.contains(state.name))
+            failures += render(state, folder) ? 0 : 1;
+    }
+    if (qmlWarnings > 0)
+        qWarning("%d QML warning(s) were printed", qmlWarnings);
+    return failures == 0 && qmlWarnings == 0 ? 0 : 1;
+}
