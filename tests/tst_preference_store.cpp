@@ -43,8 +43,13 @@ void writeRawFile(const QByteArray &bytes)
 // Child mode: write `count` values under `key` as fast as possible.
 int writeLoop(const QString &key, int count)
 {
-    for (int i = 1; i <= count; ++i)
-        awaitTask(store().setInteger(key, i));
+    try {
+        for (int i = 1; i <= count; ++i)
+            awaitTask(store().setInteger(key, i));
+    } catch (const std::exception &e) {
+        qCritical("write %d failed: %s", count, e.what());
+        return 1;
+    }
     return 0;
 }
 
@@ -240,8 +245,8 @@ private Q_SLOTS:
         second.start(QCoreApplication::applicationFilePath(), {"--write-loop", "unrelated_counter", "60"});
         QVERIFY(first.waitForFinished(60000));
         QVERIFY(second.waitForFinished(60000));
-        QCOMPARE(first.exitCode(), 0);
-        QCOMPARE(second.exitCode(), 0);
+        QVERIFY2(first.exitStatus() == QProcess::NormalExit && first.exitCode() == 0, first.readAllStandardError().constData());
+        QVERIFY2(second.exitStatus() == QProcess::NormalExit && second.exitCode() == 0, second.readAllStandardError().constData());
 
         const QJsonObject onDisk = fileContent();
         QCOMPARE(onDisk.value("experiment_duration_minutes").toInt(), 60);

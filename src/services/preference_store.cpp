@@ -67,7 +67,7 @@ FileResult writeFile(const QString &path, const PreferenceStore::Change &change)
         return {{}, QStringLiteral("Could not create the folder of %1").arg(path)};
 
     QLockFile lock(path + QStringLiteral(".lock"));
-    if (!lock.tryLock(10000))
+    if (!lock.tryLock(30000))
         return {{}, QStringLiteral("Could not lock %1 (another copy of the program may be stuck)").arg(path)};
 
     FileResult current = readFile(path);
