@@ -1,19 +1,101 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "services/convai_service.h"
 
+#include "services/failure.h"
 #include "services/preference_store.h"
 
+#include <QCoroNetwork>
+#include <QHttpMultiPart>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QScopedPointer>
+#include <QStringDecoder>
+#include <algorithm>
+#include <optional>
+
 namespace {
+
+const QString savedCharactersKey = QStringLiteral("saved_characters");
+const QString namesKey = QStringLiteral("character_names_json");
+const QString promptsKey = QStringLiteral("character_initial_prompts_json");
 
 PreferenceStore &store()
 {
     return PreferenceStore::instance();
 }
 
+// --- Ordered map helpers ---------------------------------------------------
+
+OrderedTextMap::iterator findMember(OrderedTextMap &map, const QString &id)
+{
+    return std::find_if(map.begin(), map.end(), [&id](const auto &member) { return member.first == id; });
+}
+
+QString memberValue(OrderedTextMap map, const QString &id)
+{
+    const auto member = findMember(map, id);
+    return member == map.end() ? QString() : member->second;
+}
+
+/// An existing member keeps its place; a new one goes last.
+void setMember(OrderedTextMap &map, const QString &id, const QString &value)
+{
+    const auto member = findMember(map, id);
+    if (member == map.end())
+        map.emplace_back(id, value);
+    else
+        member->second = value;
+}
+
+bool removeMember(OrderedTextMap &map, const QString &id)
+{
+    const auto member = findMember(map, id);
+    if (member == map.end())
+        return false;
+    map.erase(member);
+    return true;
+}
+
+/// Empty values are not kept: setting one removes the member.
+void setOrRemoveMember(OrderedTextMap &map, const QString &id, const QString &value)
+{
+    if (value.isEmpty())
+        removeMember(map, id);
+    else
+        setMember(map, id, value);
+}
+
+/// The renamed member moves to the end. False when there was nothing to move.
+bool moveMember(OrderedTextMap &map, const QString &oldId, const QString &newId)
+{
+    const auto member = findMember(map, oldId);
+    if (member == map.end())
+        return false;
+    const QString value = member->second;
+    setMember(map, newId, value);
+    removeMember(map, oldId);
+    return true;
+}
+
+QCoro::Task<OrderedTextMap> readMap(QString key)
+{
+    const auto text = co_await store().text(key);
+    co_return CharacterMapCodec::decode(text.value_or(QString()));
+}
+
+QCoro::Task<> writeMap(QString key, OrderedTextMap map)
+{
+    co_await store().setText(key, CharacterMapCodec::encode(map));
+}
+
 } // namespace
 
-ConvaiService::ConvaiService(QUrl apiBase)
+ConvaiService::ConvaiService(QUrl apiBase, std::chrono::milliseconds transferTimeout)
     : m_apiBase(std::move(apiBase))
+    , m_transferTimeout(transferTimeout)
 {
 }
 
@@ -68,4 +150,123 @@ QCoro::Task<int> ConvaiService::getExperimentDurationMinutes()
 QCoro::Task<> ConvaiService::setExperimentDurationMinutes(int minutes)
 {
     co_await store().setInteger(QStringLiteral("experiment_duration_minutes"), minutes);
+}
+
+// --- Character registry ------------------------------------------------------
+
+QCoro::Task<QStringList> ConvaiService::getSavedCharacters()
+{
+    co_return (co_await store().textList(savedCharactersKey)).value_or(QStringList());
+}
+
+QCoro::Task<> ConvaiService::saveCharacter(QString characterId)
+{
+    const auto self = shared_from_this();
+    QStringList saved = co_await getSavedCharacters();
+    if (saved.contains(characterId))
+        co_return;
+    saved.append(characterId);
+    co_await store().setTextList(savedCharactersKey, saved);
+}
+
+QCoro::Task<> ConvaiService::removeCharacter(QString characterId)
+{
+    const auto self = shared_from_this();
+    QStringList saved = co_await getSavedCharacters();
+    saved.removeOne(characterId);
+    co_await store().setTextList(savedCharactersKey, saved);
+
+    OrderedTextMap names = co_await _getCharacterNamesMap();
+    if (removeMember(names, characterId))
+        co_await _setCharacterNamesMap(std::move(names));
+
+    OrderedTextMap prompts = co_await _getCharacterInitialPromptsMap();
+    if (removeMember(prompts, characterId))
+        co_await _setCharacterInitialPromptsMap(std::move(prompts));
+}
+
+QCoro::Task<> ConvaiService::renameCharacterId(QString oldId, QString newId)
+{
+    const auto self = shared_from_this();
+    oldId = oldId.trimmed();
+    newId = newId.trimmed();
+    if (newId.isEmpty())
+        throw Failure(QStringLiteral("New character ID cannot be empty"));
+    if (oldId == newId)
+        co_return;
+
+    QStringList saved = co_await getSavedCharacters();
+    if (!saved.contains(oldId))
+        throw Failure(QStringLiteral("Character not found"));
+    if (saved.contains(newId))
+        throw Failure(QStringLiteral("A character with this ID already exists"));
+    saved[saved.indexOf(oldId)] = newId;
+    co_await store().setTextList(savedCharactersKey, saved);
+
+    OrderedTextMap names = co_await _getCharacterNamesMap();
+    if (moveMember(names, oldId, newId))
+        co_await _setCharacterNamesMap(std::move(names));
+
+    OrderedTextMap prompts = co_await _getCharacterInitialPromptsMap();
+    if (moveMember(prompts, oldId, newId))
+        co_await _setCharacterInitialPromptsMap(std::move(prompts));
+
+    if (m_characterId == oldId) {
+        co_await store().setText(QStringLiteral("character_id"), newId);
+        m_characterId = newId;
+    }
+}
+
+QCoro::Task<OrderedTextMap> ConvaiService::getAllCharacterNames()
+{
+    const auto self = shared_from_this();
+    co_return co_await _getCharacterNamesMap();
+}
+
+QCoro::Task<QString> ConvaiService::getCharacterName(QString characterId)
+{
+    const auto self = shared_from_this();
+    co_return memberValue(co_await _getCharacterNamesMap(), characterId);
+}
+
+QCoro::Task<> ConvaiService::setCharacterName(QString characterId, QString name)
+{
+    const auto self = shared_from_this();
+    OrderedTextMap names = co_await _getCharacterNamesMap();
+    setOrRemoveMember(names, characterId, name);
+    co_await _setCharacterNamesMap(std::move(names));
+}
+
+QCoro::Task<QString> ConvaiService::getCharacterInitialPrompt(QString characterId)
+{
+    const auto self = shared_from_this();
+    co_return memberValue(co_await _getCharacterInitialPromptsMap(), characterId);
+}
+
+QCoro::Task<> ConvaiService::setCharacterInitialPrompt(QString characterId, QString prompt)
+{
+    const auto self = shared_from_this();
+    OrderedTextMap prompts = co_await _getCharacterInitialPromptsMap();
+    setOrRemoveMember(prompts, characterId, prompt);
+    co_await _setCharacterInitialPromptsMap(std::move(prompts));
+}
+
+QCoro::Task<OrderedTextMap> ConvaiService::_getCharacterNamesMap()
+{
+    return readMap(namesKey);
+}
+
+QCoro::Task<OrderedTextMap> ConvaiService::_getCharacterInitialPromptsMap()
+{
+    return readMap(promptsKey);
+}
+
+QCoro::Task<> ConvaiService::_setCharacterNamesMap(OrderedTextMap map)
+{
+    return writeMap(namesKey, std::move(map));
+}
+
+QCoro::Task<> ConvaiService::_setCharacterInitialPromptsMap(OrderedTextMap map)
+{
+    return writeMap(promptsKey, std::move(map));
 }

@@ -1,17 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "services/character_map_codec.h"
 #include "services/endpoints.h"
 
 #include <QCoroTask>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <chrono>
 #include <memory>
-#include <vector>
-
-/// A map from character ID to text that keeps its members in insertion order.
-using OrderedTextMap = std::vector<std::pair<QString, QString>>;
 
 /// The Convai side of the program: the stored Convai settings and study switches,
 /// the character registry, and the conversation with the current character.
@@ -23,7 +21,9 @@ class ConvaiService : public std::enable_shared_from_this<ConvaiService>
 {
 public:
     /// `apiBase` is the Convai API host; the program always uses the fixed one.
-    explicit ConvaiService(QUrl apiBase = Endpoints::convaiApi());
+    /// A conversation turn that has not fully arrived after `transferTimeout` fails.
+    explicit ConvaiService(QUrl apiBase = Endpoints::convaiApi(),
+                           std::chrono::milliseconds transferTimeout = std::chrono::seconds(60));
 
     QString apiKey() const { return m_apiKey; }
     QString characterId() const { return m_characterId; }
@@ -65,6 +65,7 @@ private:
     QCoro::Task<> _setCharacterInitialPromptsMap(OrderedTextMap map);
 
     QUrl m_apiBase;
+    std::chrono::milliseconds m_transferTimeout;
     QString m_apiKey;
     QString m_characterId;
     QString m_sessionId = QStringLiteral("-1");
