@@ -3,6 +3,70 @@
 
 #include "services/endpoints.h"
 
+#include <QCoroNetwork>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QScopedPointer>
+#include <memory>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+QByteArray formComponent(const QString &text)
+{
+    // Leaving the space alone here and turning it into "+" afterwards is safe,
+    // because a literal "+" has already become "%2B".
+    return text.toUtf8().toPercentEncoding(QByteArrayLiteral(" ")).replace(' ', '+');
+}
+
+QUrl translateUrl(QUrl base)
+{
+    QString path = base.path();
+    while (path.endsWith(QLatin1Char('/')))
+        path.chop(1);
+    base.setPath(path + QStringLiteral("/v2/translate"));
+    return base;
+}
+
+bool isAutoDetect(const QString &sourceLang)
+{
+    return sourceLang.isEmpty() || sourceLang.toUpper() == QStringLiteral("AUTO");
+}
+
+QByteArray requestBody(const QString &sourceLang, const QString &targetLang, const QString &sourceText)
+{
+    QList<std::pair<QString, QString>> fields;
+    fields.append({QStringLiteral("text"), sourceText});
+    fields.append({QStringLiteral("target_lang"), targetLang});
+    if (!isAutoDetect(sourceLang))
+        fields.append({QStringLiteral("source_lang"), sourceLang});
+    fields.append({QStringLiteral("preserve_formatting"), QStringLiteral("1")});
+    return DeepLService::formEncode(fields);
+}
+
+// The first translation's "text" in its text form, or none when the reply does
+// not have that shape. Malformed UTF-8 fails the parse.
+std::optional<QString> firstTranslation(const QByteArray &body)
+{
+    const auto document = nlohmann::json::parse(body.constBegin(), body.constEnd(), nullptr, false);
+    if (!document.is_object())
+        return std::nullopt;
+    const auto translations = document.find("translations");
+    if (translations == document.end() || !translations->is_array() || translations->empty())
+        return std::nullopt;
+    const auto &first = translations->front();
+    if (!first.is_object())
+        return std::nullopt;
+    const auto text = first.find("text");
+    if (text == first.end() || text->is_null())
+        return std::nullopt;
+    const std::string utf8 = text->is_string() ? text->get<std::string>() : text->dump();
+    return QString::fromStdString(utf8);
+}
+
+} // namespace
+
 DeepLService::DeepLService()
     : DeepLService(Endpoints::deeplFreeApi(), Endpoints::deeplPaidApi())
 {
@@ -12,4 +76,42 @@ DeepLService::DeepLService(QUrl freeApiBase, QUrl paidApiBase)
     : m_freeApiBase(std::move(freeApiBase))
     , m_paidApiBase(std::move(paidApiBase))
 {
+}
+
+QByteArray DeepLService::formEncode(const QList<std::pair<QString, QString>> &fields)
+{
+    QByteArray body;
+    for (const auto &[name, value] : fields) {
+        if (!body.isEmpty())
+            body += '&';
+        body += formComponent(name) + '=' + formComponent(value);
+    }
+    return body;
+}
+
+QCoro::Task<std::optional<QString>> DeepLService::translateText(QString authKey, QString sourceLang, QString targetLang,
+                                                                QString sourceText, bool useFreeApi)
+{
+    if (authKey.isEmpty() || sourceText.trimmed().isEmpty())
+        co_return std::nullopt;
+
+    try {
+        QNetworkRequest request(translateUrl(useFreeApi ? m_freeApiBase : m_paidApiBase));
+        request.setRawHeader("Authorization", QByteArrayLiteral("DeepL-Auth-Key ") + authKey.toUtf8());
+        request.setRawHeader("Content-Type", "application/x-www-form-urlencoded; charset=utf-8");
+        request.setTransferTimeout(m_transferTimeoutMs);
+        const QByteArray body = requestBody(sourceLang, targetLang, sourceText);
+
+        // Nothing of `this` is touched after the wait: the service may be gone.
+        QNetworkAccessManager network;
+        std::unique_ptr<QNetworkReply, QScopedPointerDeleteLater> reply(network.post(request, body));
+        co_await reply.get();
+
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (reply->error() != QNetworkReply::NoError || status != 200)
+            co_return std::nullopt;
+        co_return firstTranslation(reply->readAll());
+    } catch (...) {
+        co_return std::nullopt;
+    }
 }

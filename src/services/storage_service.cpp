@@ -1,14 +1,160 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "services/storage_service.h"
 
+#include "platform/durable_file.h"
+#include "services/clock.h"
+#include "services/deepl_service.h"
+#include "services/failure.h"
+#include "services/log_file_name.h"
 #include "services/preference_store.h"
+
+#include <QCoroFuture>
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace {
+
+PreferenceStore &store()
+{
+    return PreferenceStore::instance();
+}
+
+// File work leaves the UI thread, one job at a time, so entries reach each file in
+// the order the saves asked for them.
+QThreadPool &fileWriter()
+{
+    static QThreadPool pool;
+    static const bool serial = (pool.setMaxThreadCount(1), true);
+    Q_UNUSED(serial);
+    return pool;
+}
+
+QString createFolder(const QString &folder)
+{
+    if (QFileInfo(folder).isDir() || QDir().mkpath(folder))
+        return {};
+    return QStringLiteral("Cannot create directory, path = '%1'").arg(folder);
+}
+
+QString appendEntry(const QString &path, const QByteArray &entry)
+{
+    const QString reason = DurableFile::append(path, entry);
+    if (reason.isEmpty())
+        return {};
+    return QStringLiteral("Cannot append to file, path = '%1' (%2)").arg(path, reason);
+}
+
+QCoro::Task<> ensureFolder(QString folder)
+{
+    const QString reason = co_await QtConcurrent::run(&fileWriter(), createFolder, folder);
+    if (!reason.isEmpty())
+        throw Failure::platform(reason);
+}
+
+QCoro::Task<> appendDurably(QString path, QByteArray entry)
+{
+    const QString reason = co_await QtConcurrent::run(&fileWriter(), appendEntry, path, entry);
+    if (!reason.isEmpty())
+        throw Failure::platform(reason);
+}
+
+QByteArray entryBytes(const QTime &time, const QString &participantText, const QString &agentText)
+{
+    const QString timeText = QStringLiteral("%1:%2:%3")
+                                 .arg(time.hour(), 2, 10, QLatin1Char('0'))
+                                 .arg(time.minute(), 2, 10, QLatin1Char('0'))
+                                 .arg(time.second(), 2, 10, QLatin1Char('0'));
+    const QString entry = QStringLiteral("\n[") + timeText + QStringLiteral("]\nparticipant: \"") + participantText
+        + QStringLiteral("\"\nagent: \"") + agentText + QStringLiteral("\"\n");
+    return entry.toUtf8();
+}
+
+struct DeepLSettings {
+    bool enabled = false;
+    QString authKey;
+    bool useFree = true;
+    QString targetLang;
+    QString sourceLang;
+};
+
+QCoro::Task<DeepLSettings> readDeepLSettings()
+{
+    DeepLSettings settings;
+    settings.enabled = (co_await store().boolean(QStringLiteral("deepl_enabled"))).value_or(false);
+    settings.authKey = (co_await store().text(QStringLiteral("deepl_api_key"))).value_or(QString());
+    settings.useFree = (co_await store().boolean(QStringLiteral("deepl_use_free"))).value_or(true);
+    settings.targetLang = (co_await store().text(QStringLiteral("deepl_target_lang"))).value_or(QStringLiteral("EN")).toUpper();
+    settings.sourceLang = (co_await store().text(QStringLiteral("deepl_source_lang"))).value_or(QStringLiteral("AUTO")).toUpper();
+    co_return settings;
+}
+
+} // namespace
 
 QCoro::Task<bool> StorageService::isSavingEnabled()
 {
-    co_return (co_await PreferenceStore::instance().boolean(QStringLiteral("save_conversations"))).value_or(false);
+    co_return (co_await store().boolean(QStringLiteral("save_conversations"))).value_or(false);
 }
 
 QCoro::Task<> StorageService::setSavingEnabled(bool enabled)
 {
-    co_await PreferenceStore::instance().setBoolean(QStringLiteral("save_conversations"), enabled);
+    co_await store().setBoolean(QStringLiteral("save_conversations"), enabled);
+}
+
+QCoro::Task<QString> StorageService::getChatDirectory()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (documents.isEmpty())
+        throw Failure(QStringLiteral("No documents directory"));
+    co_return documents + QStringLiteral("/convai_chats");
+}
+
+QCoro::Task<QString> StorageService::saveConversation(QString participantId, QString userMessage, QString botResponse)
+{
+    const auto self = shared_from_this();
+    if (!co_await isSavingEnabled())
+        co_return QString();
+
+    QString failure;
+    try {
+        co_await _appendExchange(participantId, userMessage, botResponse);
+    } catch (const std::exception &e) {
+        failure = failureText(e);
+    }
+    if (!failure.isEmpty())
+        qDebug().noquote() << QStringLiteral("Error saving conversation: ") + failure;
+    co_return failure;
+}
+
+QCoro::Task<> StorageService::_appendExchange(QString participantId, QString userMessage, QString botResponse)
+{
+    const auto self = shared_from_this();
+    const QString folder = co_await getChatDirectory();
+    co_await ensureFolder(folder);
+
+    const QDateTime moment = Clock::now();
+    const QString mainPath = folder + QLatin1Char('/') + LogFileName::mainLog(participantId, moment.date());
+    QByteArray entry = entryBytes(moment.time(), userMessage, botResponse);
+    co_await appendDurably(mainPath, std::move(entry));
+
+    const DeepLSettings deepl = co_await readDeepLSettings();
+    if (!deepl.enabled || deepl.authKey.isEmpty())
+        co_return;
+
+    DeepLService translator;
+    const std::optional<QString> userTranslation =
+        co_await translator.translateText(deepl.authKey, deepl.sourceLang, deepl.targetLang, userMessage, deepl.useFree);
+    const std::optional<QString> botTranslation =
+        co_await translator.translateText(deepl.authKey, deepl.sourceLang, deepl.targetLang, botResponse, deepl.useFree);
+    if (userTranslation.value_or(QString()).isEmpty() && botTranslation.value_or(QString()).isEmpty())
+        co_return;
+
+    const QString translatedPath =
+        folder + QLatin1Char('/') + LogFileName::translatedLog(participantId, moment.date(), deepl.targetLang);
+    QByteArray translatedEntry =
+        entryBytes(moment.time(), userTranslation.value_or(userMessage), botTranslation.value_or(botResponse));
+    co_await appendDurably(translatedPath, std::move(translatedEntry));
 }
