@@ -31,5 +31,6 @@ ColumnLayout {
         displayText: currentIndex < 0 ? root.code : currentText
         Accessible.name: root.label
         onActivated: index => root.chosen(index >= 0 ? root.codes[index] : "")
+        delegate: SettingsChoice {}
     }
 }

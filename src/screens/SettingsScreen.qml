@@ -211,6 +211,7 @@ QQC2.Page {
                         currentIndex: model.indexOf(screenState.experimentDurationMinutes)
                         Accessible.name: "Duration"
                         onActivated: index => screenState.experimentDurationMinutes = index >= 0 ? model[index] : 0
+                        delegate: SettingsChoice {}
                     }
 
                     QQC2.Label {
@@ -326,10 +327,14 @@ QQC2.Page {
         title: "Reset All Data"
         closePolicy: QQC2.Popup.CloseOnEscape | QQC2.Popup.CloseOnPressOutside
 
-        QQC2.Label {
-            width: parent.width
-            wrapMode: Text.Wrap
-            text: "This will delete all settings, saved characters, and chat files. This action cannot be undone. Are you sure?"
+        ColumnLayout {
+            width: resetDialog.availableWidth
+
+            QQC2.Label {
+                Layout.fillWidth: true
+                wrapMode: Text.Wrap
+                text: "This will delete all settings, saved characters, and chat files. This action cannot be undone. Are you sure?"
+            }
         }
 
         footer: SettingsDialogButtons {
@@ -379,7 +384,7 @@ QQC2.Page {
         onClosed: path = ""
 
         ColumnLayout {
-            width: parent.width
+            width: chatDirectoryDialog.availableWidth
             spacing: 8
 
             QQC2.Label {

@@ -51,7 +51,7 @@ void runLogged(QCoro::Task<> task, const char *what)
 // user keeps in the folder is theirs.
 bool isLogFileName(const QString &name)
 {
-    static const QRegularExpression pattern(QStringLiteral(R"(^chat_.*_\d+-\d{2}-\d{2}(\.[a-z0-9-]+)?\.txt$)"));
+    static const QRegularExpression pattern(QStringLiteral(R"(^chat_.+_\d+-\d{2}-\d{2}(\.[^.]+)?\.txt$)"));
     return pattern.match(name).hasMatch();
 }
 

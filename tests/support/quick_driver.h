@@ -26,6 +26,9 @@ public:
     QQuickItem *byObjectName(const QString &name) const;
     /// A visible item whose accessible name is exactly the text.
     QQuickItem *byAccessibleName(const QString &name) const;
+    /// A visible control (not a text label) whose accessible name is exactly the
+    /// text, searched within `within` when given, else in the whole window.
+    QQuickItem *control(const QString &name, QQuickItem *within = nullptr) const;
 
     void click(QQuickItem *item) const;
     /// Clicks the item for focus, then types the text key by key.

@@ -1,0 +1,379 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/notifier.h"
+#include "screens/settings_screen.h"
+#include "services/convai_service.h"
+#include "services/preference_store.h"
+#include "services/storage_service.h"
+#include "support/await_task.h"
+#include "support/memory_secret_backend.h"
+#include "support/quick_driver.h"
+#include "support/test_environment.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QQmlContext>
+#include <QQmlExpression>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+PreferenceStore &store()
+{
+    return PreferenceStore::instance();
+}
+
+// What a key holds; an invalid QVariant when it is absent.
+QVariant storedText(const QString &key)
+{
+    const auto value = awaitTask(store().text(key));
+    return value ? QVariant(*value) : QVariant();
+}
+
+QVariant storedFlag(const QString &key)
+{
+    const auto value = awaitTask(store().boolean(key));
+    return value ? QVariant(*value) : QVariant();
+}
+
+QStringList savedCharacters()
+{
+    return awaitTask(std::make_shared<ConvaiService>()->getSavedCharacters());
+}
+
+QString characterName(const QString &id)
+{
+    return awaitTask(std::make_shared<ConvaiService>()->getCharacterName(id));
+}
+
+QString characterPrompt(const QString &id)
+{
+    return awaitTask(std::make_shared<ConvaiService>()->getCharacterInitialPrompt(id));
+}
+
+void storeCharacter(const QString &id, const QString &name, const QString &prompt)
+{
+    const auto service = std::make_shared<ConvaiService>();
+    awaitTask(service->saveCharacter(id));
+    awaitTask(service->setCharacterName(id, name));
+    awaitTask(service->setCharacterInitialPrompt(id, prompt));
+}
+
+QString chatDirectory()
+{
+    return awaitTask(std::make_shared<StorageService>()->getChatDirectory());
+}
+
+[[maybe_unused]] void writeFile(const QString &path)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("\n[10:00:00]\nparticipant: \"hi\"\nagent: \"hello\"\n");
+}
+
+} // namespace
+
+class TestSettingsScreen : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QuickDriver> m_driver;
+    QPointer<SettingsScreenState> m_state;
+
+    // Starts the program on the stored values and opens the settings page on
+    // top of whatever page the start-up chose.
+    void openSettings()
+    {
+        store().reload();
+        m_driver = std::make_unique<QuickDriver>();
+        // Tall enough that every control of the page is on screen for clicks.
+        m_driver->window()->resize(480, 3200);
+        QTRY_VERIFY(m_driver->currentPage()
+                    && m_driver->currentPage()->objectName() != QStringLiteral("startupScreen"));
+        QVERIFY(m_driver->waitForPage(m_driver->currentPage()->objectName()));
+        auto stack = m_driver->window()->findChild<QQuickItem *>(QStringLiteral("pageStack"));
+        QQmlExpression push(qmlContext(stack), stack,
+                            QStringLiteral("push(Qt.resolvedUrl('qrc:/Parlavox/screens/SettingsScreen.qml'))"));
+        push.evaluate();
+        QVERIFY2(!push.hasError(), qPrintable(push.error().toString()));
+        QVERIFY(m_driver->waitForPage(QStringLiteral("settingsScreen")));
+        m_state = m_driver->currentPage()->findChild<SettingsScreenState *>();
+        QVERIFY(m_state);
+    }
+
+    QQuickItem *control(const QString &name, QQuickItem *within = nullptr) const
+    {
+        return m_driver->control(name, within);
+    }
+
+    QString fieldText(const QString &name) const
+    {
+        QQuickItem *field = control(name);
+        return field ? field->property("text").toString() : QStringLiteral("(not shown)");
+    }
+
+    // Lets the window lay out and draw one frame, so a control that has just
+    // appeared is clicked where it is shown rather than where it was placed first.
+    void settle()
+    {
+        QSignalSpy frame(m_driver->window(), &QQuickWindow::frameSwapped);
+        m_driver->window()->update();
+        QVERIFY(frame.wait());
+    }
+
+    void click(const QString &name, QQuickItem *within = nullptr)
+    {
+        settle();
+        QQuickItem *item = control(name, within);
+        QVERIFY2(item, qPrintable(name));
+        m_driver->click(item);
+    }
+
+    // Replaces the field's text the way a user does: select all, delete, type.
+    void typeInto(const QString &name, const QString &text, QQuickItem *within = nullptr)
+    {
+        QQuickItem *field = control(name, within);
+        QVERIFY2(field, qPrintable(name));
+        settle();
+        m_driver->click(field);
+        field->forceActiveFocus();
+        m_driver->pressKey(Qt::Key_A, Qt::ControlModifier);
+        m_driver->pressKey(Qt::Key_Backspace);
+        if (!text.isEmpty())
+            m_driver->type(field, text);
+    }
+
+    void choose(const QString &comboName, const QString &entry)
+    {
+        click(comboName);
+        QTRY_VERIFY(control(entry));
+        click(entry);
+        QTRY_COMPARE(control(comboName)->property("displayText").toString(), entry);
+        // Until its exit transition ends, the list still takes the next click.
+        auto popup = control(comboName)->property("popup").value<QObject *>();
+        QTRY_VERIFY(!popup->property("visible").toBool());
+    }
+
+    QQuickItem *tile(const QString &id) const
+    {
+        return m_driver->byObjectName(QStringLiteral("characterTile:") + id);
+    }
+
+    // The visual item of an open dialog, so its controls can be told from the page's.
+    QQuickItem *dialog(const QString &objectName) const
+    {
+        auto popup = m_driver->window()->findChild<QObject *>(objectName);
+        if (!popup || !popup->property("opened").toBool())
+            return nullptr;
+        auto item = popup->property("contentItem").value<QQuickItem *>();
+        while (item && item->parentItem() && !item->parentItem()->inherits("QQuickOverlay"))
+            item = item->parentItem();
+        return item;
+    }
+
+    void expectNotification(const QString &text, Notifier::Kind kind)
+    {
+        QTRY_VERIFY(Notifier::instance()->isShown());
+        QCOMPARE(Notifier::instance()->text(), text);
+        QCOMPARE(Notifier::instance()->kind(), kind);
+    }
+
+    void goBack()
+    {
+        click(QStringLiteral("Back"));
+        QTRY_VERIFY(m_driver->currentPage()
+                    && m_driver->currentPage()->objectName() != QStringLiteral("settingsScreen"));
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        TestEnvironment::resetStore();
+        Notifier::instance()->dismiss();
+        QGuiApplication::clipboard()->clear();
+        QDir(chatDirectory()).removeRecursively();
+    }
+
+    void cleanup()
+    {
+        m_driver.reset();
+    }
+
+    // ---- The form --------------------------------------------------------------
+
+    void anEmptyStoreShowsTheDefaultsAndSwitchesShowTheirControls()
+    {
+        openSettings();
+        for (const char *field : {"API Key", "Current Character ID", "Character Name (for your reference)",
+                                  "Initial Prompt", "New Character ID", "Name (optional)"})
+            QCOMPARE(fieldText(QString::fromLatin1(field)), QString());
+        for (const char *toggle : {"Save Conversations", "DeepL: Save translated copy", "Supervised Mode",
+                                   "Timed Experiment"})
+            QCOMPARE(control(QString::fromLatin1(toggle))->property("checked").toBool(), false);
+        QVERIFY(!m_driver->byAccessibleName(QStringLiteral("Saved Characters:")));
+        QVERIFY(!control(QStringLiteral("Duration")));
+        QVERIFY(!control(QStringLiteral("Show Chat Files Location")));
+
+        const QString freeTier = QStringLiteral("Use api-free.deepl.com (Free tier)");
+        QVERIFY(!control(QStringLiteral("DeepL API Key")));
+        QVERIFY(!control(freeTier));
+        click(QStringLiteral("DeepL: Save translated copy"));
+        QTRY_VERIFY(control(QStringLiteral("DeepL API Key")));
+        QCOMPARE(fieldText(QStringLiteral("DeepL API Key")), QString());
+        QCOMPARE(control(freeTier)->property("checked").toBool(), true);
+        QCOMPARE(control(QStringLiteral("Source Language"))->property("displayText").toString(), "AUTO");
+        QCOMPARE(control(QStringLiteral("Target Language"))->property("displayText").toString(), "EN");
+        QCOMPARE(control(QStringLiteral("Source Language"))->property("count").toInt(), 30);
+        QCOMPARE(control(QStringLiteral("Target Language"))->property("count").toInt(), 29);
+
+        // Hidden controls keep what was entered.
+        typeInto(QStringLiteral("DeepL API Key"), QStringLiteral("dk"));
+        click(QStringLiteral("DeepL: Save translated copy"));
+        QTRY_VERIFY(!control(QStringLiteral("DeepL API Key")));
+        click(QStringLiteral("DeepL: Save translated copy"));
+        QTRY_COMPARE(fieldText(QStringLiteral("DeepL API Key")), QStringLiteral("dk"));
+
+        click(QStringLiteral("Timed Experiment"));
+        QTRY_VERIFY(control(QStringLiteral("Duration")));
+        QCOMPARE(control(QStringLiteral("Duration"))->property("displayText").toString(), "5");
+        click(QStringLiteral("Save Conversations"));
+        QTRY_VERIFY(control(QStringLiteral("Show Chat Files Location")));
+    }
+
+    void theFormShowsTheStoredValues()
+    {
+        awaitTask(store().setText(QStringLiteral("api_key"), QStringLiteral("key")));
+        awaitTask(store().setText(QStringLiteral("character_id"), QStringLiteral("c2")));
+        storeCharacter(QStringLiteral("c1"), QStringLiteral("One"), QString());
+        storeCharacter(QStringLiteral("c2"), QStringLiteral("Two"), QStringLiteral("Hello there"));
+        awaitTask(store().setBoolean(QStringLiteral("timed_experiment_enabled"), true));
+        awaitTask(store().setInteger(QStringLiteral("experiment_duration_minutes"), 20));
+        awaitTask(store().setBoolean(QStringLiteral("deepl_enabled"), true));
+        awaitTask(store().setText(QStringLiteral("deepl_target_lang"), QStringLiteral("de")));
+        openSettings();
+
+        QTRY_COMPARE(fieldText(QStringLiteral("API Key")), QStringLiteral("key"));
+        QCOMPARE(fieldText(QStringLiteral("Current Character ID")), QStringLiteral("c2"));
+        QTRY_COMPARE(fieldText(QStringLiteral("Character Name (for your reference)")), QStringLiteral("Two"));
+        QCOMPARE(fieldText(QStringLiteral("Initial Prompt")), QStringLiteral("Hello there"));
+        QCOMPARE(control(QStringLiteral("Duration"))->property("displayText").toString(), "20");
+        // A stored code is shown as stored; only saving upper-cases it.
+        QCOMPARE(m_state->deeplTargetLang(), QStringLiteral("de"));
+        QCOMPARE(control(QStringLiteral("Target Language"))->property("displayText").toString(), "DE");
+        QVERIFY(m_driver->byAccessibleName(QStringLiteral("Saved Characters:")));
+        QVERIFY(tile(QStringLiteral("c1")));
+        QVERIFY(tile(QStringLiteral("c2")));
+    }
+
+    void savingStoresTheTrimmedFormAndOpensAChatOnlyWhenConfigured_data()
+    {
+        QTest::addColumn<QString>("apiKey");
+        QTest::addColumn<QString>("characterId");
+        QTest::addColumn<bool>("opensChat");
+        QTest::newRow("both") << " key " << " abc " << true;
+        QTest::newRow("key only") << "key" << "  " << false;
+        QTest::newRow("character only") << "" << "abc" << false;
+    }
+
+    void savingStoresTheTrimmedFormAndOpensAChatOnlyWhenConfigured()
+    {
+        QFETCH(QString, apiKey);
+        QFETCH(QString, characterId);
+        QFETCH(bool, opensChat);
+        openSettings();
+        const int depth = m_driver->stackDepth();
+
+        typeInto(QStringLiteral("API Key"), apiKey);
+        typeInto(QStringLiteral("Current Character ID"), characterId);
+        typeInto(QStringLiteral("Character Name (for your reference)"), QStringLiteral(" Bot "));
+        typeInto(QStringLiteral("Initial Prompt"), QStringLiteral(" Begin "));
+        click(QStringLiteral("Supervised Mode"));
+        click(QStringLiteral("Timed Experiment"));
+        choose(QStringLiteral("Duration"), QStringLiteral("10"));
+        click(QStringLiteral("Timed Experiment")); // hidden again, still stored
+        click(QStringLiteral("DeepL: Save translated copy"));
+        typeInto(QStringLiteral("DeepL API Key"), QStringLiteral(" dk "));
+        choose(QStringLiteral("Source Language"), QStringLiteral("DE"));
+        click(QStringLiteral("Use api-free.deepl.com (Free tier)"));
+        click(QStringLiteral("Save Settings"));
+
+        expectNotification(QStringLiteral("Settings saved successfully!"), Notifier::Success);
+        // An empty secret and an absent one read the same.
+        QCOMPARE(storedText(QStringLiteral("api_key")).toString(), apiKey.trimmed());
+        QCOMPARE(storedText(QStringLiteral("character_id")), QVariant(characterId.trimmed()));
+        QCOMPARE(storedFlag(QStringLiteral("save_conversations")), QVariant(false));
+        QCOMPARE(storedFlag(QStringLiteral("supervised_mode")), QVariant(true));
+        QCOMPARE(storedFlag(QStringLiteral("timed_experiment_enabled")), QVariant(false));
+        QCOMPARE(awaitTask(store().integer(QStringLiteral("experiment_duration_minutes"))).value_or(0), 10);
+        QCOMPARE(storedFlag(QStringLiteral("deepl_enabled")), QVariant(true));
+        QCOMPARE(storedText(QStringLiteral("deepl_api_key")), QVariant(QStringLiteral("dk")));
+        QCOMPARE(storedFlag(QStringLiteral("deepl_use_free")), QVariant(false));
+        QCOMPARE(storedText(QStringLiteral("deepl_source_lang")), QVariant(QStringLiteral("DE")));
+        QCOMPARE(storedText(QStringLiteral("deepl_target_lang")), QVariant(QStringLiteral("EN")));
+        if (characterId.trimmed().isEmpty()) {
+            QCOMPARE(savedCharacters(), QStringList());
+        } else {
+            QCOMPARE(savedCharacters(), QStringList{"abc"});
+            QCOMPARE(characterName("abc"), QStringLiteral("Bot"));
+            QCOMPARE(characterPrompt("abc"), QStringLiteral("Begin"));
+        }
+
+        if (opensChat) {
+            QVERIFY(m_driver->waitForPage(QStringLiteral("chatScreen")));
+            // The settings page gave its place to the chat; the page beneath stays.
+            QCOMPARE(m_driver->stackDepth(), depth);
+        } else {
+            QVERIFY(m_driver->waitForPage(QStringLiteral("settingsScreen")));
+        }
+    }
+
+    void savingUpperCasesStoredLanguageCodes()
+    {
+        awaitTask(store().setText(QStringLiteral("deepl_source_lang"), QStringLiteral("fr")));
+        awaitTask(store().setText(QStringLiteral("deepl_target_lang"), QStringLiteral("en-gb")));
+        openSettings();
+        QTRY_COMPARE(m_state->deeplSourceLang(), QStringLiteral("fr"));
+        click(QStringLiteral("Save Settings"));
+        expectNotification(QStringLiteral("Settings saved successfully!"), Notifier::Success);
+        QCOMPARE(storedText(QStringLiteral("deepl_source_lang")), QVariant(QStringLiteral("FR")));
+        QCOMPARE(storedText(QStringLiteral("deepl_target_lang")), QVariant(QStringLiteral("EN-GB")));
+    }
+
+    void goingBackStoresNothing()
+    {
+        openSettings();
+        typeInto(QStringLiteral("API Key"), QStringLiteral("key"));
+        click(QStringLiteral("Supervised Mode"));
+        goBack();
+        QCOMPARE(storedText(QStringLiteral("api_key")), QVariant());
+        QCOMPARE(storedFlag(QStringLiteral("supervised_mode")), QVariant());
+    }
+
+    void aFailedSaveIsReportedAndKeepsTheEdits()
+    {
+        openSettings();
+        typeInto(QStringLiteral("API Key"), QStringLiteral("key"));
+        typeInto(QStringLiteral("Current Character ID"), QStringLiteral("abc"));
+        TestEnvironment::secrets()->available = false;
+        click(QStringLiteral("Save Settings"));
+        QTRY_VERIFY(Notifier::instance()->isShown());
+        QCOMPARE(Notifier::instance()->kind(), Notifier::Error);
+        QVERIFY2(Notifier::instance()->text().startsWith(QStringLiteral("Error saving settings: Exception: ")),
+                 qPrintable(Notifier::instance()->text()));
+        TestEnvironment::secrets()->available = true;
+        QCOMPARE(m_driver->currentPage()->objectName(), QStringLiteral("settingsScreen"));
+        QCOMPARE(fieldText(QStringLiteral("API Key")), QStringLiteral("key"));
+        QCOMPARE(storedText(QStringLiteral("character_id")), QVariant());
+    }
+};
+
+PARLAVOX_TEST_MAIN(TestSettingsScreen)
+
+#include "tst_settings_screen.moc"
