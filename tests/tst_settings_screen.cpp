@@ -372,6 +372,238 @@ private Q_SLOTS:
         QCOMPARE(fieldText(QStringLiteral("API Key")), QStringLiteral("key"));
         QCOMPARE(storedText(QStringLiteral("character_id")), QVariant());
     }
+
+    // ---- The character panel ---------------------------------------------------
+
+    void addingTrimsAndClearsTheFields()
+    {
+        storeCharacter(QStringLiteral("first"), QString(), QString());
+        openSettings();
+        QTRY_VERIFY(tile(QStringLiteral("first")));
+
+        typeInto(QStringLiteral("New Character ID"), QStringLiteral(" abc "));
+        typeInto(QStringLiteral("Name (optional)"), QStringLiteral(" Bot "));
+        typeInto(QStringLiteral("Initial Prompt (optional)"), QStringLiteral(" Hi "));
+        click(QStringLiteral("Add"));
+
+        QTRY_VERIFY(tile(QStringLiteral("abc")));
+        QCOMPARE(savedCharacters(), (QStringList{"first", "abc"}));
+        QCOMPARE(characterName(QStringLiteral("abc")), QStringLiteral("Bot"));
+        QCOMPARE(characterPrompt(QStringLiteral("abc")), QStringLiteral("Hi"));
+        for (const char *field : {"New Character ID", "Name (optional)", "Initial Prompt (optional)"})
+            QCOMPARE(fieldText(QString::fromLatin1(field)), QString());
+        // Named tiles show the name with the ID under it; unnamed ones the bare ID.
+        QCOMPARE(tile(QStringLiteral("abc"))->findChild<QQuickItem *>("tileTitle")->property("text").toString(), "Bot");
+        QCOMPARE(tile(QStringLiteral("abc"))->findChild<QQuickItem *>("tileSubtitle")->property("text").toString(),
+                 "ID: abc");
+        QCOMPARE(tile(QStringLiteral("first"))->findChild<QQuickItem *>("tileTitle")->property("text").toString(),
+                 "first");
+        QVERIFY(!tile(QStringLiteral("first"))->findChild<QQuickItem *>("tileSubtitle")->isVisible());
+        // Adding does not make the character the current one.
+        QCOMPARE(fieldText(QStringLiteral("Current Character ID")), QString());
+        QCOMPARE(storedText(QStringLiteral("character_id")), QVariant());
+    }
+
+    void addingABlankIdStoresNothingAndKeepsTheFields()
+    {
+        openSettings();
+        typeInto(QStringLiteral("New Character ID"), QStringLiteral("   "));
+        typeInto(QStringLiteral("Name (optional)"), QStringLiteral("Bot"));
+        click(QStringLiteral("Add"));
+        // An empty ID stops before the first wait, so what is seen now is final.
+        QCOMPARE(fieldText(QStringLiteral("Name (optional)")), QStringLiteral("Bot"));
+        QCOMPARE(fieldText(QStringLiteral("New Character ID")), QStringLiteral("   "));
+        QCOMPARE(savedCharacters(), QStringList());
+        QCOMPARE(storedText(QStringLiteral("character_names_json")), QVariant());
+    }
+
+    void addingAnExistingIdKeepsItsPlace_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("storedName");
+        QTest::newRow("no name keeps the stored one") << "" << "Old";
+        QTest::newRow("a new name replaces it") << "New" << "New";
+    }
+
+    void addingAnExistingIdKeepsItsPlace()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, storedName);
+        storeCharacter(QStringLiteral("a"), QStringLiteral("Old"), QStringLiteral("Prompt"));
+        storeCharacter(QStringLiteral("b"), QString(), QString());
+        openSettings();
+        typeInto(QStringLiteral("New Character ID"), QStringLiteral("a"));
+        typeInto(QStringLiteral("Name (optional)"), name);
+        click(QStringLiteral("Add"));
+        QTRY_COMPARE(fieldText(QStringLiteral("New Character ID")), QString());
+        QTRY_COMPARE(tile(QStringLiteral("a"))->findChild<QQuickItem *>("tileTitle")->property("text").toString(),
+                     storedName);
+        QCOMPARE(savedCharacters(), (QStringList{"a", "b"}));
+        QCOMPARE(characterName(QStringLiteral("a")), storedName);
+        QCOMPARE(characterPrompt(QStringLiteral("a")), QStringLiteral("Prompt"));
+    }
+
+    void aPanelChangeReloadsTheWholeForm()
+    {
+        awaitTask(store().setText(QStringLiteral("api_key"), QStringLiteral("stored")));
+        openSettings();
+        QTRY_COMPARE(fieldText(QStringLiteral("API Key")), QStringLiteral("stored"));
+        typeInto(QStringLiteral("API Key"), QStringLiteral("typed"));
+        typeInto(QStringLiteral("New Character ID"), QStringLiteral("x"));
+        click(QStringLiteral("Add"));
+        QTRY_COMPARE(fieldText(QStringLiteral("API Key")), QStringLiteral("stored"));
+    }
+
+    void removingTheCurrentCharacterKeepsItCurrent()
+    {
+        awaitTask(store().setText(QStringLiteral("character_id"), QStringLiteral("abc")));
+        storeCharacter(QStringLiteral("abc"), QStringLiteral("Bot"), QStringLiteral("Hi"));
+        openSettings();
+        QTRY_COMPARE(fieldText(QStringLiteral("Character Name (for your reference)")), QStringLiteral("Bot"));
+
+        click(QStringLiteral("Remove"), tile(QStringLiteral("abc")));
+        QTRY_VERIFY(!tile(QStringLiteral("abc")));
+        QVERIFY(!m_driver->byAccessibleName(QStringLiteral("Saved Characters:")));
+        QCOMPARE(fieldText(QStringLiteral("Current Character ID")), QStringLiteral("abc"));
+        QTRY_COMPARE(fieldText(QStringLiteral("Character Name (for your reference)")), QString());
+        QCOMPARE(fieldText(QStringLiteral("Initial Prompt")), QString());
+        QCOMPARE(savedCharacters(), QStringList());
+        QCOMPARE(storedText(QStringLiteral("character_id")), QVariant(QStringLiteral("abc")));
+    }
+
+    void usingACharacterChangesOnlyTheForm()
+    {
+        awaitTask(store().setText(QStringLiteral("api_key"), QStringLiteral("key")));
+        awaitTask(store().setText(QStringLiteral("character_id"), QStringLiteral("old")));
+        storeCharacter(QStringLiteral("old"), QStringLiteral("Old"), QString());
+        storeCharacter(QStringLiteral("new"), QStringLiteral("New"), QStringLiteral("Start"));
+        openSettings();
+        QTRY_COMPARE(fieldText(QStringLiteral("Character Name (for your reference)")), QStringLiteral("Old"));
+
+        click(QStringLiteral("Use this character"), tile(QStringLiteral("new")));
+        QTRY_COMPARE(fieldText(QStringLiteral("Current Character ID")), QStringLiteral("new"));
+        QTRY_COMPARE(fieldText(QStringLiteral("Character Name (for your reference)")), QStringLiteral("New"));
+        QTRY_COMPARE(fieldText(QStringLiteral("Initial Prompt")), QStringLiteral("Start"));
+        goBack();
+        QCOMPARE(storedText(QStringLiteral("character_id")), QVariant(QStringLiteral("old")));
+    }
+
+    void typingACurrentIdFillsItsNameAndPrompt()
+    {
+        storeCharacter(QStringLiteral("abc"), QStringLiteral("Bot"), QStringLiteral("Hi"));
+        openSettings();
+        typeInto(QStringLiteral("Character Name (for your reference)"), QStringLiteral("unsaved"));
+        typeInto(QStringLiteral("Current Character ID"), QStringLiteral(" abc"));
+        QTRY_COMPARE(fieldText(QStringLiteral("Character Name (for your reference)")), QStringLiteral("Bot"));
+        QTRY_COMPARE(fieldText(QStringLiteral("Initial Prompt")), QStringLiteral("Hi"));
+        typeInto(QStringLiteral("Current Character ID"), QStringLiteral("unknown"));
+        QTRY_COMPARE(fieldText(QStringLiteral("Character Name (for your reference)")), QString());
+        QTRY_COMPARE(fieldText(QStringLiteral("Initial Prompt")), QString());
+    }
+
+    void copyingAnIdPutsItOnTheClipboard()
+    {
+        storeCharacter(QStringLiteral("abc"), QStringLiteral("Bot"), QString());
+        openSettings();
+        QTRY_VERIFY(tile(QStringLiteral("abc")));
+        click(QStringLiteral("Copy ID"), tile(QStringLiteral("abc")));
+        expectNotification(QStringLiteral("Character ID copied"), Notifier::Information);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("abc"));
+    }
+
+    void editingRefusalsStoreNothing_data()
+    {
+        QTest::addColumn<QString>("newId");
+        QTest::addColumn<bool>("removeFirst");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("emptied") << "  " << false << "New character ID cannot be empty";
+        QTest::newRow("taken") << "other" << false << "A character with this ID already exists";
+        QTest::newRow("gone meanwhile") << "fresh" << true << "Character not found";
+    }
+
+    void editingRefusalsStoreNothing()
+    {
+        QFETCH(QString, newId);
+        QFETCH(bool, removeFirst);
+        QFETCH(QString, message);
+        storeCharacter(QStringLiteral("abc"), QStringLiteral("Bot"), QStringLiteral("Hi"));
+        storeCharacter(QStringLiteral("other"), QString(), QString());
+        openSettings();
+        QTRY_VERIFY(tile(QStringLiteral("abc")));
+
+        click(QStringLiteral("Edit name/prompt"), tile(QStringLiteral("abc")));
+        QTRY_VERIFY(dialog(QStringLiteral("editCharacterDialog")));
+        QQuickItem *edit = dialog(QStringLiteral("editCharacterDialog"));
+        QCOMPARE(control(QStringLiteral("Character ID"), edit)->property("text").toString(), "abc");
+        QCOMPARE(control(QStringLiteral("Name"), edit)->property("text").toString(), "Bot");
+        QCOMPARE(control(QStringLiteral("Initial Prompt"), edit)->property("text").toString(), "Hi");
+        typeInto(QStringLiteral("Character ID"), newId, edit);
+        typeInto(QStringLiteral("Name"), QStringLiteral("Renamed"), edit);
+        if (removeFirst)
+            awaitTask(std::make_shared<ConvaiService>()->removeCharacter(QStringLiteral("abc")));
+        click(QStringLiteral("Save"), edit);
+
+        expectNotification(QStringLiteral("Failed to update: Exception: ") + message, Notifier::Error);
+        QCOMPARE(characterName(QStringLiteral("abc")), removeFirst ? QString() : QStringLiteral("Bot"));
+        QCOMPARE(characterName(newId.trimmed()), QString());
+    }
+
+    void editingTheCurrentCharacterRenamesItEverywhere()
+    {
+        awaitTask(store().setText(QStringLiteral("character_id"), QStringLiteral("abc")));
+        storeCharacter(QStringLiteral("first"), QString(), QString());
+        storeCharacter(QStringLiteral("abc"), QStringLiteral("Bot"), QStringLiteral("Hi"));
+        openSettings();
+        QTRY_VERIFY(tile(QStringLiteral("abc")));
+
+        click(QStringLiteral("Edit name/prompt"), tile(QStringLiteral("abc")));
+        QTRY_VERIFY(dialog(QStringLiteral("editCharacterDialog")));
+        QQuickItem *edit = dialog(QStringLiteral("editCharacterDialog"));
+        typeInto(QStringLiteral("Character ID"), QStringLiteral(" xyz "), edit);
+        typeInto(QStringLiteral("Name"), QString(), edit);
+        typeInto(QStringLiteral("Initial Prompt"), QStringLiteral(" Go "), edit);
+        click(QStringLiteral("Save"), edit);
+
+        expectNotification(QStringLiteral("Avatar updated"), Notifier::Success);
+        QCOMPARE(savedCharacters(), (QStringList{"first", "xyz"}));
+        QCOMPARE(storedText(QStringLiteral("character_id")), QVariant(QStringLiteral("xyz")));
+        QCOMPARE(characterName(QStringLiteral("xyz")), QString());
+        QCOMPARE(characterPrompt(QStringLiteral("xyz")), QStringLiteral("Go"));
+        QTRY_COMPARE(fieldText(QStringLiteral("Current Character ID")), QStringLiteral("xyz"));
+        QCOMPARE(fieldText(QStringLiteral("Initial Prompt")), QStringLiteral("Go"));
+        QCOMPARE(tile(QStringLiteral("xyz"))->findChild<QQuickItem *>("tileTitle")->property("text").toString(), "xyz");
+    }
+
+    void cancellingAnEditStoresNothing_data()
+    {
+        QTest::addColumn<bool>("clickBeside");
+        QTest::newRow("Cancel") << false;
+        QTest::newRow("click beside") << true;
+    }
+
+    void cancellingAnEditStoresNothing()
+    {
+        QFETCH(bool, clickBeside);
+        storeCharacter(QStringLiteral("abc"), QStringLiteral("Bot"), QString());
+        openSettings();
+        QTRY_VERIFY(tile(QStringLiteral("abc")));
+        typeInto(QStringLiteral("API Key"), QStringLiteral("unsaved"));
+
+        click(QStringLiteral("Edit name/prompt"), tile(QStringLiteral("abc")));
+        QTRY_VERIFY(dialog(QStringLiteral("editCharacterDialog")));
+        QQuickItem *edit = dialog(QStringLiteral("editCharacterDialog"));
+        typeInto(QStringLiteral("Name"), QStringLiteral("Changed"), edit);
+        if (clickBeside)
+            QTest::mouseClick(m_driver->window(), Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
+        else
+            click(QStringLiteral("Cancel"), edit);
+
+        QTRY_VERIFY(!dialog(QStringLiteral("editCharacterDialog")));
+        QCOMPARE(characterName(QStringLiteral("abc")), QStringLiteral("Bot"));
+        // No reload: the unsaved key is still in its field, and nothing was said.
+        QCOMPARE(fieldText(QStringLiteral("API Key")), QStringLiteral("unsaved"));
+        QVERIFY(!Notifier::instance()->isShown());
+    }
 };
 
 PARLAVOX_TEST_MAIN(TestSettingsScreen)

@@ -92,7 +92,11 @@ QQC2.Page {
                     hint: "Enter character ID to chat with"
                     text: screenState.characterIdController
                     onTextChanged: screenState.characterIdController = text
-                    onTextEdited: screenState._applySelectedCharacterChange()
+                    // The field reports the edit before its new text, so hand the text over first.
+                    onTextEdited: {
+                        screenState.characterIdController = text;
+                        screenState._applySelectedCharacterChange();
+                    }
                 }
 
                 SettingsTextField {
