@@ -70,7 +70,7 @@ QString chatDirectory()
     return awaitTask(std::make_shared<StorageService>()->getChatDirectory());
 }
 
-[[maybe_unused]] void writeFile(const QString &path)
+void writeFile(const QString &path)
 {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -170,7 +170,8 @@ private:
     QQuickItem *dialog(const QString &objectName) const
     {
         auto popup = m_driver->window()->findChild<QObject *>(objectName);
-        if (!popup || !popup->property("opened").toBool())
+        // Until its exit transition ends, a closing dialog still takes clicks.
+        if (!popup || !popup->property("visible").toBool())
             return nullptr;
         auto item = popup->property("contentItem").value<QQuickItem *>();
         while (item && item->parentItem() && !item->parentItem()->inherits("QQuickOverlay"))
@@ -603,6 +604,160 @@ private Q_SLOTS:
         // No reload: the unsaved key is still in its field, and nothing was said.
         QCOMPARE(fieldText(QStringLiteral("API Key")), QStringLiteral("unsaved"));
         QVERIFY(!Notifier::instance()->isShown());
+    }
+
+    // ---- Reset and data ----------------------------------------------------------
+
+    void cancellingTheResetKeepsEverything_data()
+    {
+        QTest::addColumn<bool>("clickBeside");
+        QTest::newRow("Cancel") << false;
+        QTest::newRow("click beside") << true;
+    }
+
+    void cancellingTheResetKeepsEverything()
+    {
+        QFETCH(bool, clickBeside);
+        awaitTask(store().setText(QStringLiteral("api_key"), QStringLiteral("key")));
+        storeCharacter(QStringLiteral("abc"), QStringLiteral("Bot"), QString());
+        openSettings();
+        QTRY_VERIFY(tile(QStringLiteral("abc")));
+        typeInto(QStringLiteral("API Key"), QStringLiteral("unsaved"));
+        click(QStringLiteral("Supervised Mode"));
+
+        click(QStringLiteral("Reset All Data"));
+        QTRY_VERIFY(dialog(QStringLiteral("resetDialog")));
+        if (clickBeside)
+            QTest::mouseClick(m_driver->window(), Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
+        else
+            click(QStringLiteral("Cancel"), dialog(QStringLiteral("resetDialog")));
+        QTRY_VERIFY(!dialog(QStringLiteral("resetDialog")));
+
+        QCOMPARE(storedText(QStringLiteral("api_key")), QVariant(QStringLiteral("key")));
+        QCOMPARE(savedCharacters(), QStringList{"abc"});
+        QCOMPARE(fieldText(QStringLiteral("API Key")), QStringLiteral("unsaved"));
+        QCOMPARE(control(QStringLiteral("Supervised Mode"))->property("checked").toBool(), true);
+        QVERIFY(tile(QStringLiteral("abc")));
+        QVERIFY(!Notifier::instance()->isShown());
+    }
+
+    void aConfirmedResetEmptiesStoreFormAndLogs_data()
+    {
+        QTest::addColumn<bool>("foreignFile");
+        QTest::newRow("only logs in the folder") << false;
+        QTest::newRow("a file of the user's beside them") << true;
+    }
+
+    void aConfirmedResetEmptiesStoreFormAndLogs()
+    {
+        QFETCH(bool, foreignFile);
+        awaitTask(store().setText(QStringLiteral("api_key"), QStringLiteral("key")));
+        awaitTask(store().setText(QStringLiteral("character_id"), QStringLiteral("abc")));
+        awaitTask(store().setText(QStringLiteral("deepl_api_key"), QStringLiteral("dk")));
+        awaitTask(store().setBoolean(QStringLiteral("deepl_enabled"), true));
+        awaitTask(store().setBoolean(QStringLiteral("deepl_use_free"), false));
+        awaitTask(store().setText(QStringLiteral("deepl_target_lang"), QStringLiteral("DE")));
+        awaitTask(store().setBoolean(QStringLiteral("save_conversations"), true));
+        awaitTask(store().setBoolean(QStringLiteral("timed_experiment_enabled"), true));
+        awaitTask(store().setInteger(QStringLiteral("experiment_duration_minutes"), 20));
+        storeCharacter(QStringLiteral("abc"), QStringLiteral("Bot"), QStringLiteral("Hi"));
+        const QDir folder(chatDirectory());
+        QVERIFY(folder.mkpath(QStringLiteral(".")));
+        const QStringList logs{"chat_P07_2025-03-03.txt", "chat_P07_2025-03-03.de.txt",
+                               "chat_default_2025-03-04.en-gb.txt"};
+        for (const QString &name : logs)
+            writeFile(folder.filePath(name));
+        // Names close to the log writer's are still not its own.
+        const QStringList kept{"notes.txt", "chat_P07.txt"};
+        if (foreignFile) {
+            for (const QString &name : kept)
+                writeFile(folder.filePath(name));
+        }
+        openSettings();
+        QTRY_COMPARE(fieldText(QStringLiteral("API Key")), QStringLiteral("key"));
+
+        click(QStringLiteral("Reset All Data"));
+        QTRY_VERIFY(dialog(QStringLiteral("resetDialog")));
+        click(QStringLiteral("Reset All"), dialog(QStringLiteral("resetDialog")));
+        expectNotification(QStringLiteral("All data has been reset"), Notifier::Success);
+        QTRY_VERIFY(!dialog(QStringLiteral("resetDialog")));
+
+        // The store and the credential store are empty.
+        for (const char *key : {"api_key", "character_id", "deepl_api_key", "deepl_target_lang",
+                                "character_names_json"})
+            QCOMPARE(storedText(QString::fromLatin1(key)), QVariant());
+        for (const char *key : {"deepl_enabled", "save_conversations", "timed_experiment_enabled"})
+            QCOMPARE(storedFlag(QString::fromLatin1(key)), QVariant());
+        QCOMPARE(savedCharacters(), QStringList());
+        QVERIFY(TestEnvironment::secrets()->secrets.isEmpty());
+
+        // The form is back at its initial values.
+        QCOMPARE(m_driver->currentPage()->objectName(), QStringLiteral("settingsScreen"));
+        for (const char *field : {"API Key", "Current Character ID", "Character Name (for your reference)",
+                                  "Initial Prompt"})
+            QCOMPARE(fieldText(QString::fromLatin1(field)), QString());
+        QVERIFY(!tile(QStringLiteral("abc")));
+        QVERIFY(!control(QStringLiteral("DeepL API Key")));
+        QVERIFY(!control(QStringLiteral("Duration")));
+        click(QStringLiteral("DeepL: Save translated copy"));
+        QTRY_COMPARE(fieldText(QStringLiteral("DeepL API Key")), QString());
+        QCOMPARE(control(QStringLiteral("Use api-free.deepl.com (Free tier)"))->property("checked").toBool(), true);
+        QCOMPARE(control(QStringLiteral("Target Language"))->property("displayText").toString(), "EN");
+        click(QStringLiteral("Timed Experiment"));
+        QTRY_COMPARE(control(QStringLiteral("Duration"))->property("displayText").toString(), "5");
+
+        // Only the log writer's files went; the folder too once nothing else was in it.
+        for (const QString &name : logs)
+            QVERIFY2(!folder.exists(name), qPrintable(name));
+        QCOMPARE(folder.exists(), foreignFile);
+        if (foreignFile) {
+            for (const QString &name : kept)
+                QVERIFY2(folder.exists(name), qPrintable(name));
+        }
+
+        // The next start finds nothing configured.
+        m_driver.reset();
+        store().reload();
+        QuickDriver restarted;
+        QVERIFY(restarted.waitForPage(QStringLiteral("setupScreen")));
+    }
+
+    void aResetFinishingAfterThePageHasGoneShowsNothing()
+    {
+        awaitTask(store().setText(QStringLiteral("api_key"), QStringLiteral("key")));
+        const QDir folder(chatDirectory());
+        QVERIFY(folder.mkpath(QStringLiteral(".")));
+        writeFile(folder.filePath(QStringLiteral("chat_P1_2025-01-01.txt")));
+
+        auto *state = new SettingsScreenState;
+        state->_confirmResetAllData();
+        delete state;
+
+        // The user confirmed, so the data still goes; only the page's part is skipped.
+        QTRY_VERIFY(!folder.exists());
+        QCOMPARE(storedText(QStringLiteral("api_key")), QVariant());
+        QTest::qWait(100);
+        QVERIFY(!Notifier::instance()->isShown());
+    }
+
+    void theChatFolderDialogShowsAndCopiesThePath()
+    {
+        openSettings();
+        QVERIFY(!control(QStringLiteral("Show Chat Files Location")));
+        click(QStringLiteral("Save Conversations"));
+        click(QStringLiteral("Show Chat Files Location"));
+        QTRY_VERIFY(dialog(QStringLiteral("chatDirectoryDialog")));
+
+        // Nothing has been logged: the folder does not exist, yet its path is shown.
+        const QString path = chatDirectory();
+        QVERIFY(!QDir(path).exists());
+        QCOMPARE(m_driver->byObjectName(QStringLiteral("chatDirectoryPath"))->property("text").toString(), path);
+        click(QStringLiteral("Copy Path"), dialog(QStringLiteral("chatDirectoryDialog")));
+
+        QTRY_VERIFY(!dialog(QStringLiteral("chatDirectoryDialog")));
+        QCOMPARE(QGuiApplication::clipboard()->text(), path);
+        expectNotification(QStringLiteral("Path copied to clipboard"), Notifier::Information);
+        QCOMPARE(storedFlag(QStringLiteral("save_conversations")), QVariant());
     }
 };
 
