@@ -91,6 +91,111 @@ QCoro::Task<> writeMap(QString key, OrderedTextMap map)
     co_await store().setText(key, CharacterMapCodec::encode(map));
 }
 
+// --- Conversation -----------------------------------------------------------
+
+/// A 200 reply as it came off the wire.
+struct RawReply {
+    QByteArray body;
+    QByteArray contentType;
+};
+
+QHttpPart textField(const QString &name, const QString &value)
+{
+    QHttpPart part;
+    part.setHeader(QNetworkRequest::ContentDispositionHeader, QStringLiteral("form-data; name=\"%1\"").arg(name));
+    part.setBody(value.toUtf8());
+    return part;
+}
+
+std::unique_ptr<QHttpMultiPart> turnForm(const QString &userText, const QString &characterId, const QString &sessionId)
+{
+    auto form = std::make_unique<QHttpMultiPart>(QHttpMultiPart::FormDataType);
+    form->append(textField(QStringLiteral("userText"), userText));
+    form->append(textField(QStringLiteral("charID"), characterId));
+    form->append(textField(QStringLiteral("sessionID"), sessionId));
+    form->append(textField(QStringLiteral("voiceResponse"), QStringLiteral("False")));
+    return form;
+}
+
+Failure networkFailure(const QNetworkReply &reply, std::chrono::milliseconds timeout)
+{
+    // Only the transfer time-out cancels a request here.
+    if (reply.error() == QNetworkReply::OperationCanceledError)
+        return Failure::platform(QStringLiteral("The request timed out after %1 seconds").arg(timeout.count() / 1000.0));
+    return Failure::platform(reply.errorString());
+}
+
+/// Posts the form and waits for the whole reply; anything but a complete 200 fails.
+QCoro::Task<RawReply> post(QNetworkRequest request, std::unique_ptr<QHttpMultiPart> form,
+                           std::chrono::milliseconds timeout)
+{
+    // Both are deleted later, not here: this frame may end inside the reply's own finished signal.
+    const std::unique_ptr<QNetworkAccessManager, QScopedPointerDeleteLater> manager(new QNetworkAccessManager);
+    request.setTransferTimeout(static_cast<int>(timeout.count()));
+    const std::unique_ptr<QNetworkReply, QScopedPointerDeleteLater> reply(manager->post(request, form.get()));
+    form.release()->setParent(reply.get());
+    co_await reply.get();
+
+    // A non-2xx status also sets an error on the reply; the status tells which one it is.
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (status.isValid() && status.toInt() != 200) {
+        const QString reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+        throw Failure(QStringLiteral("HTTP %1: %2").arg(status.toInt()).arg(reason));
+    }
+    if (reply->error() != QNetworkReply::NoError)
+        throw networkFailure(*reply, timeout);
+    RawReply raw{reply->readAll(), reply->rawHeader("Content-Type")};
+    co_return raw;
+}
+
+/// The charset named in the content type; without one, JSON is UTF-8 and anything else Latin-1.
+QStringConverter::Encoding replyEncoding(const QByteArray &contentType)
+{
+    const QList<QByteArray> parts = contentType.split(';');
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        const QByteArray parameter = parts[i].trimmed();
+        if (!parameter.toLower().startsWith("charset="))
+            continue;
+        QByteArray charset = parameter.mid(int(sizeof("charset=")) - 1).trimmed();
+        if (charset.size() >= 2 && charset.startsWith('"') && charset.endsWith('"'))
+            charset = charset.mid(1, charset.size() - 2);
+        return QStringConverter::encodingForName(charset.constData()).value_or(QStringConverter::Latin1);
+    }
+    const bool json = parts.first().trimmed().toLower() == "application/json";
+    return json ? QStringConverter::Utf8 : QStringConverter::Latin1;
+}
+
+QString decodeBody(const RawReply &reply)
+{
+    QStringDecoder decoder(replyEncoding(reply.contentType));
+    const QString text = decoder.decode(reply.body);
+    if (decoder.hasError())
+        throw Failure(QStringLiteral("The reply is not valid %1 text").arg(QLatin1String(decoder.name())));
+    return text;
+}
+
+QJsonObject parseObject(const QString &text)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError)
+        throw Failure::platform(QStringLiteral("JSON parse error at offset %1: %2").arg(error.offset).arg(error.errorString()));
+    if (!document.isObject())
+        throw Failure(QStringLiteral("The reply is not a JSON object"));
+    return document.object();
+}
+
+/// The member's text; nothing when it is absent or null.
+std::optional<QString> optionalText(const QJsonObject &object, const QString &name)
+{
+    const QJsonValue value = object.value(name);
+    if (value.isUndefined() || value.isNull())
+        return std::nullopt;
+    if (!value.isString())
+        throw Failure(QStringLiteral("\"%1\" in the reply is not a text").arg(name));
+    return value.toString();
+}
+
 } // namespace
 
 ConvaiService::ConvaiService(QUrl apiBase, std::chrono::milliseconds transferTimeout)
@@ -269,4 +374,39 @@ QCoro::Task<> ConvaiService::_setCharacterNamesMap(OrderedTextMap map)
 QCoro::Task<> ConvaiService::_setCharacterInitialPromptsMap(OrderedTextMap map)
 {
     return writeMap(promptsKey, std::move(map));
+}
+
+// --- Conversation --------------------------------------------------------------
+
+QCoro::Task<QString> ConvaiService::sendMessage(QString text)
+{
+    const auto self = shared_from_this();
+    if (m_apiKey.isEmpty() || m_characterId.isEmpty())
+        throw Failure(QStringLiteral("API key or Character ID not set. Please check settings."));
+    try {
+        co_return co_await exchangeTurn(std::move(text));
+    } catch (const std::exception &caught) {
+        throw Failure(QStringLiteral("Failed to send message: ") + failureText(caught));
+    }
+}
+
+QCoro::Task<QString> ConvaiService::exchangeTurn(QString text)
+{
+    const auto self = shared_from_this();
+    QNetworkRequest request(m_apiBase.resolved(QUrl(QStringLiteral("/character/getResponse"))));
+    request.setRawHeader("CONVAI-API-KEY", m_apiKey.toUtf8());
+    // HTTP/2 has no reason phrase, and a failed turn reports the server's own.
+    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    auto form = turnForm(text, m_characterId, m_sessionId);
+    const RawReply raw = co_await post(std::move(request), std::move(form), m_transferTimeout);
+
+    const QJsonObject reply = parseObject(decodeBody(raw));
+    if (const auto sessionId = optionalText(reply, QStringLiteral("sessionID")))
+        m_sessionId = *sessionId;
+    co_return optionalText(reply, QStringLiteral("text")).value_or(QStringLiteral("No response received"));
+}
+
+void ConvaiService::resetSession()
+{
+    m_sessionId = QStringLiteral("-1");
 }

@@ -63,6 +63,8 @@ private:
     QCoro::Task<OrderedTextMap> _getCharacterInitialPromptsMap();
     QCoro::Task<> _setCharacterNamesMap(OrderedTextMap map);
     QCoro::Task<> _setCharacterInitialPromptsMap(OrderedTextMap map);
+    /// One request and its decoded reply; sendMessage wraps whatever this throws.
+    QCoro::Task<QString> exchangeTurn(QString text);
 
     QUrl m_apiBase;
     std::chrono::milliseconds m_transferTimeout;
