@@ -25,11 +25,15 @@ PreferenceStore &store()
 
 // File work leaves the UI thread, one job at a time, so entries reach each file in
 // the order the saves asked for them.
+class SerialPool : public QThreadPool
+{
+public:
+    SerialPool() { setMaxThreadCount(1); }
+};
+
 QThreadPool &fileWriter()
 {
-    static QThreadPool pool;
-    static const bool serial = (pool.setMaxThreadCount(1), true);
-    Q_UNUSED(serial);
+    static SerialPool pool;
     return pool;
 }
 

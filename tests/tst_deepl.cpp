@@ -1,0 +1,187 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "services/deepl_service.h"
+#include "services/endpoints.h"
+#include "support/await_task.h"
+#include "support/fake_http_server.h"
+#include "support/test_environment.h"
+
+#include <QGuiApplication>
+#include <QTcpServer>
+#include <QTest>
+
+using Translation = std::optional<QString>;
+using Reply = FakeHttpServer::Reply;
+
+class TestDeepL : public QObject
+{
+    Q_OBJECT
+
+    FakeHttpServer m_free;
+    FakeHttpServer m_paid;
+
+    Translation translate(const QString &key, const QString &source, const QString &target, const QString &text,
+                          bool useFree = true)
+    {
+        DeepLService service;
+        return awaitTask(service.translateText(key, source, target, text, useFree));
+    }
+
+private Q_SLOTS:
+    void initTestCase() { Endpoints::overrideForTests(QUrl(), m_free.url(), m_paid.url()); }
+    void cleanupTestCase() { Endpoints::overrideForTests(QUrl()); }
+
+    void init()
+    {
+        m_free.requests.clear();
+        m_paid.requests.clear();
+        m_free.defaultReply = FakeHttpServer::json(R"({"translations":[{"text":"ok"}]})");
+        m_paid.defaultReply = m_free.defaultReply;
+    }
+
+    void requestCarriesKeyAndFormBody_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("body");
+
+        QTest::newRow("spaces, source given")
+            << "DE" << "EN-GB" << " Guten Tag, Welt "
+            << QByteArray("text=+Guten+Tag%2C+Welt+&target_lang=EN-GB&source_lang=DE&preserve_formatting=1");
+        QTest::newRow("form metacharacters")
+            << "" << "DE" << "1+1=2 & 100% a/b?c#d;e"
+            << QByteArray("text=1%2B1%3D2+%26+100%25+a%2Fb%3Fc%23d%3Be&target_lang=DE&preserve_formatting=1");
+        QTest::newRow("non-ASCII, AUTO")
+            << "AUTO" << "EN" << "Zoë ✓ 日本"
+            << QByteArray("text=Zo%C3%AB+%E2%9C%93+%E6%97%A5%E6%9C%AC&target_lang=EN&preserve_formatting=1");
+        QTest::newRow("line breaks, auto")
+            << "auto" << "EN" << "one\ntwo\r\nthree\t."
+            << QByteArray("text=one%0Atwo%0D%0Athree%09.&target_lang=EN&preserve_formatting=1");
+        QTest::newRow("mixed-case Auto")
+            << "Auto" << "EN" << "x" << QByteArray("text=x&target_lang=EN&preserve_formatting=1");
+        QTest::newRow("quotes and unreserved")
+            << "FR" << "EN" << "\"a-b_c.d~e\" 'f'"
+            << QByteArray("text=%22a-b_c.d~e%22+%27f%27&target_lang=EN&source_lang=FR&preserve_formatting=1");
+    }
+
+    void requestCarriesKeyAndFormBody()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, target);
+        QFETCH(QString, text);
+        QFETCH(QByteArray, body);
+
+        QCOMPARE(translate(QStringLiteral("k3y:fx"), source, target, text), Translation(QStringLiteral("ok")));
+        QCOMPARE(m_free.requests.size(), 1);
+        const FakeHttpServer::Request &request = m_free.requests.first();
+        QCOMPARE(request.method, QByteArray("POST"));
+        QCOMPARE(request.path, QByteArray("/v2/translate"));
+        QCOMPARE(request.headers.value("authorization"), QByteArray("DeepL-Auth-Key k3y:fx"));
+        QCOMPARE(request.headers.value("content-type"), QByteArray("application/x-www-form-urlencoded; charset=utf-8"));
+        QCOMPARE(request.body, body);
+    }
+
+    void replyDecidesTheResult_data()
+    {
+        QTest::addColumn<Reply>("reply");
+        QTest::addColumn<Translation>("expected");
+
+        QTest::newRow("first of two translations")
+            << FakeHttpServer::json(R"({"translations":[{"detected_source_language":"DE","text":"first"},)"
+                                    R"({"text":"second"}]})")
+            << Translation(QStringLiteral("first"));
+        QTest::newRow("non-ASCII and line break")
+            << FakeHttpServer::json("{\"translations\":[{\"text\":\"Grüße\\n\\\"dich\\\"\"}]}")
+            << Translation(QStringLiteral("Grüße\n\"dich\""));
+        QTest::newRow("empty translation") << FakeHttpServer::json(R"({"translations":[{"text":""}]})")
+                                           << Translation(QString());
+        QTest::newRow("201") << FakeHttpServer::json(R"({"translations":[{"text":"x"}]})", 201, "Created")
+                             << Translation();
+        QTest::newRow("204") << FakeHttpServer::json("", 204, "No Content") << Translation();
+        QTest::newRow("403") << FakeHttpServer::json(R"({"message":"Wrong key"})", 403, "Forbidden") << Translation();
+        QTest::newRow("456 quota") << FakeHttpServer::json(R"({"translations":[{"text":"x"}]})", 456, "Quota")
+                                   << Translation();
+        QTest::newRow("not JSON") << FakeHttpServer::json("<html>busy</html>") << Translation();
+        QTest::newRow("malformed UTF-8")
+            << FakeHttpServer::json("{\"translations\":[{\"text\":\"\xC3\x28\"}]}") << Translation();
+        QTest::newRow("empty list") << FakeHttpServer::json(R"({"translations":[]})") << Translation();
+        QTest::newRow("list missing") << FakeHttpServer::json(R"({"text":"x"})") << Translation();
+        QTest::newRow("not a list") << FakeHttpServer::json(R"({"translations":{"text":"x"}})") << Translation();
+        QTest::newRow("text null") << FakeHttpServer::json(R"({"translations":[{"text":null}]})") << Translation();
+        QTest::newRow("text missing") << FakeHttpServer::json(R"({"translations":[{"detected":"DE"}]})")
+                                      << Translation();
+        QTest::newRow("element not an object") << FakeHttpServer::json(R"({"translations":["x"]})") << Translation();
+        QTest::newRow("top level list") << FakeHttpServer::json(R"([{"text":"x"}])") << Translation();
+
+        Reply truncated = FakeHttpServer::json(R"({"translations":[{"text":"a long enough translation"}]})");
+        truncated.truncateBody = true;
+        QTest::newRow("cut-off body") << truncated << Translation();
+    }
+
+    void replyDecidesTheResult()
+    {
+        QFETCH(Reply, reply);
+        QFETCH(Translation, expected);
+        m_free.enqueue(reply);
+        QCOMPARE(translate(QStringLiteral("key"), QStringLiteral("DE"), QStringLiteral("EN"), QStringLiteral("Hallo")),
+                 expected);
+        QCOMPARE(m_free.requests.size(), 1);
+    }
+
+    void nothingToTranslateMakesNoRequest_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("no key") << QString() << "Hallo";
+        QTest::newRow("empty text") << "key" << QString();
+        QTest::newRow("white space only") << "key" << " \n\t ";
+    }
+
+    void nothingToTranslateMakesNoRequest()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, text);
+        QCOMPARE(translate(key, QStringLiteral("AUTO"), QStringLiteral("EN"), text), Translation());
+        QCOMPARE(m_free.requests.size() + m_paid.requests.size(), 0);
+    }
+
+    void flagChoosesTheHost()
+    {
+        m_paid.enqueue(FakeHttpServer::json(R"({"translations":[{"text":"paid"}]})"));
+        QCOMPARE(translate(QStringLiteral("key"), QString(), QStringLiteral("EN"), QStringLiteral("a"), false),
+                 Translation(QStringLiteral("paid")));
+        QCOMPARE(m_free.requests.size(), 0);
+        QCOMPARE(m_paid.requests.size(), 1);
+
+        QCOMPARE(translate(QStringLiteral("key"), QString(), QStringLiteral("EN"), QStringLiteral("a"), true),
+                 Translation(QStringLiteral("ok")));
+        QCOMPARE(m_free.requests.size(), 1);
+        QCOMPARE(m_paid.requests.size(), 1);
+    }
+
+    void transportFailuresYieldNone()
+    {
+        // A port that was just free: the connection is refused.
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost));
+        const QUrl closed(QStringLiteral("http://127.0.0.1:%1").arg(probe.serverPort()));
+        probe.close();
+        DeepLService unreachable(closed, closed);
+        QCOMPARE(awaitTask(unreachable.translateText(QStringLiteral("key"), QString(), QStringLiteral("EN"),
+                                                     QStringLiteral("a"), true)),
+                 Translation());
+
+        Reply hang;
+        hang.hang = true;
+        m_free.enqueue(hang);
+        DeepLService impatient;
+        impatient.setTransferTimeout(300);
+        QCOMPARE(awaitTask(impatient.translateText(QStringLiteral("key"), QString(), QStringLiteral("EN"),
+                                                   QStringLiteral("a"), true)),
+                 Translation());
+        QCOMPARE(m_free.requests.size(), 1);
+    }
+};
+
+PARLAVOX_TEST_MAIN(TestDeepL)
+#include "tst_deepl.moc"
