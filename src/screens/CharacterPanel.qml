@@ -86,6 +86,7 @@ SettingsSection {
                         Layout.fillWidth: true
                         text: tile.name !== "" ? tile.name : tile.characterId
                         font.family: tile.name !== "" ? Qt.application.font.family : "monospace"
+                        font.styleHint: tile.name !== "" ? Font.AnyStyle : Font.Monospace
                         elide: Text.ElideRight
                     }
 
@@ -95,6 +96,7 @@ SettingsSection {
                         visible: tile.name !== ""
                         text: "ID: " + tile.characterId
                         font.family: "monospace"
+                        font.styleHint: Font.Monospace
                         font.pixelSize: 12
                         color: "#718096"
                         elide: Text.ElideRight

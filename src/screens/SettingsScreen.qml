@@ -300,6 +300,7 @@ QQC2.Page {
                         QQC2.Label {
                             text: "participant: \"user message\"\nagent: \"bot response\""
                             font.family: "monospace"
+                            font.styleHint: Font.Monospace
                             font.pixelSize: 12
                         }
 
@@ -411,6 +412,7 @@ QQC2.Page {
                     selectByMouse: true
                     wrapMode: TextEdit.WrapAnywhere
                     font.family: "monospace"
+                    font.styleHint: Font.Monospace
                     font.pixelSize: 12
                     Accessible.name: text
                 }
