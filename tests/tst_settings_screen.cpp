@@ -79,6 +79,14 @@ void writeFile(const QString &path)
 
 } // namespace
 
+// A page that did not open leaves nothing to drive; stop the test there.
+#define OPEN_SETTINGS()                                                                                                \
+    do {                                                                                                               \
+        openSettings();                                                                                                \
+        if (QTest::currentTestFailed())                                                                                \
+            return;                                                                                                    \
+    } while (false)
+
 class TestSettingsScreen : public QObject
 {
     Q_OBJECT
@@ -211,7 +219,7 @@ private Q_SLOTS:
 
     void anEmptyStoreShowsTheDefaultsAndSwitchesShowTheirControls()
     {
-        openSettings();
+        OPEN_SETTINGS();
         for (const char *field : {"API Key", "Current Character ID", "Character Name (for your reference)",
                                   "Initial Prompt", "New Character ID", "Name (optional)"})
             QCOMPARE(fieldText(QString::fromLatin1(field)), QString());
@@ -258,7 +266,7 @@ private Q_SLOTS:
         awaitTask(store().setInteger(QStringLiteral("experiment_duration_minutes"), 20));
         awaitTask(store().setBoolean(QStringLiteral("deepl_enabled"), true));
         awaitTask(store().setText(QStringLiteral("deepl_target_lang"), QStringLiteral("de")));
-        openSettings();
+        OPEN_SETTINGS();
 
         QTRY_COMPARE(fieldText(QStringLiteral("API Key")), QStringLiteral("key"));
         QCOMPARE(fieldText(QStringLiteral("Current Character ID")), QStringLiteral("c2"));
@@ -288,7 +296,7 @@ private Q_SLOTS:
         QFETCH(QString, apiKey);
         QFETCH(QString, characterId);
         QFETCH(bool, opensChat);
-        openSettings();
+        OPEN_SETTINGS();
         const int depth = m_driver->stackDepth();
 
         typeInto(QStringLiteral("API Key"), apiKey);
@@ -339,7 +347,7 @@ private Q_SLOTS:
     {
         awaitTask(store().setText(QStringLiteral("deepl_source_lang"), QStringLiteral("fr")));
         awaitTask(store().setText(QStringLiteral("deepl_target_lang"), QStringLiteral("en-gb")));
-        openSettings();
+        OPEN_SETTINGS();
         QTRY_COMPARE(m_state->deeplSourceLang(), QStringLiteral("fr"));
         click(QStringLiteral("Save Settings"));
         expectNotification(QStringLiteral("Settings saved successfully!"), Notifier::Success);
@@ -349,7 +357,7 @@ private Q_SLOTS:
 
     void goingBackStoresNothing()
     {
-        openSettings();
+        OPEN_SETTINGS();
         typeInto(QStringLiteral("API Key"), QStringLiteral("key"));
         click(QStringLiteral("Supervised Mode"));
         goBack();
@@ -359,7 +367,7 @@ private Q_SLOTS:
 
     void aFailedSaveIsReportedAndKeepsTheEdits()
     {
-        openSettings();
+        OPEN_SETTINGS();
         typeInto(QStringLiteral("API Key"), QStringLiteral("key"));
         typeInto(QStringLiteral("Current Character ID"), QStringLiteral("abc"));
         TestEnvironment::secrets()->available = false;
@@ -379,7 +387,7 @@ private Q_SLOTS:
     void addingTrimsAndClearsTheFields()
     {
         storeCharacter(QStringLiteral("first"), QString(), QString());
-        openSettings();
+        OPEN_SETTINGS();
         QTRY_VERIFY(tile(QStringLiteral("first")));
 
         typeInto(QStringLiteral("New Character ID"), QStringLiteral(" abc "));
@@ -407,7 +415,7 @@ private Q_SLOTS:
 
     void addingABlankIdStoresNothingAndKeepsTheFields()
     {
-        openSettings();
+        OPEN_SETTINGS();
         typeInto(QStringLiteral("New Character ID"), QStringLiteral("   "));
         typeInto(QStringLiteral("Name (optional)"), QStringLiteral("Bot"));
         click(QStringLiteral("Add"));
@@ -432,7 +440,7 @@ private Q_SLOTS:
         QFETCH(QString, storedName);
         storeCharacter(QStringLiteral("a"), QStringLiteral("Old"), QStringLiteral("Prompt"));
         storeCharacter(QStringLiteral("b"), QString(), QString());
-        openSettings();
+        OPEN_SETTINGS();
         typeInto(QStringLiteral("New Character ID"), QStringLiteral("a"));
         typeInto(QStringLiteral("Name (optional)"), name);
         click(QStringLiteral("Add"));
@@ -447,7 +455,7 @@ private Q_SLOTS:
     void aPanelChangeReloadsTheWholeForm()
     {
         awaitTask(store().setText(QStringLiteral("api_key"), QStringLiteral("stored")));
-        openSettings();
+        OPEN_SETTINGS();
         QTRY_COMPARE(fieldText(QStringLiteral("API Key")), QStringLiteral("stored"));
         typeInto(QStringLiteral("API Key"), QStringLiteral("typed"));
         typeInto(QStringLiteral("New Character ID"), QStringLiteral("x"));
@@ -459,7 +467,7 @@ private Q_SLOTS:
     {
         awaitTask(store().setText(QStringLiteral("character_id"), QStringLiteral("abc")));
         storeCharacter(QStringLiteral("abc"), QStringLiteral("Bot"), QStringLiteral("Hi"));
-        openSettings();
+        OPEN_SETTINGS();
         QTRY_COMPARE(fieldText(QStringLiteral("Character Name (for your reference)")), QStringLiteral("Bot"));
 
         click(QStringLiteral("Remove"), tile(QStringLiteral("abc")));
@@ -478,7 +486,7 @@ private Q_SLOTS:
         awaitTask(store().setText(QStringLiteral("character_id"), QStringLiteral("old")));
         storeCharacter(QStringLiteral("old"), QStringLiteral("Old"), QString());
         storeCharacter(QStringLiteral("new"), QStringLiteral("New"), QStringLiteral("Start"));
-        openSettings();
+        OPEN_SETTINGS();
         QTRY_COMPARE(fieldText(QStringLiteral("Character Name (for your reference)")), QStringLiteral("Old"));
 
         click(QStringLiteral("Use this character"), tile(QStringLiteral("new")));
@@ -492,7 +500,7 @@ private Q_SLOTS:
     void typingACurrentIdFillsItsNameAndPrompt()
     {
         storeCharacter(QStringLiteral("abc"), QStringLiteral("Bot"), QStringLiteral("Hi"));
-        openSettings();
+        OPEN_SETTINGS();
         typeInto(QStringLiteral("Character Name (for your reference)"), QStringLiteral("unsaved"));
         typeInto(QStringLiteral("Current Character ID"), QStringLiteral(" abc"));
         QTRY_COMPARE(fieldText(QStringLiteral("Character Name (for your reference)")), QStringLiteral("Bot"));
@@ -505,7 +513,7 @@ private Q_SLOTS:
     void copyingAnIdPutsItOnTheClipboard()
     {
         storeCharacter(QStringLiteral("abc"), QStringLiteral("Bot"), QString());
-        openSettings();
+        OPEN_SETTINGS();
         QTRY_VERIFY(tile(QStringLiteral("abc")));
         click(QStringLiteral("Copy ID"), tile(QStringLiteral("abc")));
         expectNotification(QStringLiteral("Character ID copied"), Notifier::Information);
@@ -529,7 +537,7 @@ private Q_SLOTS:
         QFETCH(QString, message);
         storeCharacter(QStringLiteral("abc"), QStringLiteral("Bot"), QStringLiteral("Hi"));
         storeCharacter(QStringLiteral("other"), QString(), QString());
-        openSettings();
+        OPEN_SETTINGS();
         QTRY_VERIFY(tile(QStringLiteral("abc")));
 
         click(QStringLiteral("Edit name/prompt"), tile(QStringLiteral("abc")));
@@ -554,7 +562,7 @@ private Q_SLOTS:
         awaitTask(store().setText(QStringLiteral("character_id"), QStringLiteral("abc")));
         storeCharacter(QStringLiteral("first"), QString(), QString());
         storeCharacter(QStringLiteral("abc"), QStringLiteral("Bot"), QStringLiteral("Hi"));
-        openSettings();
+        OPEN_SETTINGS();
         QTRY_VERIFY(tile(QStringLiteral("abc")));
 
         click(QStringLiteral("Edit name/prompt"), tile(QStringLiteral("abc")));
@@ -586,7 +594,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, clickBeside);
         storeCharacter(QStringLiteral("abc"), QStringLiteral("Bot"), QString());
-        openSettings();
+        OPEN_SETTINGS();
         QTRY_VERIFY(tile(QStringLiteral("abc")));
         typeInto(QStringLiteral("API Key"), QStringLiteral("unsaved"));
 
@@ -620,7 +628,7 @@ private Q_SLOTS:
         QFETCH(bool, clickBeside);
         awaitTask(store().setText(QStringLiteral("api_key"), QStringLiteral("key")));
         storeCharacter(QStringLiteral("abc"), QStringLiteral("Bot"), QString());
-        openSettings();
+        OPEN_SETTINGS();
         QTRY_VERIFY(tile(QStringLiteral("abc")));
         typeInto(QStringLiteral("API Key"), QStringLiteral("unsaved"));
         click(QStringLiteral("Supervised Mode"));
@@ -673,7 +681,7 @@ private Q_SLOTS:
             for (const QString &name : kept)
                 writeFile(folder.filePath(name));
         }
-        openSettings();
+        OPEN_SETTINGS();
         QTRY_COMPARE(fieldText(QStringLiteral("API Key")), QStringLiteral("key"));
 
         click(QStringLiteral("Reset All Data"));
@@ -742,7 +750,7 @@ private Q_SLOTS:
 
     void theChatFolderDialogShowsAndCopiesThePath()
     {
-        openSettings();
+        OPEN_SETTINGS();
         QVERIFY(!control(QStringLiteral("Show Chat Files Location")));
         click(QStringLiteral("Save Conversations"));
         click(QStringLiteral("Show Chat Files Location"));

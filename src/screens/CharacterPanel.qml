@@ -85,8 +85,7 @@ SettingsSection {
                         objectName: "tileTitle"
                         Layout.fillWidth: true
                         text: tile.name !== "" ? tile.name : tile.characterId
-                        font.family: tile.name !== "" ? Qt.application.font.family : "monospace"
-                        font.styleHint: tile.name !== "" ? Font.AnyStyle : Font.Monospace
+                        font.family: tile.name !== "" ? Qt.application.font.family : root.screenState.monospaceFamily
                         elide: Text.ElideRight
                     }
 
@@ -95,8 +94,7 @@ SettingsSection {
                         Layout.fillWidth: true
                         visible: tile.name !== ""
                         text: "ID: " + tile.characterId
-                        font.family: "monospace"
-                        font.styleHint: Font.Monospace
+                        font.family: root.screenState.monospaceFamily
                         font.pixelSize: 12
                         color: "#718096"
                         elide: Text.ElideRight

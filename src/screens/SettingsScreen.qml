@@ -299,8 +299,7 @@ QQC2.Page {
 
                         QQC2.Label {
                             text: "participant: \"user message\"\nagent: \"bot response\""
-                            font.family: "monospace"
-                            font.styleHint: Font.Monospace
+                            font.family: screenState.monospaceFamily
                             font.pixelSize: 12
                         }
 
@@ -411,8 +410,7 @@ QQC2.Page {
                     readOnly: true
                     selectByMouse: true
                     wrapMode: TextEdit.WrapAnywhere
-                    font.family: "monospace"
-                    font.styleHint: Font.Monospace
+                    font.family: screenState.monospaceFamily
                     font.pixelSize: 12
                     Accessible.name: text
                 }

@@ -13,6 +13,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QRegularExpression>
@@ -133,6 +134,11 @@ QList<int> SettingsScreenState::experimentDurationChoices() const
 QString SettingsScreenState::deeplFreeHost()
 {
     return Endpoints::deeplFreeApi().host();
+}
+
+QString SettingsScreenState::monospaceFamily()
+{
+    return QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
 }
 
 QStringList SettingsScreenState::_deeplLanguageCodes(bool includeAuto)

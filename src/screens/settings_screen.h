@@ -56,6 +56,8 @@ class SettingsScreenState : public QObject, public QQmlParserStatus
                    NOTIFY experimentDurationMinutesChanged)
     /// The host name that the free-tier check box names.
     Q_PROPERTY(QString deeplFreeHost READ deeplFreeHost CONSTANT)
+    /// The platform's fixed-pitch family, for IDs, paths and the log sample.
+    Q_PROPERTY(QString monospaceFamily READ monospaceFamily CONSTANT)
 
 public:
     explicit SettingsScreenState(QObject *parent = nullptr);
@@ -71,6 +73,7 @@ public:
     QVariantMap characterNames() const { return _characterNames; }
     QList<int> experimentDurationChoices() const;
     static QString deeplFreeHost();
+    static QString monospaceFamily();
 
     void classBegin() override { }
     void componentComplete() override;
