@@ -1,7 +1,499 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/settings_screen.h"
 
+#include "app/notifier.h"
+#include "services/convai_service.h"
+#include "services/endpoints.h"
+#include "services/failure.h"
+#include "services/preference_store.h"
+#include "services/storage_service.h"
+
+#include <QClipboard>
+#include <QCoroFuture>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QtConcurrent>
+
+#include <algorithm>
+
+namespace {
+
+const QList<int> kExperimentDurations{1, 2, 3, 5, 10, 15, 20, 30};
+
+PreferenceStore &store()
+{
+    return PreferenceStore::instance();
+}
+
+// A panel or load step that fails is not the user's business, but a developer
+// reading the console should still learn why the form did not change.
+QCoro::Task<> logFailure(QCoro::Task<> task, QString what)
+{
+    try {
+        co_await std::move(task);
+    } catch (const std::exception &e) {
+        qDebug().noquote() << what << failureText(e);
+    }
+}
+
+void runLogged(QCoro::Task<> task, const char *what)
+{
+    auto logged = logFailure(std::move(task), QString::fromLatin1(what));
+    Q_UNUSED(logged)
+}
+
+// Only the names the log writer produces: chat_<participant>_<date>.txt and
+// its translated copy chat_<participant>_<date>.<lang>.txt. Anything else the
+// user keeps in the folder is theirs.
+bool isLogFileName(const QString &name)
+{
+    static const QRegularExpression pattern(QStringLiteral(R"(^chat_.+_\d+-\d{2}-\d{2}(\.[^.]+)?\.txt$)"));
+    return pattern.match(name).hasMatch();
+}
+
+/// Deletes the log files in the folder, then the folder if nothing else is in it.
+/// Yields the platform's complaint about the first file it could not delete.
+QString deleteLogFiles(const QString &folderPath)
+{
+    QDir folder(folderPath);
+    if (!folder.exists())
+        return {};
+    const QStringList files = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : files) {
+        if (!isLogFileName(name))
+            continue;
+        QFile file(folder.filePath(name));
+        if (!file.remove())
+            return file.fileName() + QStringLiteral(": ") + file.errorString();
+    }
+    if (folder.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
+        QDir().rmdir(folderPath);
+    return {};
+}
+
+QVariantMap toVariantMap(const OrderedTextMap &map)
+{
+    QVariantMap result;
+    for (const auto &[key, value] : map)
+        result.insert(key, value);
+    return result;
+}
+
+} // namespace
+
 SettingsScreenState::SettingsScreenState(QObject *parent)
     : QObject(parent)
+    , _convaiService(std::make_shared<ConvaiService>())
+    , _storageService(std::make_shared<StorageService>())
 {
+}
+
+SettingsScreenState::~SettingsScreenState() = default;
+
+void SettingsScreenState::componentComplete()
+{
+    _loadSettings();
+}
+
+void SettingsScreenState::setDeeplSourceLang(const QString &code)
+{
+    const QString value = code.isEmpty() ? QStringLiteral("AUTO") : code.toUpper();
+    setText(_deeplSourceLang, value, &SettingsScreenState::deeplSourceLangChanged);
+}
+
+void SettingsScreenState::setDeeplTargetLang(const QString &code)
+{
+    const QString value = code.isEmpty() ? QStringLiteral("EN") : code.toUpper();
+    setText(_deeplTargetLang, value, &SettingsScreenState::deeplTargetLangChanged);
+}
+
+void SettingsScreenState::setExperimentDurationMinutes(int minutes)
+{
+    // The drop-down reports "no choice" as a non-positive value; that changes nothing.
+    if (minutes <= 0 || minutes == _experimentDurationMinutes)
+        return;
+    _experimentDurationMinutes = minutes;
+    Q_EMIT experimentDurationMinutesChanged();
+}
+
+QList<int> SettingsScreenState::experimentDurationChoices() const
+{
+    QList<int> choices = kExperimentDurations;
+    if (!choices.contains(_experimentDurationMinutes)) {
+        choices.append(_experimentDurationMinutes);
+        std::sort(choices.begin(), choices.end());
+    }
+    return choices;
+}
+
+QString SettingsScreenState::deeplFreeHost()
+{
+    return Endpoints::deeplFreeApi().host();
+}
+
+QString SettingsScreenState::monospaceFamily()
+{
+    return QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
+}
+
+QStringList SettingsScreenState::_deeplLanguageCodes(bool includeAuto)
+{
+    QStringList codes{
+        QStringLiteral("BG"), QStringLiteral("CS"), QStringLiteral("DA"), QStringLiteral("DE"), QStringLiteral("EL"),
+        QStringLiteral("EN"), QStringLiteral("ES"), QStringLiteral("ET"), QStringLiteral("FI"), QStringLiteral("FR"),
+        QStringLiteral("HU"), QStringLiteral("ID"), QStringLiteral("IT"), QStringLiteral("JA"), QStringLiteral("KO"),
+        QStringLiteral("LT"), QStringLiteral("LV"), QStringLiteral("NB"), QStringLiteral("NL"), QStringLiteral("PL"),
+        QStringLiteral("PT"), QStringLiteral("RO"), QStringLiteral("RU"), QStringLiteral("SK"), QStringLiteral("SL"),
+        QStringLiteral("SV"), QStringLiteral("TR"), QStringLiteral("UK"), QStringLiteral("ZH"),
+    };
+    if (includeAuto)
+        codes.prepend(QStringLiteral("AUTO"));
+    return codes;
+}
+
+void SettingsScreenState::setText(QString &field, const QString &value, void (SettingsScreenState::*changed)())
+{
+    if (field == value)
+        return;
+    field = value;
+    Q_EMIT(this->*changed)();
+}
+
+void SettingsScreenState::setFlag(bool &field, bool value, void (SettingsScreenState::*changed)())
+{
+    if (field == value)
+        return;
+    field = value;
+    Q_EMIT(this->*changed)();
+}
+
+// ---- Loading and saving ----------------------------------------------------
+
+void SettingsScreenState::_loadSettings()
+{
+    runLogged(loadSettingsTask(), "Loading settings failed:");
+}
+
+QCoro::Task<> SettingsScreenState::loadSettingsTask()
+{
+    QPointer guard(this);
+    const auto convai = _convaiService;
+    const auto storage = _storageService;
+
+    co_await convai->loadSettings();
+    if (!guard)
+        co_return;
+    setText(_apiKeyController, convai->apiKey(), &SettingsScreenState::apiKeyControllerChanged);
+    setText(_characterIdController, convai->characterId(), &SettingsScreenState::characterIdControllerChanged);
+
+    const bool saveConversations = co_await storage->isSavingEnabled();
+    const QStringList savedCharacters = co_await convai->getSavedCharacters();
+    const bool supervisedMode = co_await convai->isSupervisedModeEnabled();
+    const bool timedExperimentEnabled = co_await convai->isTimedExperimentEnabled();
+    const int experimentDurationMinutes = co_await convai->getExperimentDurationMinutes();
+    const OrderedTextMap characterNames = co_await convai->getAllCharacterNames();
+    const QString initialPrompt = co_await convai->getCharacterInitialPrompt(convai->characterId());
+
+    const bool deeplEnabled = (co_await store().boolean(QStringLiteral("deepl_enabled"))).value_or(false);
+    const QString deeplApiKey = (co_await store().text(QStringLiteral("deepl_api_key"))).value_or(QString());
+    const bool deeplUseFree = (co_await store().boolean(QStringLiteral("deepl_use_free"))).value_or(true);
+    const QString deeplSourceLang =
+        (co_await store().text(QStringLiteral("deepl_source_lang"))).value_or(QStringLiteral("AUTO"));
+    const QString deeplTargetLang =
+        (co_await store().text(QStringLiteral("deepl_target_lang"))).value_or(QStringLiteral("EN"));
+    if (!guard)
+        co_return;
+
+    setFlag(_saveConversations, saveConversations, &SettingsScreenState::saveConversationsChanged);
+    _savedCharacters = savedCharacters;
+    Q_EMIT savedCharactersChanged();
+    setFlag(_supervisedMode, supervisedMode, &SettingsScreenState::supervisedModeChanged);
+    setFlag(_timedExperimentEnabled, timedExperimentEnabled, &SettingsScreenState::timedExperimentEnabledChanged);
+    if (_experimentDurationMinutes != experimentDurationMinutes) {
+        _experimentDurationMinutes = experimentDurationMinutes;
+        Q_EMIT experimentDurationMinutesChanged();
+    }
+    _characterNames = toVariantMap(characterNames);
+    Q_EMIT characterNamesChanged();
+    setText(_initialPromptController, initialPrompt, &SettingsScreenState::initialPromptControllerChanged);
+    setFlag(_deeplEnabled, deeplEnabled, &SettingsScreenState::deeplEnabledChanged);
+    setText(_deeplApiKeyController, deeplApiKey, &SettingsScreenState::deeplApiKeyControllerChanged);
+    setFlag(_deeplUseFree, deeplUseFree, &SettingsScreenState::deeplUseFreeChanged);
+    // Stored codes are shown as stored; only saving upper-cases them.
+    setText(_deeplSourceLang, deeplSourceLang, &SettingsScreenState::deeplSourceLangChanged);
+    setText(_deeplTargetLang, deeplTargetLang, &SettingsScreenState::deeplTargetLangChanged);
+
+    const QString currentName = _characterNames.value(_characterIdController.trimmed()).toString();
+    setText(_characterNameController, currentName, &SettingsScreenState::characterNameControllerChanged);
+}
+
+void SettingsScreenState::_saveSettings()
+{
+    auto task = saveSettingsTask();
+    Q_UNUSED(task)
+}
+
+QCoro::Task<> SettingsScreenState::saveSettingsTask()
+{
+    QPointer guard(this);
+    const auto convai = _convaiService;
+    const auto storage = _storageService;
+    // The form as it stood when the user pressed save; later edits belong to the next save.
+    const QString apiKey = _apiKeyController.trimmed();
+    const QString characterId = _characterIdController.trimmed();
+    const QString characterName = _characterNameController.trimmed();
+    const QString initialPrompt = _initialPromptController.trimmed();
+    const bool saveConversations = _saveConversations;
+    const bool supervisedMode = _supervisedMode;
+    const bool timedExperimentEnabled = _timedExperimentEnabled;
+    const int experimentDurationMinutes = _experimentDurationMinutes;
+    const bool deeplEnabled = _deeplEnabled;
+    const QString deeplApiKey = _deeplApiKeyController.trimmed();
+    const bool deeplUseFree = _deeplUseFree;
+    const QString deeplSourceLang = _deeplSourceLang.toUpper();
+    const QString deeplTargetLang = _deeplTargetLang.toUpper();
+
+    try {
+        co_await convai->saveSettings(apiKey, characterId);
+        co_await storage->setSavingEnabled(saveConversations);
+        co_await convai->setSupervisedModeEnabled(supervisedMode);
+        co_await convai->setTimedExperimentEnabled(timedExperimentEnabled);
+        co_await convai->setExperimentDurationMinutes(experimentDurationMinutes);
+        co_await store().setBoolean(QStringLiteral("deepl_enabled"), deeplEnabled);
+        co_await store().setText(QStringLiteral("deepl_api_key"), deeplApiKey);
+        co_await store().setBoolean(QStringLiteral("deepl_use_free"), deeplUseFree);
+        co_await store().setText(QStringLiteral("deepl_source_lang"), deeplSourceLang);
+        co_await store().setText(QStringLiteral("deepl_target_lang"), deeplTargetLang);
+        if (!characterId.isEmpty()) {
+            co_await convai->saveCharacter(characterId);
+            co_await convai->setCharacterName(characterId, characterName);
+            co_await convai->setCharacterInitialPrompt(characterId, initialPrompt);
+            if (guard)
+                co_await loadSettingsTask();
+        }
+    } catch (const std::exception &e) {
+        if (guard)
+            Notifier::instance()->show(QStringLiteral("Error saving settings: ") + failureText(e), Notifier::Error);
+        co_return;
+    }
+    if (!guard)
+        co_return;
+    Notifier::instance()->show(QStringLiteral("Settings saved successfully!"), Notifier::Success);
+    if (convai->isConfigured())
+        Q_EMIT chatRequested();
+}
+
+// ---- Character panel ---------------------------------------------------------
+
+void SettingsScreenState::_addCharacter()
+{
+    runLogged(addCharacterTask(), "Adding a character failed:");
+}
+
+QCoro::Task<> SettingsScreenState::addCharacterTask()
+{
+    QPointer guard(this);
+    const auto convai = _convaiService;
+    const QString id = _newCharacterIdController.trimmed();
+    const QString name = _newCharacterNameController.trimmed();
+    const QString prompt = _newCharacterPromptController.trimmed();
+    if (id.isEmpty())
+        co_return;
+
+    co_await convai->saveCharacter(id);
+    if (!name.isEmpty())
+        co_await convai->setCharacterName(id, name);
+    if (!prompt.isEmpty())
+        co_await convai->setCharacterInitialPrompt(id, prompt);
+    if (!guard)
+        co_return;
+    setText(_newCharacterIdController, QString(), &SettingsScreenState::newCharacterIdControllerChanged);
+    setText(_newCharacterNameController, QString(), &SettingsScreenState::newCharacterNameControllerChanged);
+    setText(_newCharacterPromptController, QString(), &SettingsScreenState::newCharacterPromptControllerChanged);
+    _loadSettings();
+}
+
+void SettingsScreenState::_removeCharacter(const QString &id)
+{
+    runLogged(removeCharacterTask(id), "Removing a character failed:");
+}
+
+QCoro::Task<> SettingsScreenState::removeCharacterTask(QString id)
+{
+    QPointer guard(this);
+    const auto convai = _convaiService;
+    co_await convai->removeCharacter(id);
+    if (guard)
+        _loadSettings();
+}
+
+void SettingsScreenState::_selectCharacter(const QString &id)
+{
+    runLogged(selectCharacterTask(id), "Selecting a character failed:");
+}
+
+QCoro::Task<> SettingsScreenState::selectCharacterTask(QString id)
+{
+    setText(_characterIdController, id, &SettingsScreenState::characterIdControllerChanged);
+    co_await applySelectedCharacterChangeTask();
+}
+
+void SettingsScreenState::_applySelectedCharacterChange()
+{
+    runLogged(applySelectedCharacterChangeTask(), "Reading the character failed:");
+}
+
+QCoro::Task<> SettingsScreenState::applySelectedCharacterChangeTask()
+{
+    QPointer guard(this);
+    const auto convai = _convaiService;
+    const QString id = _characterIdController.trimmed();
+
+    const QString name = co_await convai->getCharacterName(id);
+    if (!guard)
+        co_return;
+    setText(_characterNameController, name, &SettingsScreenState::characterNameControllerChanged);
+
+    const QString prompt = co_await convai->getCharacterInitialPrompt(id);
+    if (!guard)
+        co_return;
+    setText(_initialPromptController, prompt, &SettingsScreenState::initialPromptControllerChanged);
+}
+
+void SettingsScreenState::_editCharacter(const QString &id)
+{
+    runLogged(editCharacterTask(id), "Reading the character failed:");
+}
+
+QCoro::Task<> SettingsScreenState::editCharacterTask(QString id)
+{
+    QPointer guard(this);
+    const auto convai = _convaiService;
+    const QString name = co_await convai->getCharacterName(id);
+    const QString prompt = co_await convai->getCharacterInitialPrompt(id);
+    if (guard)
+        Q_EMIT editDialogRequested(id, name, prompt);
+}
+
+void SettingsScreenState::_updateCharacter(const QString &id, const QString &newId, const QString &name,
+                                           const QString &prompt)
+{
+    auto task = updateCharacterTask(id, newId, name, prompt);
+    Q_UNUSED(task)
+}
+
+QCoro::Task<> SettingsScreenState::updateCharacterTask(QString id, QString newId, QString name, QString prompt)
+{
+    QPointer guard(this);
+    const auto convai = _convaiService;
+    QString currentId = id;
+    const QString trimmedId = newId.trimmed();
+    try {
+        if (trimmedId != currentId) {
+            co_await convai->renameCharacterId(currentId, trimmedId);
+            currentId = trimmedId;
+        }
+        co_await convai->setCharacterName(currentId, name.trimmed());
+        co_await convai->setCharacterInitialPrompt(currentId, prompt.trimmed());
+        if (guard)
+            co_await loadSettingsTask();
+    } catch (const std::exception &e) {
+        if (guard)
+            Notifier::instance()->show(QStringLiteral("Failed to update: ") + failureText(e), Notifier::Error);
+        co_return;
+    }
+    if (guard)
+        Notifier::instance()->show(QStringLiteral("Avatar updated"), Notifier::Success);
+}
+
+void SettingsScreenState::_copyCharacterId(const QString &id)
+{
+    QGuiApplication::clipboard()->setText(id);
+    Notifier::instance()->show(QStringLiteral("Character ID copied"), Notifier::Information);
+}
+
+// ---- Reset and data ----------------------------------------------------------
+
+void SettingsScreenState::_resetAllData()
+{
+    Q_EMIT resetConfirmationRequested();
+}
+
+void SettingsScreenState::_confirmResetAllData()
+{
+    auto task = resetAllDataTask();
+    Q_UNUSED(task)
+}
+
+QCoro::Task<> SettingsScreenState::resetAllDataTask()
+{
+    QPointer guard(this);
+    const auto storage = _storageService;
+    try {
+        co_await store().clear();
+        if (guard)
+            clearForm();
+        // The confirmation promised the chat files too; they go even if the
+        // page was left meanwhile, since the user asked for it.
+        const QString folder = co_await storage->getChatDirectory();
+        const QString failure = co_await QtConcurrent::run(deleteLogFiles, folder);
+        if (!failure.isEmpty())
+            throw Failure::platform(failure);
+    } catch (const std::exception &e) {
+        if (guard)
+            Notifier::instance()->show(QStringLiteral("Error resetting data: ") + failureText(e), Notifier::Error);
+        co_return;
+    }
+    if (guard)
+        Notifier::instance()->show(QStringLiteral("All data has been reset"), Notifier::Success);
+}
+
+void SettingsScreenState::clearForm()
+{
+    setText(_apiKeyController, QString(), &SettingsScreenState::apiKeyControllerChanged);
+    setText(_characterIdController, QString(), &SettingsScreenState::characterIdControllerChanged);
+    setText(_newCharacterIdController, QString(), &SettingsScreenState::newCharacterIdControllerChanged);
+    setText(_characterNameController, QString(), &SettingsScreenState::characterNameControllerChanged);
+    setText(_initialPromptController, QString(), &SettingsScreenState::initialPromptControllerChanged);
+    setText(_newCharacterNameController, QString(), &SettingsScreenState::newCharacterNameControllerChanged);
+    setText(_newCharacterPromptController, QString(), &SettingsScreenState::newCharacterPromptControllerChanged);
+    setText(_deeplApiKeyController, QString(), &SettingsScreenState::deeplApiKeyControllerChanged);
+
+    setFlag(_saveConversations, false, &SettingsScreenState::saveConversationsChanged);
+    setFlag(_supervisedMode, false, &SettingsScreenState::supervisedModeChanged);
+    setFlag(_timedExperimentEnabled, false, &SettingsScreenState::timedExperimentEnabledChanged);
+    setFlag(_deeplEnabled, false, &SettingsScreenState::deeplEnabledChanged);
+    setFlag(_deeplUseFree, true, &SettingsScreenState::deeplUseFreeChanged);
+    setText(_deeplSourceLang, QStringLiteral("AUTO"), &SettingsScreenState::deeplSourceLangChanged);
+    setText(_deeplTargetLang, QStringLiteral("EN"), &SettingsScreenState::deeplTargetLangChanged);
+    setExperimentDurationMinutes(5);
+    _savedCharacters = QStringList();
+    Q_EMIT savedCharactersChanged();
+    _characterNames = QVariantMap();
+    Q_EMIT characterNamesChanged();
+}
+
+void SettingsScreenState::_showChatDirectory()
+{
+    runLogged(showChatDirectoryTask(), "Finding the chat folder failed:");
+}
+
+QCoro::Task<> SettingsScreenState::showChatDirectoryTask()
+{
+    QPointer guard(this);
+    const auto storage = _storageService;
+    const QString path = co_await storage->getChatDirectory();
+    if (guard)
+        Q_EMIT chatDirectoryReady(path);
+}
+
+void SettingsScreenState::_copyChatDirectory(const QString &path)
+{
+    QGuiApplication::clipboard()->setText(path);
+    Notifier::instance()->show(QStringLiteral("Path copied to clipboard"), Notifier::Information);
 }

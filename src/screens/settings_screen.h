@@ -1,15 +1,174 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoroTask>
 #include <QObject>
 #include <QQmlEngine>
+#include <QQmlParserStatus>
+#include <QStringList>
+#include <QVariantMap>
+#include <memory>
 
-/// State of the settings page.
-class SettingsScreenState : public QObject
+class ConvaiService;
+class StorageService;
+
+/// State of the settings page: every stored setting as an editable form, the
+/// character registry panel, and the reset and log-folder tools.
+///
+/// Edits change only this object; `_saveSettings` stores the whole form. The
+/// character panel and the reset act on the store at once. Dialogs are the
+/// view's: the state asks for them with a signal and takes the answer back
+/// through an invokable, so every rule stays here.
+class SettingsScreenState : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
     QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
+
+    // The eight text field contents, bound both ways with their fields.
+    Q_PROPERTY(QString apiKeyController MEMBER _apiKeyController NOTIFY apiKeyControllerChanged)
+    Q_PROPERTY(QString characterIdController MEMBER _characterIdController NOTIFY characterIdControllerChanged)
+    Q_PROPERTY(QString newCharacterIdController MEMBER _newCharacterIdController NOTIFY newCharacterIdControllerChanged)
+    Q_PROPERTY(QString characterNameController MEMBER _characterNameController NOTIFY characterNameControllerChanged)
+    Q_PROPERTY(QString initialPromptController MEMBER _initialPromptController NOTIFY initialPromptControllerChanged)
+    Q_PROPERTY(QString newCharacterNameController MEMBER _newCharacterNameController
+                   NOTIFY newCharacterNameControllerChanged)
+    Q_PROPERTY(QString newCharacterPromptController MEMBER _newCharacterPromptController
+                   NOTIFY newCharacterPromptControllerChanged)
+    Q_PROPERTY(QString deeplApiKeyController MEMBER _deeplApiKeyController NOTIFY deeplApiKeyControllerChanged)
+
+    Q_PROPERTY(bool deeplEnabled MEMBER _deeplEnabled NOTIFY deeplEnabledChanged)
+    Q_PROPERTY(bool deeplUseFree MEMBER _deeplUseFree NOTIFY deeplUseFreeChanged)
+    Q_PROPERTY(QString deeplSourceLang READ deeplSourceLang WRITE setDeeplSourceLang NOTIFY deeplSourceLangChanged)
+    Q_PROPERTY(QString deeplTargetLang READ deeplTargetLang WRITE setDeeplTargetLang NOTIFY deeplTargetLangChanged)
+    Q_PROPERTY(bool saveConversations MEMBER _saveConversations NOTIFY saveConversationsChanged)
+    Q_PROPERTY(bool supervisedMode MEMBER _supervisedMode NOTIFY supervisedModeChanged)
+    Q_PROPERTY(bool timedExperimentEnabled MEMBER _timedExperimentEnabled NOTIFY timedExperimentEnabledChanged)
+    Q_PROPERTY(int experimentDurationMinutes READ experimentDurationMinutes WRITE setExperimentDurationMinutes
+                   NOTIFY experimentDurationMinutesChanged)
+    Q_PROPERTY(QStringList savedCharacters READ savedCharacters NOTIFY savedCharactersChanged)
+    Q_PROPERTY(QVariantMap characterNames READ characterNames NOTIFY characterNamesChanged)
+    Q_PROPERTY(bool showApiKey MEMBER _showApiKey NOTIFY showApiKeyChanged)
+
+    /// The duration drop-down's entries: the fixed choices, plus a stored value
+    /// that is none of them so that it can still be shown.
+    Q_PROPERTY(QList<int> experimentDurationChoices READ experimentDurationChoices
+                   NOTIFY experimentDurationMinutesChanged)
+    /// The host name that the free-tier check box names.
+    Q_PROPERTY(QString deeplFreeHost READ deeplFreeHost CONSTANT)
+    /// The platform's fixed-pitch family, for IDs, paths and the log sample.
+    Q_PROPERTY(QString monospaceFamily READ monospaceFamily CONSTANT)
 
 public:
     explicit SettingsScreenState(QObject *parent = nullptr);
+    ~SettingsScreenState() override;
+
+    QString deeplSourceLang() const { return _deeplSourceLang; }
+    void setDeeplSourceLang(const QString &code);
+    QString deeplTargetLang() const { return _deeplTargetLang; }
+    void setDeeplTargetLang(const QString &code);
+    int experimentDurationMinutes() const { return _experimentDurationMinutes; }
+    void setExperimentDurationMinutes(int minutes);
+    QStringList savedCharacters() const { return _savedCharacters; }
+    QVariantMap characterNames() const { return _characterNames; }
+    QList<int> experimentDurationChoices() const;
+    static QString deeplFreeHost();
+    static QString monospaceFamily();
+
+    void classBegin() override { }
+    void componentComplete() override;
+
+    /// The DeepL language codes, with "AUTO" in front when asked for.
+    Q_INVOKABLE static QStringList _deeplLanguageCodes(bool includeAuto = false);
+
+    /// Fills the whole form from the store (not waited for).
+    Q_INVOKABLE void _loadSettings();
+    /// Stores the whole form; asks for a fresh chat when both Convai values are set.
+    Q_INVOKABLE void _saveSettings();
+
+    // Character panel.
+    Q_INVOKABLE void _addCharacter();
+    Q_INVOKABLE void _removeCharacter(const QString &id);
+    Q_INVOKABLE void _selectCharacter(const QString &id);
+    /// Fills the current character's name and prompt fields from the registry.
+    Q_INVOKABLE void _applySelectedCharacterChange();
+    /// Reads the character and asks the view for the edit dialog.
+    Q_INVOKABLE void _editCharacter(const QString &id);
+    /// The edit dialog's "Save": renames when the ID changed, then stores name and prompt.
+    Q_INVOKABLE void _updateCharacter(const QString &id, const QString &newId, const QString &name,
+                                      const QString &prompt);
+    Q_INVOKABLE void _copyCharacterId(const QString &id);
+
+    // Reset and data.
+    /// Asks the view for the confirmation; `_confirmResetAllData` is its "Reset All".
+    Q_INVOKABLE void _resetAllData();
+    Q_INVOKABLE void _confirmResetAllData();
+    /// Looks up the log folder and asks the view to show it.
+    Q_INVOKABLE void _showChatDirectory();
+    Q_INVOKABLE void _copyChatDirectory(const QString &path);
+
+Q_SIGNALS:
+    void apiKeyControllerChanged();
+    void characterIdControllerChanged();
+    void newCharacterIdControllerChanged();
+    void characterNameControllerChanged();
+    void initialPromptControllerChanged();
+    void newCharacterNameControllerChanged();
+    void newCharacterPromptControllerChanged();
+    void deeplApiKeyControllerChanged();
+    void deeplEnabledChanged();
+    void deeplUseFreeChanged();
+    void deeplSourceLangChanged();
+    void deeplTargetLangChanged();
+    void saveConversationsChanged();
+    void supervisedModeChanged();
+    void timedExperimentEnabledChanged();
+    void experimentDurationMinutesChanged();
+    void savedCharactersChanged();
+    void characterNamesChanged();
+    void showApiKeyChanged();
+
+    /// A save stored both Convai values: the page gives way to a new chat.
+    void chatRequested();
+    void editDialogRequested(const QString &id, const QString &name, const QString &prompt);
+    void resetConfirmationRequested();
+    void chatDirectoryReady(const QString &path);
+
+private:
+    QCoro::Task<> loadSettingsTask();
+    QCoro::Task<> saveSettingsTask();
+    QCoro::Task<> addCharacterTask();
+    QCoro::Task<> removeCharacterTask(QString id);
+    QCoro::Task<> selectCharacterTask(QString id);
+    QCoro::Task<> applySelectedCharacterChangeTask();
+    QCoro::Task<> editCharacterTask(QString id);
+    QCoro::Task<> updateCharacterTask(QString id, QString newId, QString name, QString prompt);
+    QCoro::Task<> resetAllDataTask();
+    QCoro::Task<> showChatDirectoryTask();
+
+    void setText(QString &field, const QString &value, void (SettingsScreenState::*changed)());
+    void setFlag(bool &field, bool value, void (SettingsScreenState::*changed)());
+    void clearForm();
+
+    QString _apiKeyController;
+    QString _characterIdController;
+    QString _newCharacterIdController;
+    QString _characterNameController;
+    QString _initialPromptController;
+    QString _newCharacterNameController;
+    QString _newCharacterPromptController;
+    std::shared_ptr<ConvaiService> _convaiService;
+    std::shared_ptr<StorageService> _storageService;
+    QString _deeplApiKeyController;
+    bool _deeplEnabled = false;
+    bool _deeplUseFree = true;
+    QString _deeplSourceLang = QStringLiteral("AUTO");
+    QString _deeplTargetLang = QStringLiteral("EN");
+    bool _saveConversations = false;
+    bool _supervisedMode = false;
+    bool _timedExperimentEnabled = false;
+    int _experimentDurationMinutes = 5;
+    QStringList _savedCharacters;
+    QVariantMap _characterNames;
+    bool _showApiKey = false;
 };

@@ -82,6 +82,15 @@ QQuickItem *QuickDriver::byAccessibleName(const QString &name, QAccessible::Role
     });
 }
 
+QQuickItem *QuickDriver::control(const QString &name, QQuickItem *within) const
+{
+    return findItem(within ? within : searchRoot(m_window), [&](QQuickItem *item) {
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(item);
+        return accessible && accessible->role() != QAccessible::StaticText
+            && accessible->text(QAccessible::Name) == name;
+    });
+}
+
 void QuickDriver::click(QQuickItem *item) const
 {
     Q_ASSERT(item);

@@ -28,6 +28,9 @@ public:
     /// A visible item whose accessible name is exactly the text; with a role,
     /// only an item of that role (a field and its caption share a name).
     QQuickItem *byAccessibleName(const QString &name, QAccessible::Role role = QAccessible::NoRole) const;
+    /// A visible control (not a text label) whose accessible name is exactly the
+    /// text, searched within `within` when given, else in the whole window.
+    QQuickItem *control(const QString &name, QQuickItem *within = nullptr) const;
 
     void click(QQuickItem *item) const;
     /// Clicks the item for focus, then types the text key by key.

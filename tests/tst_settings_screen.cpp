@@ -1,0 +1,774 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/notifier.h"
+#include "screens/settings_screen.h"
+#include "services/convai_service.h"
+#include "services/preference_store.h"
+#include "services/storage_service.h"
+#include "support/await_task.h"
+#include "support/memory_secret_backend.h"
+#include "support/quick_driver.h"
+#include "support/test_environment.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QQmlContext>
+#include <QQmlExpression>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+PreferenceStore &store()
+{
+    return PreferenceStore::instance();
+}
+
+// What a key holds; an invalid QVariant when it is absent.
+QVariant storedText(const QString &key)
+{
+    const auto value = awaitTask(store().text(key));
+    return value ? QVariant(*value) : QVariant();
+}
+
+QVariant storedFlag(const QString &key)
+{
+    const auto value = awaitTask(store().boolean(key));
+    return value ? QVariant(*value) : QVariant();
+}
+
+QStringList savedCharacters()
+{
+    return awaitTask(std::make_shared<ConvaiService>()->getSavedCharacters());
+}
+
+QString characterName(const QString &id)
+{
+    return awaitTask(std::make_shared<ConvaiService>()->getCharacterName(id));
+}
+
+QString characterPrompt(const QString &id)
+{
+    return awaitTask(std::make_shared<ConvaiService>()->getCharacterInitialPrompt(id));
+}
+
+void storeCharacter(const QString &id, const QString &name, const QString &prompt)
+{
+    const auto service = std::make_shared<ConvaiService>();
+    awaitTask(service->saveCharacter(id));
+    awaitTask(service->setCharacterName(id, name));
+    awaitTask(service->setCharacterInitialPrompt(id, prompt));
+}
+
+QString chatDirectory()
+{
+    return awaitTask(std::make_shared<StorageService>()->getChatDirectory());
+}
+
+void writeFile(const QString &path)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("\n[10:00:00]\nparticipant: \"hi\"\nagent: \"hello\"\n");
+}
+
+} // namespace
+
+// A page that did not open leaves nothing to drive; stop the test there.
+#define OPEN_SETTINGS()                                                                                                \
+    do {                                                                                                               \
+        openSettings();                                                                                                \
+        if (QTest::currentTestFailed())                                                                                \
+            return;                                                                                                    \
+    } while (false)
+
+class TestSettingsScreen : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QuickDriver> m_driver;
+    QPointer<SettingsScreenState> m_state;
+
+    // Starts the program on the stored values and opens the settings page on
+    // top of whatever page the start-up chose.
+    void openSettings()
+    {
+        store().reload();
+        m_driver = std::make_unique<QuickDriver>();
+        // Tall enough that every control of the page is on screen for clicks.
+        m_driver->window()->resize(480, 3200);
+        QTRY_VERIFY(m_driver->currentPage()
+                    && m_driver->currentPage()->objectName() != QStringLiteral("startupScreen"));
+        QVERIFY(m_driver->waitForPage(m_driver->currentPage()->objectName()));
+        auto stack = m_driver->window()->findChild<QQuickItem *>(QStringLiteral("pageStack"));
+        QQmlExpression push(qmlContext(stack), stack,
+                            QStringLiteral("push(Qt.resolvedUrl('qrc:/Parlavox/screens/SettingsScreen.qml'))"));
+        push.evaluate();
+        QVERIFY2(!push.hasError(), qPrintable(push.error().toString()));
+        QVERIFY(m_driver->waitForPage(QStringLiteral("settingsScreen")));
+        m_state = m_driver->currentPage()->findChild<SettingsScreenState *>();
+        QVERIFY(m_state);
+    }
+
+    QQuickItem *control(const QString &name, QQuickItem *within = nullptr) const
+    {
+        return m_driver->control(name, within);
+    }
+
+    QString fieldText(const QString &name) const
+    {
+        QQuickItem *field = control(name);
+        return field ? field->property("text").toString() : QStringLiteral("(not shown)");
+    }
+
+    // Lets the window lay out and draw one frame, so a control that has just
+    // appeared is clicked where it is shown rather than where it was placed first.
+    void settle()
+    {
+        QSignalSpy frame(m_driver->window(), &QQuickWindow::frameSwapped);
+        m_driver->window()->update();
+        QVERIFY(frame.wait());
+    }
+
+    void click(const QString &name, QQuickItem *within = nullptr)
+    {
+        settle();
+        QQuickItem *item = control(name, within);
+        QVERIFY2(item, qPrintable(name));
+        m_driver->click(item);
+    }
+
+    // Replaces the field's text the way a user does: select all, delete, type.
+    void typeInto(const QString &name, const QString &text, QQuickItem *within = nullptr)
+    {
+        QQuickItem *field = control(name, within);
+        QVERIFY2(field, qPrintable(name));
+        settle();
+        m_driver->click(field);
+        field->forceActiveFocus();
+        m_driver->pressKey(Qt::Key_A, Qt::ControlModifier);
+        m_driver->pressKey(Qt::Key_Backspace);
+        if (!text.isEmpty())
+            m_driver->type(field, text);
+    }
+
+    void choose(const QString &comboName, const QString &entry)
+    {
+        click(comboName);
+        QTRY_VERIFY(control(entry));
+        click(entry);
+        QTRY_COMPARE(control(comboName)->property("displayText").toString(), entry);
+        // Until its exit transition ends, the list still takes the next click.
+        auto popup = control(comboName)->property("popup").value<QObject *>();
+        QTRY_VERIFY(!popup->property("visible").toBool());
+    }
+
+    QQuickItem *tile(const QString &id) const
+    {
+        return m_driver->byObjectName(QStringLiteral("characterTile:") + id);
+    }
+
+    // The visual item of an open dialog, so its controls can be told from the page's.
+    QQuickItem *dialog(const QString &objectName) const
+    {
+        auto popup = m_driver->window()->findChild<QObject *>(objectName);
+        // Until its exit transition ends, a closing dialog still takes clicks.
+        if (!popup || !popup->property("visible").toBool())
+            return nullptr;
+        auto item = popup->property("contentItem").value<QQuickItem *>();
+        while (item && item->parentItem() && !item->parentItem()->inherits("QQuickOverlay"))
+            item = item->parentItem();
+        return item;
+    }
+
+    void expectNotification(const QString &text, Notifier::Kind kind)
+    {
+        QTRY_VERIFY(Notifier::instance()->isShown());
+        QCOMPARE(Notifier::instance()->text(), text);
+        QCOMPARE(Notifier::instance()->kind(), kind);
+    }
+
+    void goBack()
+    {
+        click(QStringLiteral("Back"));
+        QTRY_VERIFY(m_driver->currentPage()
+                    && m_driver->currentPage()->objectName() != QStringLiteral("settingsScreen"));
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        TestEnvironment::resetStore();
+        Notifier::instance()->dismiss();
+        QGuiApplication::clipboard()->clear();
+        QDir(chatDirectory()).removeRecursively();
+    }
+
+    void cleanup()
+    {
+        m_driver.reset();
+    }
+
+    // ---- The form --------------------------------------------------------------
+
+    void anEmptyStoreShowsTheDefaultsAndSwitchesShowTheirControls()
+    {
+        OPEN_SETTINGS();
+        for (const char *field : {"API Key", "Current Character ID", "Character Name (for your reference)",
+                                  "Initial Prompt", "New Character ID", "Name (optional)"})
+            QCOMPARE(fieldText(QString::fromLatin1(field)), QString());
+        for (const char *toggle : {"Save Conversations", "DeepL: Save translated copy", "Supervised Mode",
+                                   "Timed Experiment"})
+            QCOMPARE(control(QString::fromLatin1(toggle))->property("checked").toBool(), false);
+        QVERIFY(!m_driver->byAccessibleName(QStringLiteral("Saved Characters:")));
+        QVERIFY(!control(QStringLiteral("Duration")));
+        QVERIFY(!control(QStringLiteral("Show Chat Files Location")));
+
+        const QString freeTier = QStringLiteral("Use api-free.deepl.com (Free tier)");
+        QVERIFY(!control(QStringLiteral("DeepL API Key")));
+        QVERIFY(!control(freeTier));
+        click(QStringLiteral("DeepL: Save translated copy"));
+        QTRY_VERIFY(control(QStringLiteral("DeepL API Key")));
+        QCOMPARE(fieldText(QStringLiteral("DeepL API Key")), QString());
+        QCOMPARE(control(freeTier)->property("checked").toBool(), true);
+        QCOMPARE(control(QStringLiteral("Source Language"))->property("displayText").toString(), "AUTO");
+        QCOMPARE(control(QStringLiteral("Target Language"))->property("displayText").toString(), "EN");
+        QCOMPARE(control(QStringLiteral("Source Language"))->property("count").toInt(), 30);
+        QCOMPARE(control(QStringLiteral("Target Language"))->property("count").toInt(), 29);
+
+        // Hidden controls keep what was entered.
+        typeInto(QStringLiteral("DeepL API Key"), QStringLiteral("dk"));
+        click(QStringLiteral("DeepL: Save translated copy"));
+        QTRY_VERIFY(!control(QStringLiteral("DeepL API Key")));
+        click(QStringLiteral("DeepL: Save translated copy"));
+        QTRY_COMPARE(fieldText(QStringLiteral("DeepL API Key")), QStringLiteral("dk"));
+
+        click(QStringLiteral("Timed Experiment"));
+        QTRY_VERIFY(control(QStringLiteral("Duration")));
+        QCOMPARE(control(QStringLiteral("Duration"))->property("displayText").toString(), "5");
+        click(QStringLiteral("Save Conversations"));
+        QTRY_VERIFY(control(QStringLiteral("Show Chat Files Location")));
+    }
+
+    void theFormShowsTheStoredValues()
+    {
+        awaitTask(store().setText(QStringLiteral("api_key"), QStringLiteral("key")));
+        awaitTask(store().setText(QStringLiteral("character_id"), QStringLiteral("c2")));
+        storeCharacter(QStringLiteral("c1"), QStringLiteral("One"), QString());
+        storeCharacter(QStringLiteral("c2"), QStringLiteral("Two"), QStringLiteral("Hello there"));
+        awaitTask(store().setBoolean(QStringLiteral("timed_experiment_enabled"), true));
+        awaitTask(store().setInteger(QStringLiteral("experiment_duration_minutes"), 20));
+        awaitTask(store().setBoolean(QStringLiteral("deepl_enabled"), true));
+        awaitTask(store().setText(QStringLiteral("deepl_target_lang"), QStringLiteral("de")));
+        OPEN_SETTINGS();
+
+        QTRY_COMPARE(fieldText(QStringLiteral("API Key")), QStringLiteral("key"));
+        QCOMPARE(fieldText(QStringLiteral("Current Character ID")), QStringLiteral("c2"));
+        QTRY_COMPARE(fieldText(QStringLiteral("Character Name (for your reference)")), QStringLiteral("Two"));
+        QCOMPARE(fieldText(QStringLiteral("Initial Prompt")), QStringLiteral("Hello there"));
+        QCOMPARE(control(QStringLiteral("Duration"))->property("displayText").toString(), "20");
+        // A stored code is shown as stored; only saving upper-cases it.
+        QCOMPARE(m_state->deeplTargetLang(), QStringLiteral("de"));
+        QCOMPARE(control(QStringLiteral("Target Language"))->property("displayText").toString(), "DE");
+        QVERIFY(m_driver->byAccessibleName(QStringLiteral("Saved Characters:")));
+        QVERIFY(tile(QStringLiteral("c1")));
+        QVERIFY(tile(QStringLiteral("c2")));
+    }
+
+    void savingStoresTheTrimmedFormAndOpensAChatOnlyWhenConfigured_data()
+    {
+        QTest::addColumn<QString>("apiKey");
+        QTest::addColumn<QString>("characterId");
+        QTest::addColumn<bool>("opensChat");
+        QTest::newRow("both") << " key " << " abc " << true;
+        QTest::newRow("key only") << "key" << "  " << false;
+        QTest::newRow("character only") << "" << "abc" << false;
+    }
+
+    void savingStoresTheTrimmedFormAndOpensAChatOnlyWhenConfigured()
+    {
+        QFETCH(QString, apiKey);
+        QFETCH(QString, characterId);
+        QFETCH(bool, opensChat);
+        OPEN_SETTINGS();
+        const int depth = m_driver->stackDepth();
+
+        typeInto(QStringLiteral("API Key"), apiKey);
+        typeInto(QStringLiteral("Current Character ID"), characterId);
+        typeInto(QStringLiteral("Character Name (for your reference)"), QStringLiteral(" Bot "));
+        typeInto(QStringLiteral("Initial Prompt"), QStringLiteral(" Begin "));
+        click(QStringLiteral("Supervised Mode"));
+        click(QStringLiteral("Timed Experiment"));
+        choose(QStringLiteral("Duration"), QStringLiteral("10"));
+        click(QStringLiteral("Timed Experiment")); // hidden again, still stored
+        click(QStringLiteral("DeepL: Save translated copy"));
+        typeInto(QStringLiteral("DeepL API Key"), QStringLiteral(" dk "));
+        choose(QStringLiteral("Source Language"), QStringLiteral("DE"));
+        click(QStringLiteral("Use api-free.deepl.com (Free tier)"));
+        click(QStringLiteral("Save Settings"));
+
+        expectNotification(QStringLiteral("Settings saved successfully!"), Notifier::Success);
+        // An empty secret and an absent one read the same.
+        QCOMPARE(storedText(QStringLiteral("api_key")).toString(), apiKey.trimmed());
+        QCOMPARE(storedText(QStringLiteral("character_id")), QVariant(characterId.trimmed()));
+        QCOMPARE(storedFlag(QStringLiteral("save_conversations")), QVariant(false));
+        QCOMPARE(storedFlag(QStringLiteral("supervised_mode")), QVariant(true));
+        QCOMPARE(storedFlag(QStringLiteral("timed_experiment_enabled")), QVariant(false));
+        QCOMPARE(awaitTask(store().integer(QStringLiteral("experiment_duration_minutes"))).value_or(0), 10);
+        QCOMPARE(storedFlag(QStringLiteral("deepl_enabled")), QVariant(true));
+        QCOMPARE(storedText(QStringLiteral("deepl_api_key")), QVariant(QStringLiteral("dk")));
+        QCOMPARE(storedFlag(QStringLiteral("deepl_use_free")), QVariant(false));
+        QCOMPARE(storedText(QStringLiteral("deepl_source_lang")), QVariant(QStringLiteral("DE")));
+        QCOMPARE(storedText(QStringLiteral("deepl_target_lang")), QVariant(QStringLiteral("EN")));
+        if (characterId.trimmed().isEmpty()) {
+            QCOMPARE(savedCharacters(), QStringList());
+        } else {
+            QCOMPARE(savedCharacters(), QStringList{"abc"});
+            QCOMPARE(characterName("abc"), QStringLiteral("Bot"));
+            QCOMPARE(characterPrompt("abc"), QStringLiteral("Begin"));
+        }
+
+        if (opensChat) {
+            QVERIFY(m_driver->waitForPage(QStringLiteral("chatScreen")));
+            // The settings page gave its place to the chat; the page beneath stays.
+            QCOMPARE(m_driver->stackDepth(), depth);
+        } else {
+            QVERIFY(m_driver->waitForPage(QStringLiteral("settingsScreen")));
+        }
+    }
+
+    void savingUpperCasesStoredLanguageCodes()
+    {
+        awaitTask(store().setText(QStringLiteral("deepl_source_lang"), QStringLiteral("fr")));
+        awaitTask(store().setText(QStringLiteral("deepl_target_lang"), QStringLiteral("en-gb")));
+        OPEN_SETTINGS();
+        QTRY_COMPARE(m_state->deeplSourceLang(), QStringLiteral("fr"));
+        click(QStringLiteral("Save Settings"));
+        expectNotification(QStringLiteral("Settings saved successfully!"), Notifier::Success);
+        QCOMPARE(storedText(QStringLiteral("deepl_source_lang")), QVariant(QStringLiteral("FR")));
+        QCOMPARE(storedText(QStringLiteral("deepl_target_lang")), QVariant(QStringLiteral("EN-GB")));
+    }
+
+    void goingBackStoresNothing()
+    {
+        OPEN_SETTINGS();
+        typeInto(QStringLiteral("API Key"), QStringLiteral("key"));
+        click(QStringLiteral("Supervised Mode"));
+        goBack();
+        QCOMPARE(storedText(QStringLiteral("api_key")), QVariant());
+        QCOMPARE(storedFlag(QStringLiteral("supervised_mode")), QVariant());
+    }
+
+    void aFailedSaveIsReportedAndKeepsTheEdits()
+    {
+        OPEN_SETTINGS();
+        typeInto(QStringLiteral("API Key"), QStringLiteral("key"));
+        typeInto(QStringLiteral("Current Character ID"), QStringLiteral("abc"));
+        TestEnvironment::secrets()->available = false;
+        click(QStringLiteral("Save Settings"));
+        QTRY_VERIFY(Notifier::instance()->isShown());
+        QCOMPARE(Notifier::instance()->kind(), Notifier::Error);
+        QVERIFY2(Notifier::instance()->text().startsWith(QStringLiteral("Error saving settings: Exception: ")),
+                 qPrintable(Notifier::instance()->text()));
+        TestEnvironment::secrets()->available = true;
+        QCOMPARE(m_driver->currentPage()->objectName(), QStringLiteral("settingsScreen"));
+        QCOMPARE(fieldText(QStringLiteral("API Key")), QStringLiteral("key"));
+        QCOMPARE(storedText(QStringLiteral("character_id")), QVariant());
+    }
+
+    // ---- The character panel ---------------------------------------------------
+
+    void addingTrimsAndClearsTheFields()
+    {
+        storeCharacter(QStringLiteral("first"), QString(), QString());
+        OPEN_SETTINGS();
+        QTRY_VERIFY(tile(QStringLiteral("first")));
+
+        typeInto(QStringLiteral("New Character ID"), QStringLiteral(" abc "));
+        typeInto(QStringLiteral("Name (optional)"), QStringLiteral(" Bot "));
+        typeInto(QStringLiteral("Initial Prompt (optional)"), QStringLiteral(" Hi "));
+        click(QStringLiteral("Add"));
+
+        QTRY_VERIFY(tile(QStringLiteral("abc")));
+        QCOMPARE(savedCharacters(), (QStringList{"first", "abc"}));
+        QCOMPARE(characterName(QStringLiteral("abc")), QStringLiteral("Bot"));
+        QCOMPARE(characterPrompt(QStringLiteral("abc")), QStringLiteral("Hi"));
+        for (const char *field : {"New Character ID", "Name (optional)", "Initial Prompt (optional)"})
+            QCOMPARE(fieldText(QString::fromLatin1(field)), QString());
+        // Named tiles show the name with the ID under it; unnamed ones the bare ID.
+        QCOMPARE(tile(QStringLiteral("abc"))->findChild<QQuickItem *>("tileTitle")->property("text").toString(), "Bot");
+        QCOMPARE(tile(QStringLiteral("abc"))->findChild<QQuickItem *>("tileSubtitle")->property("text").toString(),
+                 "ID: abc");
+        QCOMPARE(tile(QStringLiteral("first"))->findChild<QQuickItem *>("tileTitle")->property("text").toString(),
+                 "first");
+        QVERIFY(!tile(QStringLiteral("first"))->findChild<QQuickItem *>("tileSubtitle")->isVisible());
+        // Adding does not make the character the current one.
+        QCOMPARE(fieldText(QStringLiteral("Current Character ID")), QString());
+        QCOMPARE(storedText(QStringLiteral("character_id")), QVariant());
+    }
+
+    void addingABlankIdStoresNothingAndKeepsTheFields()
+    {
+        OPEN_SETTINGS();
+        typeInto(QStringLiteral("New Character ID"), QStringLiteral("   "));
+        typeInto(QStringLiteral("Name (optional)"), QStringLiteral("Bot"));
+        click(QStringLiteral("Add"));
+        // An empty ID stops before the first wait, so what is seen now is final.
+        QCOMPARE(fieldText(QStringLiteral("Name (optional)")), QStringLiteral("Bot"));
+        QCOMPARE(fieldText(QStringLiteral("New Character ID")), QStringLiteral("   "));
+        QCOMPARE(savedCharacters(), QStringList());
+        QCOMPARE(storedText(QStringLiteral("character_names_json")), QVariant());
+    }
+
+    void addingAnExistingIdKeepsItsPlace_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("storedName");
+        QTest::newRow("no name keeps the stored one") << "" << "Old";
+        QTest::newRow("a new name replaces it") << "New" << "New";
+    }
+
+    void addingAnExistingIdKeepsItsPlace()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, storedName);
+        storeCharacter(QStringLiteral("a"), QStringLiteral("Old"), QStringLiteral("Prompt"));
+        storeCharacter(QStringLiteral("b"), QString(), QString());
+        OPEN_SETTINGS();
+        typeInto(QStringLiteral("New Character ID"), QStringLiteral("a"));
+        typeInto(QStringLiteral("Name (optional)"), name);
+        click(QStringLiteral("Add"));
+        QTRY_COMPARE(fieldText(QStringLiteral("New Character ID")), QString());
+        QTRY_COMPARE(tile(QStringLiteral("a"))->findChild<QQuickItem *>("tileTitle")->property("text").toString(),
+                     storedName);
+        QCOMPARE(savedCharacters(), (QStringList{"a", "b"}));
+        QCOMPARE(characterName(QStringLiteral("a")), storedName);
+        QCOMPARE(characterPrompt(QStringLiteral("a")), QStringLiteral("Prompt"));
+    }
+
+    void aPanelChangeReloadsTheWholeForm()
+    {
+        awaitTask(store().setText(QStringLiteral("api_key"), QStringLiteral("stored")));
+        OPEN_SETTINGS();
+        QTRY_COMPARE(fieldText(QStringLiteral("API Key")), QStringLiteral("stored"));
+        typeInto(QStringLiteral("API Key"), QStringLiteral("typed"));
+        typeInto(QStringLiteral("New Character ID"), QStringLiteral("x"));
+        click(QStringLiteral("Add"));
+        QTRY_COMPARE(fieldText(QStringLiteral("API Key")), QStringLiteral("stored"));
+    }
+
+    void removingTheCurrentCharacterKeepsItCurrent()
+    {
+        awaitTask(store().setText(QStringLiteral("character_id"), QStringLiteral("abc")));
+        storeCharacter(QStringLiteral("abc"), QStringLiteral("Bot"), QStringLiteral("Hi"));
+        OPEN_SETTINGS();
+        QTRY_COMPARE(fieldText(QStringLiteral("Character Name (for your reference)")), QStringLiteral("Bot"));
+
+        click(QStringLiteral("Remove"), tile(QStringLiteral("abc")));
+        QTRY_VERIFY(!tile(QStringLiteral("abc")));
+        QVERIFY(!m_driver->byAccessibleName(QStringLiteral("Saved Characters:")));
+        QCOMPARE(fieldText(QStringLiteral("Current Character ID")), QStringLiteral("abc"));
+        QTRY_COMPARE(fieldText(QStringLiteral("Character Name (for your reference)")), QString());
+        QCOMPARE(fieldText(QStringLiteral("Initial Prompt")), QString());
+        QCOMPARE(savedCharacters(), QStringList());
+        QCOMPARE(storedText(QStringLiteral("character_id")), QVariant(QStringLiteral("abc")));
+    }
+
+    void usingACharacterChangesOnlyTheForm()
+    {
+        awaitTask(store().setText(QStringLiteral("api_key"), QStringLiteral("key")));
+        awaitTask(store().setText(QStringLiteral("character_id"), QStringLiteral("old")));
+        storeCharacter(QStringLiteral("old"), QStringLiteral("Old"), QString());
+        storeCharacter(QStringLiteral("new"), QStringLiteral("New"), QStringLiteral("Start"));
+        OPEN_SETTINGS();
+        QTRY_COMPARE(fieldText(QStringLiteral("Character Name (for your reference)")), QStringLiteral("Old"));
+
+        click(QStringLiteral("Use this character"), tile(QStringLiteral("new")));
+        QTRY_COMPARE(fieldText(QStringLiteral("Current Character ID")), QStringLiteral("new"));
+        QTRY_COMPARE(fieldText(QStringLiteral("Character Name (for your reference)")), QStringLiteral("New"));
+        QTRY_COMPARE(fieldText(QStringLiteral("Initial Prompt")), QStringLiteral("Start"));
+        goBack();
+        QCOMPARE(storedText(QStringLiteral("character_id")), QVariant(QStringLiteral("old")));
+    }
+
+    void typingACurrentIdFillsItsNameAndPrompt()
+    {
+        storeCharacter(QStringLiteral("abc"), QStringLiteral("Bot"), QStringLiteral("Hi"));
+        OPEN_SETTINGS();
+        typeInto(QStringLiteral("Character Name (for your reference)"), QStringLiteral("unsaved"));
+        typeInto(QStringLiteral("Current Character ID"), QStringLiteral(" abc"));
+        QTRY_COMPARE(fieldText(QStringLiteral("Character Name (for your reference)")), QStringLiteral("Bot"));
+        QTRY_COMPARE(fieldText(QStringLiteral("Initial Prompt")), QStringLiteral("Hi"));
+        typeInto(QStringLiteral("Current Character ID"), QStringLiteral("unknown"));
+        QTRY_COMPARE(fieldText(QStringLiteral("Character Name (for your reference)")), QString());
+        QTRY_COMPARE(fieldText(QStringLiteral("Initial Prompt")), QString());
+    }
+
+    void copyingAnIdPutsItOnTheClipboard()
+    {
+        storeCharacter(QStringLiteral("abc"), QStringLiteral("Bot"), QString());
+        OPEN_SETTINGS();
+        QTRY_VERIFY(tile(QStringLiteral("abc")));
+        click(QStringLiteral("Copy ID"), tile(QStringLiteral("abc")));
+        expectNotification(QStringLiteral("Character ID copied"), Notifier::Information);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("abc"));
+    }
+
+    void editingRefusalsStoreNothing_data()
+    {
+        QTest::addColumn<QString>("newId");
+        QTest::addColumn<bool>("removeFirst");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("emptied") << "  " << false << "New character ID cannot be empty";
+        QTest::newRow("taken") << "other" << false << "A character with this ID already exists";
+        QTest::newRow("gone meanwhile") << "fresh" << true << "Character not found";
+    }
+
+    void editingRefusalsStoreNothing()
+    {
+        QFETCH(QString, newId);
+        QFETCH(bool, removeFirst);
+        QFETCH(QString, message);
+        storeCharacter(QStringLiteral("abc"), QStringLiteral("Bot"), QStringLiteral("Hi"));
+        storeCharacter(QStringLiteral("other"), QString(), QString());
+        OPEN_SETTINGS();
+        QTRY_VERIFY(tile(QStringLiteral("abc")));
+
+        click(QStringLiteral("Edit name/prompt"), tile(QStringLiteral("abc")));
+        QTRY_VERIFY(dialog(QStringLiteral("editCharacterDialog")));
+        QQuickItem *edit = dialog(QStringLiteral("editCharacterDialog"));
+        QCOMPARE(control(QStringLiteral("Character ID"), edit)->property("text").toString(), "abc");
+        QCOMPARE(control(QStringLiteral("Name"), edit)->property("text").toString(), "Bot");
+        QCOMPARE(control(QStringLiteral("Initial Prompt"), edit)->property("text").toString(), "Hi");
+        typeInto(QStringLiteral("Character ID"), newId, edit);
+        typeInto(QStringLiteral("Name"), QStringLiteral("Renamed"), edit);
+        if (removeFirst)
+            awaitTask(std::make_shared<ConvaiService>()->removeCharacter(QStringLiteral("abc")));
+        click(QStringLiteral("Save"), edit);
+
+        expectNotification(QStringLiteral("Failed to update: Exception: ") + message, Notifier::Error);
+        QCOMPARE(characterName(QStringLiteral("abc")), removeFirst ? QString() : QStringLiteral("Bot"));
+        QCOMPARE(characterName(newId.trimmed()), QString());
+    }
+
+    void editingTheCurrentCharacterRenamesItEverywhere()
+    {
+        awaitTask(store().setText(QStringLiteral("character_id"), QStringLiteral("abc")));
+        storeCharacter(QStringLiteral("first"), QString(), QString());
+        storeCharacter(QStringLiteral("abc"), QStringLiteral("Bot"), QStringLiteral("Hi"));
+        OPEN_SETTINGS();
+        QTRY_VERIFY(tile(QStringLiteral("abc")));
+
+        click(QStringLiteral("Edit name/prompt"), tile(QStringLiteral("abc")));
+        QTRY_VERIFY(dialog(QStringLiteral("editCharacterDialog")));
+        QQuickItem *edit = dialog(QStringLiteral("editCharacterDialog"));
+        typeInto(QStringLiteral("Character ID"), QStringLiteral(" xyz "), edit);
+        typeInto(QStringLiteral("Name"), QString(), edit);
+        typeInto(QStringLiteral("Initial Prompt"), QStringLiteral(" Go "), edit);
+        click(QStringLiteral("Save"), edit);
+
+        expectNotification(QStringLiteral("Avatar updated"), Notifier::Success);
+        QCOMPARE(savedCharacters(), (QStringList{"first", "xyz"}));
+        QCOMPARE(storedText(QStringLiteral("character_id")), QVariant(QStringLiteral("xyz")));
+        QCOMPARE(characterName(QStringLiteral("xyz")), QString());
+        QCOMPARE(characterPrompt(QStringLiteral("xyz")), QStringLiteral("Go"));
+        QTRY_COMPARE(fieldText(QStringLiteral("Current Character ID")), QStringLiteral("xyz"));
+        QCOMPARE(fieldText(QStringLiteral("Initial Prompt")), QStringLiteral("Go"));
+        QCOMPARE(tile(QStringLiteral("xyz"))->findChild<QQuickItem *>("tileTitle")->property("text").toString(), "xyz");
+    }
+
+    void cancellingAnEditStoresNothing_data()
+    {
+        QTest::addColumn<bool>("clickBeside");
+        QTest::newRow("Cancel") << false;
+        QTest::newRow("click beside") << true;
+    }
+
+    void cancellingAnEditStoresNothing()
+    {
+        QFETCH(bool, clickBeside);
+        storeCharacter(QStringLiteral("abc"), QStringLiteral("Bot"), QString());
+        OPEN_SETTINGS();
+        QTRY_VERIFY(tile(QStringLiteral("abc")));
+        typeInto(QStringLiteral("API Key"), QStringLiteral("unsaved"));
+
+        click(QStringLiteral("Edit name/prompt"), tile(QStringLiteral("abc")));
+        QTRY_VERIFY(dialog(QStringLiteral("editCharacterDialog")));
+        QQuickItem *edit = dialog(QStringLiteral("editCharacterDialog"));
+        typeInto(QStringLiteral("Name"), QStringLiteral("Changed"), edit);
+        if (clickBeside)
+            QTest::mouseClick(m_driver->window(), Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
+        else
+            click(QStringLiteral("Cancel"), edit);
+
+        QTRY_VERIFY(!dialog(QStringLiteral("editCharacterDialog")));
+        QCOMPARE(characterName(QStringLiteral("abc")), QStringLiteral("Bot"));
+        // No reload: the unsaved key is still in its field, and nothing was said.
+        QCOMPARE(fieldText(QStringLiteral("API Key")), QStringLiteral("unsaved"));
+        QVERIFY(!Notifier::instance()->isShown());
+    }
+
+    // ---- Reset and data ----------------------------------------------------------
+
+    void cancellingTheResetKeepsEverything_data()
+    {
+        QTest::addColumn<bool>("clickBeside");
+        QTest::newRow("Cancel") << false;
+        QTest::newRow("click beside") << true;
+    }
+
+    void cancellingTheResetKeepsEverything()
+    {
+        QFETCH(bool, clickBeside);
+        awaitTask(store().setText(QStringLiteral("api_key"), QStringLiteral("key")));
+        storeCharacter(QStringLiteral("abc"), QStringLiteral("Bot"), QString());
+        OPEN_SETTINGS();
+        QTRY_VERIFY(tile(QStringLiteral("abc")));
+        typeInto(QStringLiteral("API Key"), QStringLiteral("unsaved"));
+        click(QStringLiteral("Supervised Mode"));
+
+        click(QStringLiteral("Reset All Data"));
+        QTRY_VERIFY(dialog(QStringLiteral("resetDialog")));
+        if (clickBeside)
+            QTest::mouseClick(m_driver->window(), Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
+        else
+            click(QStringLiteral("Cancel"), dialog(QStringLiteral("resetDialog")));
+        QTRY_VERIFY(!dialog(QStringLiteral("resetDialog")));
+
+        QCOMPARE(storedText(QStringLiteral("api_key")), QVariant(QStringLiteral("key")));
+        QCOMPARE(savedCharacters(), QStringList{"abc"});
+        QCOMPARE(fieldText(QStringLiteral("API Key")), QStringLiteral("unsaved"));
+        QCOMPARE(control(QStringLiteral("Supervised Mode"))->property("checked").toBool(), true);
+        QVERIFY(tile(QStringLiteral("abc")));
+        QVERIFY(!Notifier::instance()->isShown());
+    }
+
+    void aConfirmedResetEmptiesStoreFormAndLogs_data()
+    {
+        QTest::addColumn<bool>("foreignFile");
+        QTest::newRow("only logs in the folder") << false;
+        QTest::newRow("a file of the user's beside them") << true;
+    }
+
+    void aConfirmedResetEmptiesStoreFormAndLogs()
+    {
+        QFETCH(bool, foreignFile);
+        awaitTask(store().setText(QStringLiteral("api_key"), QStringLiteral("key")));
+        awaitTask(store().setText(QStringLiteral("character_id"), QStringLiteral("abc")));
+        awaitTask(store().setText(QStringLiteral("deepl_api_key"), QStringLiteral("dk")));
+        awaitTask(store().setBoolean(QStringLiteral("deepl_enabled"), true));
+        awaitTask(store().setBoolean(QStringLiteral("deepl_use_free"), false));
+        awaitTask(store().setText(QStringLiteral("deepl_target_lang"), QStringLiteral("DE")));
+        awaitTask(store().setBoolean(QStringLiteral("save_conversations"), true));
+        awaitTask(store().setBoolean(QStringLiteral("timed_experiment_enabled"), true));
+        awaitTask(store().setInteger(QStringLiteral("experiment_duration_minutes"), 20));
+        storeCharacter(QStringLiteral("abc"), QStringLiteral("Bot"), QStringLiteral("Hi"));
+        const QDir folder(chatDirectory());
+        QVERIFY(folder.mkpath(QStringLiteral(".")));
+        const QStringList logs{"chat_P07_2025-03-03.txt", "chat_P07_2025-03-03.de.txt",
+                               "chat_default_2025-03-04.en-gb.txt"};
+        for (const QString &name : logs)
+            writeFile(folder.filePath(name));
+        // Names close to the log writer's are still not its own.
+        const QStringList kept{"notes.txt", "chat_P07.txt"};
+        if (foreignFile) {
+            for (const QString &name : kept)
+                writeFile(folder.filePath(name));
+        }
+        OPEN_SETTINGS();
+        QTRY_COMPARE(fieldText(QStringLiteral("API Key")), QStringLiteral("key"));
+
+        click(QStringLiteral("Reset All Data"));
+        QTRY_VERIFY(dialog(QStringLiteral("resetDialog")));
+        click(QStringLiteral("Reset All"), dialog(QStringLiteral("resetDialog")));
+        expectNotification(QStringLiteral("All data has been reset"), Notifier::Success);
+        QTRY_VERIFY(!dialog(QStringLiteral("resetDialog")));
+
+        // The store and the credential store are empty.
+        for (const char *key : {"api_key", "character_id", "deepl_api_key", "deepl_target_lang",
+                                "character_names_json"})
+            QCOMPARE(storedText(QString::fromLatin1(key)), QVariant());
+        for (const char *key : {"deepl_enabled", "save_conversations", "timed_experiment_enabled"})
+            QCOMPARE(storedFlag(QString::fromLatin1(key)), QVariant());
+        QCOMPARE(savedCharacters(), QStringList());
+        QVERIFY(TestEnvironment::secrets()->secrets.isEmpty());
+
+        // The form is back at its initial values.
+        QCOMPARE(m_driver->currentPage()->objectName(), QStringLiteral("settingsScreen"));
+        for (const char *field : {"API Key", "Current Character ID", "Character Name (for your reference)",
+                                  "Initial Prompt"})
+            QCOMPARE(fieldText(QString::fromLatin1(field)), QString());
+        QVERIFY(!tile(QStringLiteral("abc")));
+        QVERIFY(!control(QStringLiteral("DeepL API Key")));
+        QVERIFY(!control(QStringLiteral("Duration")));
+        click(QStringLiteral("DeepL: Save translated copy"));
+        QTRY_COMPARE(fieldText(QStringLiteral("DeepL API Key")), QString());
+        QCOMPARE(control(QStringLiteral("Use api-free.deepl.com (Free tier)"))->property("checked").toBool(), true);
+        QCOMPARE(control(QStringLiteral("Target Language"))->property("displayText").toString(), "EN");
+        click(QStringLiteral("Timed Experiment"));
+        QTRY_COMPARE(control(QStringLiteral("Duration"))->property("displayText").toString(), "5");
+
+        // Only the log writer's files went; the folder too once nothing else was in it.
+        for (const QString &name : logs)
+            QVERIFY2(!folder.exists(name), qPrintable(name));
+        QCOMPARE(folder.exists(), foreignFile);
+        if (foreignFile) {
+            for (const QString &name : kept)
+                QVERIFY2(folder.exists(name), qPrintable(name));
+        }
+
+        // The next start finds nothing configured.
+        m_driver.reset();
+        store().reload();
+        QuickDriver restarted;
+        QVERIFY(restarted.waitForPage(QStringLiteral("setupScreen")));
+    }
+
+    void aResetFinishingAfterThePageHasGoneShowsNothing()
+    {
+        awaitTask(store().setText(QStringLiteral("api_key"), QStringLiteral("key")));
+        const QDir folder(chatDirectory());
+        QVERIFY(folder.mkpath(QStringLiteral(".")));
+        writeFile(folder.filePath(QStringLiteral("chat_P1_2025-01-01.txt")));
+
+        auto *state = new SettingsScreenState;
+        state->_confirmResetAllData();
+        delete state;
+
+        // The user confirmed, so the data still goes; only the page's part is skipped.
+        QTRY_VERIFY(!folder.exists());
+        QCOMPARE(storedText(QStringLiteral("api_key")), QVariant());
+        QTest::qWait(100);
+        QVERIFY(!Notifier::instance()->isShown());
+    }
+
+    void theChatFolderDialogShowsAndCopiesThePath()
+    {
+        OPEN_SETTINGS();
+        QVERIFY(!control(QStringLiteral("Show Chat Files Location")));
+        click(QStringLiteral("Save Conversations"));
+        click(QStringLiteral("Show Chat Files Location"));
+        QTRY_VERIFY(dialog(QStringLiteral("chatDirectoryDialog")));
+
+        // Nothing has been logged: the folder does not exist, yet its path is shown.
+        const QString path = chatDirectory();
+        QVERIFY(!QDir(path).exists());
+        QCOMPARE(m_driver->byObjectName(QStringLiteral("chatDirectoryPath"))->property("text").toString(), path);
+        click(QStringLiteral("Copy Path"), dialog(QStringLiteral("chatDirectoryDialog")));
+
+        QTRY_VERIFY(!dialog(QStringLiteral("chatDirectoryDialog")));
+        QCOMPARE(QGuiApplication::clipboard()->text(), path);
+        expectNotification(QStringLiteral("Path copied to clipboard"), Notifier::Information);
+        QCOMPARE(storedFlag(QStringLiteral("save_conversations")), QVariant());
+    }
+};
+
+PARLAVOX_TEST_MAIN(TestSettingsScreen)
+
+#include "tst_settings_screen.moc"
