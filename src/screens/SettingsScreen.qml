@@ -17,15 +17,12 @@ QQC2.Page {
 
     SettingsScreenState {
         id: screenState
-        onChatRequested: root.stackView.replace(root, chatComponent)
+        // By URL: the chat page opens this page, so naming its type here would
+        // make the two types depend on each other, which QML refuses.
+        onChatRequested: root.stackView.replace(root, Qt.resolvedUrl("ChatScreen.qml"))
         onEditDialogRequested: (id, name, prompt) => editDialog.openFor(id, name, prompt)
         onResetConfirmationRequested: resetDialog.open()
         onChatDirectoryReady: path => chatDirectoryDialog.openFor(path)
-    }
-
-    Component {
-        id: chatComponent
-        ChatScreen {}
     }
 
     header: QQC2.ToolBar {
