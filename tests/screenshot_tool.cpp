@@ -6,6 +6,7 @@
 //     screenshot_tool <output folder> [state name ...]
 
 #include "app/notifier.h"
+#include "services/clock.h"
 #include "services/endpoints.h"
 #include "services/preference_store.h"
 #include "support/await_task.h"
@@ -36,6 +37,18 @@ public:
         PreferenceStore::instance().reload();
     }
 
+    void storeSwitch(const QString &key, bool value)
+    {
+        awaitTask(PreferenceStore::instance().setBoolean(key, value));
+        PreferenceStore::instance().reload();
+    }
+
+    void storeNumber(const QString &key, qint64 value)
+    {
+        awaitTask(PreferenceStore::instance().setInteger(key, value));
+        PreferenceStore::instance().reload();
+    }
+
     QuickDriver &open()
     {
         if (!m_driver)
@@ -53,6 +66,67 @@ public:
             Endpoints::overrideForTests(m_server->url(), m_server->url(), m_server->url());
         }
         return *m_server;
+    }
+
+    /// Types into the text field with the accessible name.
+    bool type(const QString &field, const QString &text)
+    {
+        QQuickItem *item = driver().byAccessibleName(field, QAccessible::EditableText);
+        if (item)
+            driver().type(item, text);
+        return item != nullptr;
+    }
+
+    /// Opens the chat of a configured program, with the switches given.
+    bool chat(const QStringList &switches = {})
+    {
+        store(QStringLiteral("api_key"), QStringLiteral("key"));
+        store(QStringLiteral("character_id"), QStringLiteral("character"));
+        for (const QString &name : switches)
+            storeSwitch(name, true);
+        storeNumber(QStringLiteral("experiment_duration_minutes"), 5);
+        server();
+        return open().waitForPage(QStringLiteral("chatScreen"));
+    }
+
+    /// Sends a message and waits for the reply to be shown, or only for the
+    /// waiting row when the stand-in never answers.
+    bool send(const QString &text, const FakeHttpServer::Reply &reply)
+    {
+        server().enqueue(reply);
+        const qsizetype before = server().requests.size();
+        if (!type(QStringLiteral("Type your message..."), text))
+            return false;
+        driver().pressKey(Qt::Key_Return);
+        const QString waitingRow = QStringLiteral("thinkingRow");
+        if (reply.hang)
+            return QTest::qWaitFor([&] { return driver().byObjectName(waitingRow) != nullptr; });
+        return QTest::qWaitFor([&] { return server().requests.size() > before && !driver().byObjectName(waitingRow); });
+    }
+
+    bool sendAndAnswer(const QString &text, const QByteArray &answer)
+    {
+        return send(text, FakeHttpServer::json(R"({"sessionID":"s-1","text":")" + answer + R"("})"));
+    }
+
+    bool press(const QString &accessibleName)
+    {
+        QQuickItem *item = driver().byAccessibleName(accessibleName);
+        if (item)
+            driver().click(item);
+        return item != nullptr;
+    }
+
+    bool waitFor(const QString &accessibleName)
+    {
+        return QTest::qWaitFor([&] { return driver().byAccessibleName(accessibleName) != nullptr; });
+    }
+
+    /// Moves the wall clock on, as if the time had passed.
+    void advanceClock(int seconds)
+    {
+        m_clockOffset += seconds;
+        Clock::setForTests([offset = m_clockOffset] { return QDateTime::currentDateTime().addSecs(offset); });
     }
 
     /// Lays the component gallery over the window's pages.
@@ -82,6 +156,7 @@ public:
     ~Shot()
     {
         m_driver.reset();
+        Clock::setForTests({});
         if (m_server)
             Endpoints::overrideForTests({});
     }
@@ -89,7 +164,22 @@ public:
 private:
     std::unique_ptr<FakeHttpServer> m_server;
     std::unique_ptr<QuickDriver> m_driver;
+    int m_clockOffset = 0;
 };
+
+const QByteArray reply = "Hello! I am Ada. I am happy to talk with you about anything you like, just ask.";
+
+FakeHttpServer::Reply serverError()
+{
+    return FakeHttpServer::json(R"({"error":"Internal error"})", 500, "Internal Server Error");
+}
+
+FakeHttpServer::Reply noAnswer()
+{
+    FakeHttpServer::Reply never;
+    never.hang = true;
+    return never;
+}
 
 struct State
 {
@@ -105,6 +195,7 @@ const QList<State> &states()
     static const QList<State> all{
         {"startup", [](Shot &s) { return s.open().window() != nullptr; }, 0},
         {"setup", [](Shot &s) { return s.open().waitForPage("setupScreen"); }},
+        {"setup-filled", [](Shot &s) { return s.open().waitForPage("setupScreen") && s.type("Convai API Key", "secret-key") && s.type("Character ID", "a1b2c3d4"); }},
         {"setup-error", [](Shot &s) {
              Notifier::instance()->show("Please enter your API key", Notifier::Error);
              return s.open().waitForPage("setupScreen");
@@ -120,6 +211,12 @@ const QList<State> &states()
              Notifier::instance()->show("Setup completed successfully!", Notifier::Success);
              return s.open().waitForPage("chatScreen");
          }},
+        {"chat-conversation", [](Shot &s) { return s.chat() && s.sendAndAnswer("Hi, who are you?", reply) && s.send("Can you tell me more?", serverError()); }},
+        {"chat-waiting", [](Shot &s) { return s.chat() && s.sendAndAnswer("Hi, who are you?", reply) && s.send("What do you like to do?", noAnswer()); }},
+        {"chat-locked", [](Shot &s) { return s.chat({"supervised_mode"}); }},
+        {"chat-timed", [](Shot &s) { return s.chat({"supervised_mode", "timed_experiment_enabled"}) && s.press("Start Experiment") && s.sendAndAnswer("Hello", reply) && (s.advanceClock(75), true); }, 1600},
+        {"chat-expired", [](Shot &s) { return s.chat({"timed_experiment_enabled"}) && s.sendAndAnswer("Hello", reply) && (s.advanceClock(301), s.waitFor("Experiment Time Expired")); }},
+        {"chat-clear-dialog", [](Shot &s) { return s.chat() && s.sendAndAnswer("Hi, who are you?", reply) && s.press("Clear Chat"); }},
         {"components", [](Shot &s) { return s.openGallery(); }},
         {"confirm-dialog", [](Shot &s) { return s.openGallery() && s.openPopup("galleryConfirmDialog"); }},
     };

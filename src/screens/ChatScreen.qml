@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 import QtQuick.Controls as QQC2
-import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Parlavox
 
@@ -13,6 +12,7 @@ QQC2.Page {
     readonly property QQC2.StackView stackView: QQC2.StackView.view
     // Set by a scroll request, carried out once the next frame has been drawn.
     property bool scrollPending: false
+    readonly property color shadowColor: Qt.rgba(0.12, 0.16, 0.3, 1)
 
     ChatScreenState {
         id: screenState
@@ -42,58 +42,51 @@ QQC2.Page {
     }
 
     background: Rectangle {
-        color: "#F7F9FC"
+        color: Theme.surfaceContainerLow
     }
 
-    header: QQC2.ToolBar {
-        Material.background: "white"
-        Material.foreground: "#2D3748"
+    header: Rectangle {
+        implicitHeight: 64
+        color: Theme.surfaceContainerLowest
 
         RowLayout {
             anchors.fill: parent
-            anchors.leftMargin: root.QQC2.StackView.index > 0 ? 0 : 16
-            spacing: 0
+            anchors.leftMargin: backButton.visible ? 8 : 20
+            anchors.rightMargin: 8
+            spacing: 4
 
-            QQC2.ToolButton {
+            M3IconButton {
+                id: backButton
+
                 visible: root.QQC2.StackView.index > 0
-                text: "arrow_back"
-                font.family: "Material Icons"
-                font.pixelSize: 24
-                font.capitalization: Font.MixedCase
+                iconName: "arrow_back"
+                toolTip: "Back"
+                iconColor: Theme.onSurface
                 onClicked: root.stackView.pop()
-                QQC2.ToolTip.text: "Back"
-                QQC2.ToolTip.visible: hovered
-                Accessible.name: "Back"
             }
 
-            QQC2.Label {
+            Text {
                 Layout.fillWidth: true
+                Layout.leftMargin: backButton.visible ? 8 : 0
                 text: "Parlavox"
-                font.pixelSize: 20
+                color: Theme.onSurface
+                font.pixelSize: 22
                 font.weight: Font.DemiBold
                 elide: Text.ElideRight
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
             }
 
-            QQC2.ToolButton {
-                text: "clear_all"
-                font.family: "Material Icons"
-                font.pixelSize: 24
-                font.capitalization: Font.MixedCase
+            M3IconButton {
+                iconName: "clear_all"
+                toolTip: "Clear Chat"
                 onClicked: screenState._clearChat()
-                QQC2.ToolTip.text: "Clear Chat"
-                QQC2.ToolTip.visible: hovered
-                Accessible.name: "Clear Chat"
             }
 
-            QQC2.ToolButton {
-                text: "settings"
-                font.family: "Material Icons"
-                font.pixelSize: 24
-                font.capitalization: Font.MixedCase
+            M3IconButton {
+                iconName: "settings"
+                toolTip: "Settings"
                 onClicked: root.stackView.push(settingsPage)
-                QQC2.ToolTip.text: "Settings"
-                QQC2.ToolTip.visible: hovered
-                Accessible.name: "Settings"
             }
         }
     }
@@ -105,8 +98,8 @@ QQC2.Page {
         // Header panel.
         Rectangle {
             Layout.fillWidth: true
-            implicitHeight: headerColumn.implicitHeight + 24
-            color: "white"
+            implicitHeight: headerColumn.implicitHeight + 32
+            color: Theme.surfaceContainerLowest
 
             ColumnLayout {
                 id: headerColumn
@@ -114,60 +107,65 @@ QQC2.Page {
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.top: parent.top
-                anchors.margins: 12
-                spacing: 8
+                anchors.leftMargin: 16
+                anchors.rightMargin: 16
+                anchors.topMargin: 12
+                spacing: 10
 
-                QQC2.Label {
-                    text: "Participant ID"
-                    font.pixelSize: 12
-                    color: "#4A5568"
-                }
-
-                QQC2.TextField {
+                M3TextField {
                     objectName: "participantIdField"
                     Layout.fillWidth: true
+                    label: "Participant ID"
                     placeholderText: "Enter participant ID for this session"
                     text: screenState.participantIdText
                     onTextEdited: screenState.participantIdText = text
-                    Accessible.name: "Participant ID"
                 }
 
                 RowLayout {
                     objectName: "timeRemainingLine"
+                    Layout.fillWidth: true
                     visible: screenState.timeRemainingShown
-                    spacing: 6
+                    spacing: 8
 
-                    Text {
-                        font.family: "Material Icons"
-                        font.pixelSize: 18
-                        color: "#4F8CFF"
-                        text: "timer"
+                    Icon {
+                        name: "timer"
+                        size: 20
+                        color: Theme.accent
                     }
 
-                    QQC2.Label {
+                    Text {
+                        Layout.fillWidth: true
                         text: "Time remaining: " + screenState.timeRemainingText
+                        color: Theme.onSurface
+                        font.pixelSize: 14
+                        font.weight: Font.Medium
+                        Accessible.role: Accessible.StaticText
                         Accessible.name: text
                     }
                 }
 
                 RowLayout {
                     objectName: "supervisedBanner"
+                    Layout.fillWidth: true
                     visible: screenState.supervisedMode
-                    spacing: 6
+                    spacing: 8
 
-                    Text {
-                        font.family: "Material Icons"
-                        font.pixelSize: 18
-                        color: "#4F8CFF"
-                        text: "flag"
+                    Icon {
+                        Layout.alignment: Qt.AlignTop
+                        name: "flag"
+                        size: 20
+                        color: Theme.accent
                     }
 
-                    QQC2.Label {
+                    Text {
                         Layout.fillWidth: true
                         wrapMode: Text.Wrap
                         text: screenState.awaitingStart
                               ? "Supervised Mode: Press \"Start Experiment\" to begin."
                               : "Supervised Mode: You may now type."
+                        color: Theme.onSurfaceVariant
+                        font.pixelSize: 14
+                        Accessible.role: Accessible.StaticText
                         Accessible.name: text
                     }
                 }
@@ -178,144 +176,190 @@ QQC2.Page {
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
                 height: 1
-                color: "#E2E8F0"
+                color: Theme.outlineVariant
             }
         }
 
         // Conversation card.
-        QQC2.Pane {
+        Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
             Layout.margins: 12
-            padding: 8
-            background: Rectangle {
-                color: "white"
-                radius: 16
-                border.color: "#E2E8F0"
+
+            // The software renderer has no blur, so the light shadow is layered.
+            Rectangle {
+                anchors.fill: card
+                anchors.margins: -1
+                anchors.bottomMargin: -4
+                radius: card.radius + 1
+                color: Qt.rgba(root.shadowColor.r, root.shadowColor.g, root.shadowColor.b, 0.04)
             }
 
-            ColumnLayout {
-                objectName: "expiredNotice"
-                anchors.centerIn: parent
-                width: parent.width
-                visible: screenState.expiredView
-                spacing: 12
-
-                Text {
-                    Layout.alignment: Qt.AlignHCenter
-                    font.family: "Material Icons"
-                    font.pixelSize: 64
-                    color: "#A0AEC0"
-                    text: "timer_off"
-                }
-
-                QQC2.Label {
-                    Layout.alignment: Qt.AlignHCenter
-                    text: "Experiment Time Expired"
-                    font.pixelSize: 20
-                    font.weight: Font.DemiBold
-                    Accessible.name: text
-                }
-
-                QQC2.Label {
-                    Layout.fillWidth: true
-                    horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.Wrap
-                    text: "The chat is now hidden as the time limit has been reached."
-                    Accessible.name: text
-                }
+            Rectangle {
+                anchors.fill: card
+                anchors.bottomMargin: -1.5
+                radius: card.radius
+                color: Qt.rgba(root.shadowColor.r, root.shadowColor.g, root.shadowColor.b, 0.07)
             }
 
-            ListView {
-                id: messageList
+            Rectangle {
+                id: card
 
-                objectName: "messageList"
                 anchors.fill: parent
-                visible: !screenState.expiredView
-                clip: true
-                model: screenState.messages
-                footer: screenState.isSending ? thinkingRow : null
+                radius: 16
+                color: Theme.surfaceContainerLowest
 
-                function scrollToEnd() {
-                    scrollAnimation.to = Math.max(originY, originY + contentHeight - height);
-                    scrollAnimation.restart();
-                }
+                ColumnLayout {
+                    objectName: "expiredNotice"
+                    anchors.centerIn: parent
+                    width: parent.width - 48
+                    visible: screenState.expiredView
+                    spacing: 12
 
-                NumberAnimation {
-                    id: scrollAnimation
+                    Icon {
+                        Layout.alignment: Qt.AlignHCenter
+                        name: "timer_off"
+                        size: 72
+                        color: Theme.outline
+                    }
 
-                    target: messageList
-                    property: "contentY"
-                    duration: 300
-                    easing.type: Easing.OutCubic
-                }
+                    Text {
+                        Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.Wrap
+                        text: "Experiment Time Expired"
+                        color: Theme.onSurface
+                        font.pixelSize: 22
+                        font.weight: Font.DemiBold
+                        Accessible.role: Accessible.Heading
+                        Accessible.name: text
+                    }
 
-                delegate: Item {
-                    id: bubbleRow
-
-                    required property string text
-                    required property bool isUser
-
-                    width: ListView.view.width
-                    height: bubble.height + 8
-
-                    Rectangle {
-                        id: bubble
-
-                        objectName: bubbleRow.isUser ? "userBubble" : "characterBubble"
-                        anchors.right: bubbleRow.isUser ? parent.right : undefined
-                        anchors.left: bubbleRow.isUser ? undefined : parent.left
-                        width: Math.min(bubbleText.implicitWidth + 32, root.width * 0.7)
-                        height: bubbleText.implicitHeight + 24
-                        radius: 16
-                        color: bubbleRow.isUser ? "#4F8CFF" : "#F1F5FB"
-
-                        // The bottom corner on the sender's side stays tight.
-                        Rectangle {
-                            anchors.bottom: parent.bottom
-                            anchors.right: bubbleRow.isUser ? parent.right : undefined
-                            anchors.left: bubbleRow.isUser ? undefined : parent.left
-                            width: 16
-                            height: 16
-                            radius: 4
-                            color: bubble.color
-                        }
-
-                        Text {
-                            id: bubbleText
-
-                            anchors.fill: parent
-                            anchors.margins: 12
-                            anchors.leftMargin: 16
-                            anchors.rightMargin: 16
-                            wrapMode: Text.Wrap
-                            textFormat: Text.PlainText
-                            text: bubbleRow.text
-                            color: bubbleRow.isUser ? "white" : "#2D3748"
-                            font.pixelSize: 16
-                            lineHeight: 1.4
-                            Accessible.name: text
-                            Accessible.role: Accessible.StaticText
-                        }
+                    Text {
+                        Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.Wrap
+                        text: "The chat is now hidden as the time limit has been reached."
+                        color: Theme.onSurfaceVariant
+                        font.pixelSize: 16
+                        lineHeight: 1.3
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                     }
                 }
 
-                Component {
-                    id: thinkingRow
+                ListView {
+                    id: messageList
 
-                    RowLayout {
-                        objectName: "thinkingRow"
-                        spacing: 8
+                    objectName: "messageList"
+                    anchors.fill: parent
+                    anchors.margins: 4
+                    topMargin: 12
+                    bottomMargin: 4
+                    leftMargin: 12
+                    rightMargin: 12
+                    visible: !screenState.expiredView
+                    clip: true
+                    model: screenState.messages
+                    footer: screenState.isSending ? thinkingRow : null
+                    Accessible.role: Accessible.List
 
-                        QQC2.BusyIndicator {
-                            Layout.preferredWidth: 20
-                            Layout.preferredHeight: 20
-                            running: true
+                    function scrollToEnd() {
+                        scrollAnimation.to = Math.max(originY - topMargin, originY + contentHeight + bottomMargin - height);
+                        scrollAnimation.restart();
+                    }
+
+                    NumberAnimation {
+                        id: scrollAnimation
+
+                        target: messageList
+                        property: "contentY"
+                        duration: 300
+                        easing.type: Easing.OutCubic
+                    }
+
+                    QQC2.ScrollIndicator.vertical: QQC2.ScrollIndicator {}
+
+                    // A plain item as the root: a control would overwrite the role.
+                    delegate: Item {
+                        id: bubbleRow
+
+                        required property string text
+                        required property bool isUser
+
+                        width: ListView.view.width - ListView.view.leftMargin - ListView.view.rightMargin
+                        height: bubble.height + 8
+                        Accessible.role: Accessible.ListItem
+                        Accessible.name: text
+
+                        Rectangle {
+                            id: bubble
+
+                            objectName: bubbleRow.isUser ? "userBubble" : "characterBubble"
+                            anchors.right: bubbleRow.isUser ? parent.right : undefined
+                            anchors.left: bubbleRow.isUser ? undefined : parent.left
+                            width: Math.min(bubbleText.implicitWidth + 32, root.width * 0.7)
+                            height: bubbleText.height + 20
+                            radius: 16
+                            color: bubbleRow.isUser ? "#4F8CFF" : "#F1F5FB"
+
+                            // The bottom corner on the sender's side stays tight.
+                            Rectangle {
+                                anchors.bottom: parent.bottom
+                                anchors.right: bubbleRow.isUser ? parent.right : undefined
+                                anchors.left: bubbleRow.isUser ? undefined : parent.left
+                                width: 16
+                                height: 16
+                                radius: 4
+                                color: bubble.color
+                            }
+
+                            Text {
+                                id: bubbleText
+
+                                x: 16
+                                y: 10
+                                width: bubble.width - 32
+                                wrapMode: Text.Wrap
+                                textFormat: Text.PlainText
+                                text: bubbleRow.text
+                                color: bubbleRow.isUser ? "white" : "#2D3748"
+                                font.pixelSize: 16
+                                lineHeight: 1.4
+                                Accessible.ignored: true
+                            }
                         }
+                    }
 
-                        QQC2.Label {
-                            text: "Thinking..."
-                            Accessible.name: text
+                    Component {
+                        id: thinkingRow
+
+                        Item {
+                            width: messageList.width - messageList.leftMargin - messageList.rightMargin
+                            implicitWidth: thinkingContent.implicitWidth
+                            implicitHeight: thinkingContent.implicitHeight + 16
+
+                            RowLayout {
+                                id: thinkingContent
+
+                                objectName: "thinkingRow"
+                                x: 4
+                                y: 4
+                                spacing: 10
+
+                                M3ProgressRing {
+                                    size: 20
+                                    lineWidth: 2
+                                }
+
+                                Text {
+                                    text: "Thinking..."
+                                    color: Theme.onSurfaceVariant
+                                    font.pixelSize: 14
+                                    Accessible.role: Accessible.StaticText
+                                    Accessible.name: text
+                                }
+                            }
                         }
                     }
                 }
@@ -328,47 +372,21 @@ QQC2.Page {
             Layout.leftMargin: 12
             Layout.rightMargin: 12
             Layout.bottomMargin: 12
-            implicitHeight: screenState.locked ? startButton.implicitHeight : inputRow.implicitHeight
+            implicitHeight: screenState.locked ? startButton.height : inputRow.implicitHeight
             visible: !screenState.expiredView
 
-            QQC2.Button {
+            M3Button {
                 id: startButton
 
                 anchors.left: parent.left
                 anchors.right: parent.right
-                implicitHeight: 48
+                height: 48
                 visible: screenState.locked
                 enabled: !screenState.isSending
-                highlighted: true
                 text: "Start Experiment"
-                font.capitalization: Font.MixedCase
+                iconName: "play_arrow"
+                font.pixelSize: 16
                 onClicked: screenState._sendInitialPrompt()
-                Accessible.name: text
-
-                contentItem: RowLayout {
-                    spacing: 8
-
-                    Item {
-                        Layout.fillWidth: true
-                    }
-
-                    Text {
-                        font.family: "Material Icons"
-                        font.pixelSize: 22
-                        color: "white"
-                        text: "play_arrow"
-                    }
-
-                    QQC2.Label {
-                        text: "Start Experiment"
-                        color: "white"
-                        font.weight: Font.DemiBold
-                    }
-
-                    Item {
-                        Layout.fillWidth: true
-                    }
-                }
             }
 
             RowLayout {
@@ -379,91 +397,41 @@ QQC2.Page {
                 visible: !screenState.locked
                 spacing: 8
 
-                QQC2.ScrollView {
+                M3TextArea {
+                    id: messageField
+
                     Layout.fillWidth: true
-                    Layout.preferredHeight: Math.min(messageField.implicitHeight,
-                                                     messageField.topPadding + messageField.bottomPadding
-                                                     + 5 * fieldMetrics.lineSpacing)
-
-                    FontMetrics {
-                        id: fieldMetrics
-                        font: messageField.font
-                    }
-
-                    QQC2.TextArea {
-                        id: messageField
-
-                        objectName: "messageField"
-                        placeholderText: "Type your message..."
-                        wrapMode: TextEdit.Wrap
-                        text: screenState.messageText
-                        onTextChanged: screenState.messageText = text
-                        Accessible.name: "Type your message..."
-
-                        // Enter sends; Shift+Enter starts a new line.
-                        Keys.onPressed: event => {
-                            if (event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter)
-                                return;
-                            event.accepted = true;
-                            if (event.modifiers & Qt.ShiftModifier)
-                                messageField.insert(messageField.cursorPosition, "\n");
-                            else
-                                screenState._sendMessage();
-                        }
-                    }
+                    textArea.objectName: "messageField"
+                    placeholderText: "Type your message..."
+                    maximumLineCount: 5
+                    submitOnEnter: true
+                    text: screenState.messageText
+                    onTextChanged: screenState.messageText = text
+                    onSubmitted: screenState._sendMessage()
                 }
 
-                QQC2.RoundButton {
-                    Layout.preferredWidth: 48
-                    Layout.preferredHeight: 48
+                M3IconButton {
+                    Layout.alignment: Qt.AlignBottom
+                    Layout.bottomMargin: 4
+                    size: 48
+                    filled: true
+                    iconName: "send"
+                    iconColor: enabled ? Theme.onAccent : Qt.rgba(0.11, 0.11, 0.13, 0.38)
+                    toolTip: "Send"
                     enabled: !screenState.isSending
-                    highlighted: true
-                    text: "send"
-                    font.family: "Material Icons"
-                    font.pixelSize: 22
-                    font.capitalization: Font.MixedCase
                     onClicked: screenState._sendMessage()
-                    QQC2.ToolTip.text: "Send"
-                    QQC2.ToolTip.visible: hovered
-                    Accessible.name: "Send"
                 }
             }
         }
     }
 
-    QQC2.Dialog {
+    ConfirmDialog {
         id: clearDialog
 
         objectName: "clearChatDialog"
-        anchors.centerIn: QQC2.Overlay.overlay
-        width: Math.min(root.width - 48, 400)
-        modal: true
         title: "Clear Chat"
-        onAccepted: screenState._clearChatConfirmed()
-
-        QQC2.Label {
-            width: parent.width
-            wrapMode: Text.Wrap
-            text: "This will clear all messages and start a new session with the character. Are you sure?"
-        }
-
-        footer: QQC2.DialogButtonBox {
-            QQC2.Button {
-                text: "Cancel"
-                flat: true
-                font.capitalization: Font.MixedCase
-                QQC2.DialogButtonBox.buttonRole: QQC2.DialogButtonBox.RejectRole
-                Accessible.name: text
-            }
-
-            QQC2.Button {
-                text: "Clear"
-                flat: true
-                font.capitalization: Font.MixedCase
-                Material.foreground: "#D32F2F"
-                QQC2.DialogButtonBox.buttonRole: QQC2.DialogButtonBox.AcceptRole
-                Accessible.name: text
-            }
-        }
+        text: "This will clear all messages and start a new session with the character. Are you sure?"
+        confirmText: "Clear"
+        onConfirmed: screenState._clearChatConfirmed()
     }
 }

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 import QtQuick.Controls as QQC2
-import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Parlavox
 
@@ -24,7 +23,7 @@ QQC2.Page {
     }
 
     background: Rectangle {
-        color: "#F7F9FC"
+        color: Theme.surface
     }
 
     QQC2.ScrollView {
@@ -34,11 +33,13 @@ QQC2.Page {
         contentWidth: availableWidth
 
         ColumnLayout {
-            width: scroller.availableWidth
+            // Wide windows keep a readable column in the middle.
+            x: (scroller.availableWidth - width) / 2
+            width: Math.min(scroller.availableWidth, 560)
             spacing: 24
 
             Item {
-                Layout.preferredHeight: 8
+                Layout.preferredHeight: 16
             }
 
             // Round logo with the accent gradient running from top left to bottom right.
@@ -57,129 +58,148 @@ QQC2.Page {
                     ctx.fill();
                 }
 
-                Text {
+                Icon {
                     anchors.centerIn: parent
-                    font.family: "Material Icons"
-                    font.pixelSize: 48
+                    name: "chat_bubble_outline"
+                    size: 48
                     color: "white"
-                    text: "chat_bubble_outline"
                 }
             }
 
-            QQC2.Label {
+            Text {
                 Layout.fillWidth: true
                 Layout.leftMargin: 24
                 Layout.rightMargin: 24
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
                 text: "Welcome to Zelvora!"
+                color: Theme.onSurface
                 font.pixelSize: 28
                 font.bold: true
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
             }
 
-            QQC2.Pane {
+            // The card with the two steps.
+            Item {
                 Layout.fillWidth: true
                 Layout.leftMargin: 24
                 Layout.rightMargin: 24
-                padding: 20
-                background: Rectangle {
-                    color: "white"
-                    radius: 16
-                    border.color: "#E2E8F0"
+                implicitHeight: card.implicitHeight
+
+                // The software renderer has no blur, so the soft shadow is layered.
+                Rectangle {
+                    anchors.fill: card
+                    anchors.margins: -2
+                    anchors.topMargin: 0
+                    anchors.bottomMargin: -5
+                    radius: card.radius + 2
+                    color: Qt.rgba(0.12, 0.16, 0.3, 0.04)
                 }
 
-                ColumnLayout {
+                Rectangle {
+                    anchors.fill: card
+                    anchors.bottomMargin: -2
+                    radius: card.radius
+                    color: Qt.rgba(0.12, 0.16, 0.3, 0.06)
+                }
+
+                Rectangle {
+                    id: card
+
                     anchors.left: parent.left
                     anchors.right: parent.right
-                    spacing: 12
+                    implicitHeight: steps.implicitHeight + 48
+                    radius: 16
+                    color: Theme.surfaceContainerLowest
+                    border.width: 1
+                    border.color: Qt.rgba(0.12, 0.16, 0.3, 0.08)
 
-                    QQC2.Label {
-                        text: "Step 1: API Key"
-                        font.pixelSize: 18
-                        font.weight: Font.DemiBold
-                    }
+                    ColumnLayout {
+                        id: steps
 
-                    QQC2.Label {
-                        Layout.fillWidth: true
-                        wrapMode: Text.Wrap
-                        color: "#718096"
-                        text: "Get your API key from " + root.convaiSite
-                    }
+                        anchors.fill: parent
+                        anchors.margins: 24
+                        spacing: 8
 
-                    QQC2.Label {
-                        text: "Convai API Key"
-                        font.pixelSize: 12
-                        color: "#4A5568"
-                    }
+                        Text {
+                            Layout.fillWidth: true
+                            text: "Step 1: API Key"
+                            color: Theme.onSurface
+                            font.pixelSize: 18
+                            font.weight: Font.DemiBold
+                            wrapMode: Text.Wrap
+                            Accessible.role: Accessible.Heading
+                            Accessible.name: text
+                        }
 
-                    RowLayout {
-                        Layout.fillWidth: true
+                        Text {
+                            Layout.fillWidth: true
+                            Layout.bottomMargin: 12
+                            text: "Get your API key from " + root.convaiSite
+                            color: Theme.onSurfaceVariant
+                            font.pixelSize: 14
+                            wrapMode: Text.Wrap
+                            Accessible.name: text
+                        }
 
-                        QQC2.TextField {
-                            id: apiKeyField
-
+                        M3TextField {
                             objectName: "apiKeyField"
                             Layout.fillWidth: true
+                            label: "Convai API Key"
                             placeholderText: "Enter your API key"
                             echoMode: screenState.showApiKey ? TextInput.Normal : TextInput.Password
-                            passwordCharacter: "\u2022"
                             text: screenState.apiKeyText
                             onTextEdited: screenState.apiKeyText = text
-                            Accessible.name: "Convai API Key"
+                            trailingIconName: screenState.showApiKey ? "visibility_off" : "visibility"
+                            trailingToolTip: screenState.showApiKey ? "Hide API key" : "Show API key"
+                            onTrailingClicked: screenState.showApiKey = !screenState.showApiKey
                         }
 
-                        QQC2.ToolButton {
-                            objectName: "showApiKeyButton"
-                            text: screenState.showApiKey ? "visibility_off" : "visibility"
-                            font.family: "Material Icons"
-                            font.pixelSize: 22
-                            font.capitalization: Font.MixedCase
-                            onClicked: screenState.showApiKey = !screenState.showApiKey
-                            QQC2.ToolTip.text: screenState.showApiKey ? "Hide API key" : "Show API key"
-                            QQC2.ToolTip.visible: hovered
-                            Accessible.name: QQC2.ToolTip.text
+                        Text {
+                            Layout.fillWidth: true
+                            Layout.topMargin: 20
+                            text: "Step 2: Choose a Character"
+                            color: Theme.onSurface
+                            font.pixelSize: 18
+                            font.weight: Font.DemiBold
+                            wrapMode: Text.Wrap
+                            Accessible.role: Accessible.Heading
+                            Accessible.name: text
                         }
-                    }
 
-                    QQC2.Label {
-                        Layout.topMargin: 12
-                        text: "Step 2: Choose a Character"
-                        font.pixelSize: 18
-                        font.weight: Font.DemiBold
-                    }
+                        Text {
+                            Layout.fillWidth: true
+                            Layout.bottomMargin: 12
+                            text: "Find character IDs in your Convai dashboard"
+                            color: Theme.onSurfaceVariant
+                            font.pixelSize: 14
+                            wrapMode: Text.Wrap
+                            Accessible.name: text
+                        }
 
-                    QQC2.Label {
-                        Layout.fillWidth: true
-                        wrapMode: Text.Wrap
-                        color: "#718096"
-                        text: "Find character IDs in your Convai dashboard"
-                    }
-
-                    QQC2.Label {
-                        text: "Character ID"
-                        font.pixelSize: 12
-                        color: "#4A5568"
-                    }
-
-                    QQC2.TextField {
-                        objectName: "characterIdField"
-                        Layout.fillWidth: true
-                        placeholderText: "Enter character ID to chat with"
-                        text: screenState.characterIdText
-                        onTextEdited: screenState.characterIdText = text
-                        Accessible.name: "Character ID"
+                        M3TextField {
+                            objectName: "characterIdField"
+                            Layout.fillWidth: true
+                            label: "Character ID"
+                            placeholderText: "Enter character ID to chat with"
+                            text: screenState.characterIdText
+                            onTextEdited: screenState.characterIdText = text
+                        }
                     }
                 }
             }
 
+            // The tip box.
             Rectangle {
                 Layout.fillWidth: true
                 Layout.leftMargin: 24
                 Layout.rightMargin: 24
                 implicitHeight: tipRow.implicitHeight + 32
                 radius: 12
-                color: "#1A4F8CFF"
-                border.color: "#404F8CFF"
+                color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.08)
+                border.width: 1
+                border.color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.25)
 
                 RowLayout {
                     id: tipRow
@@ -193,59 +213,41 @@ QQC2.Page {
                         implicitWidth: 36
                         implicitHeight: 36
                         radius: 8
-                        color: "#4F8CFF"
+                        color: Theme.accent
 
-                        Text {
+                        Icon {
                             anchors.centerIn: parent
-                            font.family: "Material Icons"
-                            font.pixelSize: 22
-                            color: "white"
-                            text: "lightbulb_outline"
+                            name: "lightbulb_outline"
+                            size: 22
+                            color: Theme.onAccent
                         }
                     }
 
-                    QQC2.Label {
+                    Text {
                         Layout.fillWidth: true
-                        wrapMode: Text.Wrap
                         text: "Visit " + root.convaiSite
                               + " to create your account and get your API key. You can change these settings anytime later."
+                        color: Theme.onSurface
+                        font.pixelSize: 14
+                        lineHeight: 1.3
+                        wrapMode: Text.Wrap
+                        Accessible.name: text
                     }
                 }
             }
 
-            QQC2.Button {
+            M3Button {
                 objectName: "startChattingButton"
                 Layout.fillWidth: true
                 Layout.leftMargin: 24
                 Layout.rightMargin: 24
                 Layout.preferredHeight: 52
-                enabled: !screenState.isLoading
                 text: "Start Chatting"
-                font.capitalization: Font.MixedCase
-                highlighted: true
+                font.pixelSize: 16
+                font.weight: Font.DemiBold
+                enabled: !screenState.isLoading
+                busy: screenState.isLoading
                 onClicked: screenState._completeSetup()
-                Accessible.name: text
-
-                contentItem: Item {
-                    implicitHeight: 24
-
-                    QQC2.Label {
-                        anchors.centerIn: parent
-                        visible: !screenState.isLoading
-                        text: "Start Chatting"
-                        color: "white"
-                        font.weight: Font.DemiBold
-                    }
-
-                    QQC2.BusyIndicator {
-                        anchors.centerIn: parent
-                        width: 24
-                        height: 24
-                        visible: screenState.isLoading
-                        running: visible
-                        Material.accent: "white"
-                    }
-                }
             }
 
             Item {
