@@ -179,7 +179,8 @@ bool scrollToCard(Shot &s, const QString &card)
     auto content = flickable ? flickable->property("contentItem").value<QQuickItem *>() : nullptr;
     if (!target || !content)
         return false;
-    return flickable->setProperty("contentY", target->mapToItem(content, QPointF()).y() - 16);
+    const qreal bottom = flickable->property("contentHeight").toReal() - flickable->height();
+    return flickable->setProperty("contentY", qMin(target->mapToItem(content, QPointF()).y() - 16, bottom));
 }
 
 // One line per state of the settings page.
@@ -191,6 +192,7 @@ const QList<State> &settingsStates()
              storeSettingsProfile(s);
              for (const char *flag : {"save_conversations", "deepl_enabled", "timed_experiment_enabled"})
                  storeFlag(QString::fromLatin1(flag), true);
+             s.store("deepl_api_key", "9e1c7b42-deepl-key:fx");
              return openSettings(s) && scrollToCard(s, "chatSettingsCard");
          }},
         {"settings-reset-dialog", [](Shot &s) {

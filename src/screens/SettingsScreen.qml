@@ -89,7 +89,6 @@ QQC2.Page {
             }
 
             M3SectionCard {
-                objectName: "apiConfigurationCard"
                 Layout.fillWidth: true
                 Layout.leftMargin: 16
                 Layout.rightMargin: 16
@@ -280,12 +279,21 @@ QQC2.Page {
                 }
 
                 M3Button {
+                    id: chatFilesButton
+
                     Layout.topMargin: 4
                     visible: screenState.saveConversations
                     variant: "outlined"
                     iconName: "folder_open"
                     text: "Show Chat Files Location"
                     onClicked: screenState._showChatDirectory()
+
+                    // Outline in the label's blue rather than grey.
+                    Binding {
+                        target: chatFilesButton.background
+                        property: "border.color"
+                        value: Theme.primary
+                    }
                 }
             }
 
@@ -406,7 +414,7 @@ QQC2.Page {
                 Layout.fillWidth: true
                 implicitHeight: pathText.implicitHeight + 16
                 radius: 8
-                color: Theme.surfaceContainerLowest
+                color: Theme.surfaceContainerHighest
                 border.width: 1
                 border.color: Theme.outlineVariant
 
