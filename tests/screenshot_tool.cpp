@@ -6,7 +6,9 @@
 //     screenshot_tool <output folder> [state name ...]
 
 #include "app/notifier.h"
+#include "screens/settings_screen.h"
 #include "services/clock.h"
+#include "services/convai_service.h"
 #include "services/endpoints.h"
 #include "services/preference_store.h"
 #include "support/await_task.h"
@@ -17,6 +19,8 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlExpression>
 #include <QQmlEngine>
 #include <QTest>
 
@@ -223,6 +227,89 @@ const QList<State> &states()
     return all;
 }
 
+// ---- The settings page -----------------------------------------------------------
+
+/// A configured program with two named characters, "Detective Bot" the current one.
+void storeSettingsProfile(Shot &s)
+{
+    s.store("api_key", "sk-4f8c2d91e7a3b6c5");
+    s.store("character_id", "a1b2c3d4-detective");
+    const auto service = std::make_shared<ConvaiService>();
+    const QList<std::pair<QString, QString>> characters{{"a1b2c3d4-detective", "Detective Bot"},
+                                                        {"e5f6a7b8-tutor", "Language Tutor"}};
+    for (const auto &[id, name] : characters) {
+        awaitTask(service->saveCharacter(id));
+        awaitTask(service->setCharacterName(id, name));
+    }
+    awaitTask(service->setCharacterInitialPrompt("a1b2c3d4-detective", "Introduce yourself as the detective."));
+    PreferenceStore::instance().reload();
+}
+
+void storeFlag(const QString &key, bool value)
+{
+    awaitTask(PreferenceStore::instance().setBoolean(key, value));
+    PreferenceStore::instance().reload();
+}
+
+/// Opens the settings page on top of the chat, as its settings button does.
+SettingsScreenState *openSettings(Shot &s)
+{
+    QuickDriver &driver = s.open();
+    driver.window()->resize(480, 900);
+    if (!driver.waitForPage("chatScreen") && !driver.waitForPage("setupScreen"))
+        return nullptr;
+    auto stack = driver.window()->findChild<QQuickItem *>("pageStack");
+    QQmlExpression push(qmlContext(stack), stack, "push(Qt.resolvedUrl('qrc:/Parlavox/screens/SettingsScreen.qml'))");
+    push.evaluate();
+    if (push.hasError() || !driver.waitForPage("settingsScreen"))
+        return nullptr;
+    return driver.currentPage()->findChild<SettingsScreenState *>();
+}
+
+/// Scrolls the settings page so that the card with the object name is at the top.
+bool scrollToCard(Shot &s, const QString &card)
+{
+    QTest::qWait(300); // the form loads and lays out first
+    QQuickItem *scroller = s.driver().byObjectName("settingsScroller");
+    QQuickItem *target = s.driver().byObjectName(card);
+    auto flickable = scroller ? scroller->property("contentItem").value<QQuickItem *>() : nullptr;
+    auto content = flickable ? flickable->property("contentItem").value<QQuickItem *>() : nullptr;
+    if (!target || !content)
+        return false;
+    const qreal bottom = flickable->property("contentHeight").toReal() - flickable->height();
+    return flickable->setProperty("contentY", qMin(target->mapToItem(content, QPointF()).y() - 16, bottom));
+}
+
+// One line per state of the settings page.
+const QList<State> &settingsStates()
+{
+    static const QList<State> all{
+        {"settings", [](Shot &s) { storeSettingsProfile(s); return openSettings(s) != nullptr; }},
+        {"settings-chat", [](Shot &s) {
+             storeSettingsProfile(s);
+             for (const char *flag : {"save_conversations", "deepl_enabled", "timed_experiment_enabled"})
+                 storeFlag(QString::fromLatin1(flag), true);
+             s.store("deepl_api_key", "9e1c7b42-deepl-key:fx");
+             return openSettings(s) && scrollToCard(s, "chatSettingsCard");
+         }},
+        {"settings-reset-dialog", [](Shot &s) {
+             storeSettingsProfile(s);
+             return openSettings(s) && s.openPopup("resetDialog");
+         }},
+        {"settings-edit-dialog", [](Shot &s) {
+             storeSettingsProfile(s);
+             auto state = openSettings(s);
+             return state && QMetaObject::invokeMethod(state, "_editCharacter", Q_ARG(QString, "a1b2c3d4-detective"));
+         }},
+        {"settings-chat-folder", [](Shot &s) {
+             storeSettingsProfile(s);
+             auto state = openSettings(s);
+             return state && QMetaObject::invokeMethod(state, "_showChatDirectory");
+         }},
+    };
+    return all;
+}
+
 int qmlWarnings = 0;
 QtMessageHandler defaultHandler = nullptr;
 
@@ -270,7 +357,7 @@ int main(int argc, char *argv[])
     const QStringList wanted = arguments.mid(1);
 
     int failures = 0;
-    for (const State &state : states()) {
+    for (const State &state : states() + settingsStates()) {
         if (wanted.isEmpty() || wanted.contains(state.name))
             failures += render(state, folder) ? 0 : 1;
     }

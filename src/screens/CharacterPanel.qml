@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
-import QtQuick.Controls as QQC2
 import QtQuick.Layouts
 import Parlavox
 
 // The "Character Management" card: add a character, and act on the saved ones.
-SettingsSection {
+M3SectionCard {
     id: root
 
     required property SettingsScreenState screenState
@@ -16,42 +15,47 @@ SettingsSection {
         Layout.fillWidth: true
         spacing: 8
 
-        SettingsTextField {
+        M3TextField {
+            Layout.fillWidth: true
             Layout.preferredWidth: 1
             label: "New Character ID"
-            hint: "Enter character ID"
+            placeholderText: "Enter character ID"
             text: root.screenState.newCharacterIdController
             onTextChanged: root.screenState.newCharacterIdController = text
         }
 
-        SettingsTextField {
+        M3TextField {
+            Layout.fillWidth: true
             Layout.preferredWidth: 1
             label: "Name (optional)"
-            hint: "e.g., Detective Bot"
+            placeholderText: "e.g., Detective Bot"
             text: root.screenState.newCharacterNameController
             onTextChanged: root.screenState.newCharacterNameController = text
         }
 
-        QQC2.Button {
-            Layout.alignment: Qt.AlignBottom
+        M3Button {
             text: "Add"
-            Accessible.name: text
-            highlighted: true
             onClicked: root.screenState._addCharacter()
         }
     }
 
-    SettingsTextArea {
+    M3TextArea {
+        Layout.fillWidth: true
         label: "Initial Prompt (optional)"
-        hint: "First message sent when using Supervised Mode"
+        placeholderText: "First message sent when using Supervised Mode"
         text: root.screenState.newCharacterPromptController
         onTextChanged: root.screenState.newCharacterPromptController = text
     }
 
-    QQC2.Label {
+    Text {
+        Layout.topMargin: 4
         visible: root.screenState.savedCharacters.length > 0
         text: "Saved Characters:"
+        color: Theme.onSurface
+        font.pixelSize: 14
         font.weight: Font.DemiBold
+        Accessible.role: Accessible.Heading
+        Accessible.name: text
     }
 
     Repeater {
@@ -66,14 +70,17 @@ SettingsSection {
 
             objectName: "characterTile:" + characterId
             Layout.fillWidth: true
-            implicitHeight: tileRow.implicitHeight + 12
-            radius: 8
-            border.color: "#E2E8F0"
+            implicitHeight: Math.max(56, tileRow.implicitHeight + 16)
+            radius: 12
+            color: Theme.surfaceContainerLowest
+            border.width: 1
+            border.color: Theme.outlineVariant
 
             RowLayout {
                 id: tileRow
+
                 anchors.fill: parent
-                anchors.leftMargin: 12
+                anchors.leftMargin: 16
                 anchors.rightMargin: 4
                 spacing: 0
 
@@ -81,49 +88,55 @@ SettingsSection {
                     Layout.fillWidth: true
                     spacing: 2
 
-                    QQC2.Label {
+                    Text {
                         objectName: "tileTitle"
                         Layout.fillWidth: true
                         text: tile.name !== "" ? tile.name : tile.characterId
+                        color: Theme.onSurface
                         font.family: tile.name !== "" ? Qt.application.font.family : root.screenState.monospaceFamily
+                        font.pixelSize: 16
                         elide: Text.ElideRight
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                     }
 
-                    QQC2.Label {
+                    Text {
                         objectName: "tileSubtitle"
                         Layout.fillWidth: true
                         visible: tile.name !== ""
                         text: "ID: " + tile.characterId
+                        color: Theme.onSurfaceVariant
                         font.family: root.screenState.monospaceFamily
                         font.pixelSize: 12
-                        color: "#718096"
                         elide: Text.ElideRight
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                     }
                 }
 
-                SettingsIconButton {
+                M3IconButton {
                     iconName: "drive_file_rename_outline"
                     toolTip: "Edit name/prompt"
                     onClicked: root.screenState._editCharacter(tile.characterId)
                 }
 
-                SettingsIconButton {
+                M3IconButton {
                     iconName: "content_copy"
                     toolTip: "Copy ID"
                     onClicked: root.screenState._copyCharacterId(tile.characterId)
                 }
 
-                SettingsIconButton {
+                M3IconButton {
                     iconName: "play_arrow"
                     toolTip: "Use this character"
-                    iconColor: "#4F8CFF"
+                    iconColor: Theme.accent
                     onClicked: root.screenState._selectCharacter(tile.characterId)
                 }
 
-                SettingsIconButton {
+                M3IconButton {
                     iconName: "delete"
                     toolTip: "Remove"
-                    iconColor: "#E53E3E"
+                    iconColor: Theme.error
                     onClicked: root.screenState._removeCharacter(tile.characterId)
                 }
             }

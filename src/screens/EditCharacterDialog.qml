@@ -2,9 +2,11 @@
 import QtQuick
 import QtQuick.Controls as QQC2
 import QtQuick.Layouts
+import Parlavox
 
 // "Edit Avatar": a saved character's ID, name and prompt, fresh for each opening.
-QQC2.Dialog {
+// Enter in a single-line field saves; Escape or a click beside it cancels.
+SettingsDialog {
     id: root
 
     // The ID the dialog was opened for; the field may change it.
@@ -20,65 +22,76 @@ QQC2.Dialog {
         open();
     }
 
+    function save() {
+        close();
+        saveRequested(characterId, idField.text, nameField.text, promptField.text);
+    }
+
     objectName: "editCharacterDialog"
-    parent: QQC2.Overlay.overlay
-    anchors.centerIn: parent
-    width: Math.min(parent.width - 48, 440)
-    height: Math.min(implicitHeight, parent.height - 48)
-    modal: true
+    height: Math.min(implicitHeight, parent ? parent.height - 48 : implicitHeight)
     title: "Edit Avatar"
-    closePolicy: QQC2.Popup.CloseOnEscape | QQC2.Popup.CloseOnPressOutside
+    onOpened: idField.forceActiveFocus()
 
     QQC2.ScrollView {
         id: scroller
+
         anchors.fill: parent
         contentWidth: availableWidth
 
         ColumnLayout {
             width: scroller.availableWidth
-            spacing: 12
+            spacing: 16
 
-            SettingsTextField {
+            // Room for the first field's floating label.
+            Item {
+                implicitHeight: 0
+            }
+
+            M3TextField {
                 id: idField
+
+                Layout.fillWidth: true
                 label: "Character ID"
-                hint: "Unique character ID"
+                placeholderText: "Unique character ID"
+                onAccepted: root.save()
             }
 
-            QQC2.Label {
+            Text {
                 text: "Display Name and Prompt"
+                color: Theme.onSurfaceVariant
                 font.pixelSize: 12
-                color: "#718096"
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
 
-            SettingsTextField {
+            M3TextField {
                 id: nameField
+
+                Layout.fillWidth: true
                 label: "Name"
-                hint: "e.g., Detective Bot"
+                placeholderText: "e.g., Detective Bot"
+                onAccepted: root.save()
             }
 
-            SettingsTextArea {
+            M3TextArea {
                 id: promptField
+
+                Layout.fillWidth: true
                 label: "Initial Prompt"
-                hint: "Optional first-turn prompt (used in Supervised Mode)"
+                placeholderText: "Optional first-turn prompt (used in Supervised Mode)"
             }
         }
     }
 
-    footer: SettingsDialogButtons {
-        QQC2.Button {
+    buttons: [
+        M3Button {
+            variant: "text"
             text: "Cancel"
-            Accessible.name: text
-            flat: true
             onClicked: root.close()
-        }
-        QQC2.Button {
+        },
+        M3Button {
             text: "Save"
-            Accessible.name: text
-            highlighted: true
-            onClicked: {
-                root.close();
-                root.saveRequested(root.characterId, idField.text, nameField.text, promptField.text);
-            }
+            onClicked: root.save()
         }
-    }
+    ]
 }

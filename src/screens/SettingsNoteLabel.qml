@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
-import QtQuick.Controls as QQC2
 import QtQuick.Layouts
+import Parlavox
 
 // A small grey note under a control.
-QQC2.Label {
+Text {
     Layout.fillWidth: true
+    color: Theme.onSurfaceVariant
     font.pixelSize: 12
-    color: "#718096"
     wrapMode: Text.Wrap
+    Accessible.role: Accessible.StaticText
+    Accessible.name: text
 }

@@ -12,7 +12,7 @@ QQC2.Page {
     readonly property QQC2.StackView stackView: QQC2.StackView.view
 
     background: Rectangle {
-        color: "#F5F7FB"
+        color: Theme.surfaceContainerLow
     }
 
     SettingsScreenState {
@@ -25,35 +25,58 @@ QQC2.Page {
         onChatDirectoryReady: path => chatDirectoryDialog.openFor(path)
     }
 
-    header: QQC2.ToolBar {
+    header: Rectangle {
+        implicitHeight: 64
+        color: Theme.surface
+
         RowLayout {
             anchors.fill: parent
+            anchors.leftMargin: backButton.visible ? 8 : 16
+            anchors.rightMargin: 8
+            spacing: 4
 
-            SettingsIconButton {
+            M3IconButton {
+                id: backButton
+
                 visible: root.QQC2.StackView.index > 0
                 iconName: "arrow_back"
                 toolTip: "Back"
+                iconColor: Theme.onSurface
                 onClicked: root.stackView.pop()
             }
 
-            QQC2.Label {
+            Text {
                 Layout.fillWidth: true
-                Layout.leftMargin: root.QQC2.StackView.index > 0 ? 0 : 16
+                Layout.leftMargin: backButton.visible ? 8 : 0
                 text: "Settings"
-                font.pixelSize: 20
-                font.weight: Font.DemiBold
+                color: Theme.onSurface
+                font.pixelSize: 22
+                elide: Text.ElideRight
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
             }
 
-            SettingsIconButton {
+            M3IconButton {
                 iconName: "save"
                 toolTip: "Save Settings"
+                iconColor: Theme.onSurfaceVariant
                 onClicked: screenState._saveSettings()
             }
+        }
+
+        Rectangle {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            height: 1
+            color: Theme.outlineVariant
         }
     }
 
     QQC2.ScrollView {
         id: scroller
+
+        objectName: "settingsScroller"
         anchors.fill: parent
         contentWidth: availableWidth
 
@@ -65,28 +88,29 @@ QQC2.Page {
                 implicitHeight: 0
             }
 
-            SettingsSection {
-                title: "API Configuration"
+            M3SectionCard {
+                Layout.fillWidth: true
                 Layout.leftMargin: 16
                 Layout.rightMargin: 16
+                spacing: 16
+                title: "API Configuration"
 
-                SettingsTextField {
+                M3TextField {
+                    Layout.fillWidth: true
                     label: "API Key"
-                    hint: "Enter your Convai API key"
-                    masked: !screenState.showApiKey
+                    placeholderText: "Enter your Convai API key"
+                    echoMode: screenState.showApiKey ? TextInput.Normal : TextInput.Password
+                    trailingIconName: screenState.showApiKey ? "visibility_off" : "visibility"
+                    trailingToolTip: screenState.showApiKey ? "Hide API key" : "Show API key"
                     text: screenState.apiKeyController
                     onTextChanged: screenState.apiKeyController = text
-
-                    SettingsIconButton {
-                        iconName: screenState.showApiKey ? "visibility_off" : "visibility"
-                        toolTip: screenState.showApiKey ? "Hide API key" : "Show API key"
-                        onClicked: screenState.showApiKey = !screenState.showApiKey
-                    }
+                    onTrailingClicked: screenState.showApiKey = !screenState.showApiKey
                 }
 
-                SettingsTextField {
+                M3TextField {
+                    Layout.fillWidth: true
                     label: "Current Character ID"
-                    hint: "Enter character ID to chat with"
+                    placeholderText: "Enter character ID to chat with"
                     text: screenState.characterIdController
                     onTextChanged: screenState.characterIdController = text
                     // The field reports the edit before its new text, so hand the text over first.
@@ -96,28 +120,34 @@ QQC2.Page {
                     }
                 }
 
-                SettingsTextField {
+                M3TextField {
+                    Layout.fillWidth: true
                     label: "Character Name (for your reference)"
-                    hint: "e.g., Detective Bot"
+                    placeholderText: "e.g., Detective Bot"
                     text: screenState.characterNameController
                     onTextChanged: screenState.characterNameController = text
                 }
             }
 
             CharacterPanel {
-                screenState: screenState
+                Layout.fillWidth: true
                 Layout.leftMargin: 16
                 Layout.rightMargin: 16
+                spacing: 16
+                screenState: screenState
             }
 
-            SettingsSection {
-                title: "Initial Prompt (per character)"
+            M3SectionCard {
+                Layout.fillWidth: true
                 Layout.leftMargin: 16
                 Layout.rightMargin: 16
+                spacing: 16
+                title: "Initial Prompt (per character)"
 
-                SettingsTextArea {
+                M3TextArea {
+                    Layout.fillWidth: true
                     label: "Initial Prompt"
-                    hint: "Optional system-style message to send as the first turn when supervised mode is enabled"
+                    placeholderText: "Optional system-style message to send as the first turn when supervised mode is enabled"
                     text: screenState.initialPromptController
                     onTextChanged: screenState.initialPromptController = text
                 }
@@ -127,96 +157,119 @@ QQC2.Page {
                 }
             }
 
-            SettingsSection {
-                title: "Chat Settings"
+            M3SectionCard {
+                objectName: "chatSettingsCard"
+                Layout.fillWidth: true
                 Layout.leftMargin: 16
                 Layout.rightMargin: 16
+                title: "Chat Settings"
 
                 SettingsSwitchRow {
-                    title: "Save Conversations"
+                    text: "Save Conversations"
                     subtitle: "Save chat history to text files"
                     checked: screenState.saveConversations
-                    onToggled: value => screenState.saveConversations = value
+                    onToggled: screenState.saveConversations = checked
                 }
 
                 SettingsSwitchRow {
-                    title: "DeepL: Save translated copy"
+                    text: "DeepL: Save translated copy"
                     subtitle: "Create an additional file translated via DeepL"
                     checked: screenState.deeplEnabled
-                    onToggled: value => screenState.deeplEnabled = value
+                    onToggled: screenState.deeplEnabled = checked
                 }
 
-                SettingsTextField {
+                M3TextField {
+                    Layout.fillWidth: true
+                    Layout.topMargin: 4
                     visible: screenState.deeplEnabled
                     label: "DeepL API Key"
-                    hint: "Enter your DeepL API key"
-                    masked: true
+                    placeholderText: "Enter your DeepL API key"
+                    echoMode: TextInput.Password
                     text: screenState.deeplApiKeyController
                     onTextChanged: screenState.deeplApiKeyController = text
                 }
 
                 RowLayout {
-                    visible: screenState.deeplEnabled
                     Layout.fillWidth: true
+                    Layout.topMargin: 4
+                    visible: screenState.deeplEnabled
                     spacing: 12
 
-                    SettingsLanguageBox {
+                    M3ComboBox {
+                        readonly property var codes: screenState._deeplLanguageCodes(true)
+
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
                         label: "Source Language"
-                        codes: screenState._deeplLanguageCodes(true)
-                        code: screenState.deeplSourceLang
-                        onChosen: value => screenState.deeplSourceLang = value
+                        model: codes
+                        // A stored code is shown as stored, whatever its case.
+                        currentIndex: codes.indexOf(screenState.deeplSourceLang.toUpperCase())
+                        displayText: currentIndex < 0 ? screenState.deeplSourceLang : currentText
+                        onActivated: index => screenState.deeplSourceLang = index >= 0 ? codes[index] : ""
                     }
 
-                    SettingsLanguageBox {
+                    M3ComboBox {
+                        readonly property var codes: screenState._deeplLanguageCodes(false).filter(c => c !== "AUTO")
+
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
                         label: "Target Language"
-                        codes: screenState._deeplLanguageCodes(false).filter(c => c !== "AUTO")
-                        code: screenState.deeplTargetLang
-                        onChosen: value => screenState.deeplTargetLang = value
+                        model: codes
+                        currentIndex: codes.indexOf(screenState.deeplTargetLang.toUpperCase())
+                        displayText: currentIndex < 0 ? screenState.deeplTargetLang : currentText
+                        onActivated: index => screenState.deeplTargetLang = index >= 0 ? codes[index] : ""
                     }
                 }
 
-                QQC2.CheckBox {
+                M3CheckRow {
+                    Layout.fillWidth: true
                     visible: screenState.deeplEnabled
                     text: "Use " + screenState.deeplFreeHost + " (Free tier)"
-                    Accessible.name: text
                     checked: screenState.deeplUseFree
                     onToggled: screenState.deeplUseFree = checked
                 }
 
                 SettingsSwitchRow {
-                    title: "Supervised Mode"
+                    text: "Supervised Mode"
                     subtitle: "Disable typing for first message; require Start Experiment"
                     checked: screenState.supervisedMode
-                    onToggled: value => screenState.supervisedMode = value
+                    onToggled: screenState.supervisedMode = checked
                 }
 
                 SettingsSwitchRow {
-                    title: "Timed Experiment"
+                    text: "Timed Experiment"
                     subtitle: "Hide messages after time limit expires"
                     checked: screenState.timedExperimentEnabled
-                    onToggled: value => screenState.timedExperimentEnabled = value
+                    onToggled: screenState.timedExperimentEnabled = checked
                 }
 
                 RowLayout {
                     visible: screenState.timedExperimentEnabled
-                    spacing: 8
+                    spacing: 12
 
-                    QQC2.Label {
+                    Text {
                         text: "Duration:"
+                        color: Theme.onSurface
+                        font.pixelSize: 16
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                     }
 
-                    QQC2.ComboBox {
-                        id: durationBox
+                    M3ComboBox {
                         Layout.preferredWidth: 96
+                        // The words around it name it; an empty label keeps its outline closed.
+                        Accessible.name: "Duration"
                         model: screenState.experimentDurationChoices
                         currentIndex: model.indexOf(screenState.experimentDurationMinutes)
-                        Accessible.name: "Duration"
                         onActivated: index => screenState.experimentDurationMinutes = index >= 0 ? model[index] : 0
-                        delegate: SettingsChoice {}
                     }
 
-                    QQC2.Label {
+                    Text {
                         text: "minutes"
+                        color: Theme.onSurface
+                        font.pixelSize: 16
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                     }
                 }
 
@@ -225,45 +278,36 @@ QQC2.Page {
                     text: "Chat will be hidden after the time limit expires from the first message."
                 }
 
-                QQC2.Button {
+                M3Button {
+                    id: chatFilesButton
+
+                    Layout.topMargin: 4
                     visible: screenState.saveConversations
+                    variant: "outlined"
+                    iconName: "folder_open"
                     text: "Show Chat Files Location"
-                    Accessible.name: text
-                    flat: true
                     onClicked: screenState._showChatDirectory()
-                    background: Rectangle {
-                        implicitHeight: 40
-                        radius: 20
-                        color: "white"
-                        border.color: "#4F8CFF"
-                    }
-                    contentItem: SettingsIconLabel {
-                        iconName: "folder_open"
-                        label: "Show Chat Files Location"
-                        color: "#4F8CFF"
+
+                    // Outline in the label's blue rather than grey.
+                    Binding {
+                        target: chatFilesButton.background
+                        property: "border.color"
+                        value: Theme.primary
                     }
                 }
             }
 
-            SettingsSection {
-                title: "Reset & Data"
+            M3SectionCard {
+                Layout.fillWidth: true
                 Layout.leftMargin: 16
                 Layout.rightMargin: 16
+                title: "Reset & Data"
 
-                QQC2.Button {
+                M3Button {
+                    destructive: true
+                    iconName: "warning"
                     text: "Reset All Data"
-                    Accessible.name: text
                     onClicked: screenState._resetAllData()
-                    background: Rectangle {
-                        implicitHeight: 40
-                        radius: 20
-                        color: "#E53E3E"
-                    }
-                    contentItem: SettingsIconLabel {
-                        iconName: "warning"
-                        label: "Reset All Data"
-                        color: "white"
-                    }
                 }
 
                 SettingsNoteLabel {
@@ -271,33 +315,43 @@ QQC2.Page {
                 }
             }
 
-            SettingsSection {
-                title: "Information"
+            M3SectionCard {
+                Layout.fillWidth: true
                 Layout.leftMargin: 16
                 Layout.rightMargin: 16
+                title: "Information"
 
                 Rectangle {
                     Layout.fillWidth: true
                     implicitHeight: infoColumn.implicitHeight + 24
-                    color: "#F0F4F8"
                     radius: 8
-                    border.color: "#E2E8F0"
+                    color: Theme.surfaceContainer
+                    border.width: 1
+                    border.color: Theme.outlineVariant
 
                     ColumnLayout {
                         id: infoColumn
+
                         anchors.fill: parent
                         anchors.margins: 12
                         spacing: 6
 
-                        QQC2.Label {
+                        Text {
                             text: "Chat Format:"
+                            color: Theme.onSurface
+                            font.pixelSize: 14
                             font.weight: Font.DemiBold
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
                         }
 
-                        QQC2.Label {
+                        Text {
                             text: "participant: \"user message\"\nagent: \"bot response\""
+                            color: Theme.onSurface
                             font.family: screenState.monospaceFamily
                             font.pixelSize: 12
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
                         }
 
                         SettingsNoteLabel {
@@ -315,59 +369,22 @@ QQC2.Page {
 
     EditCharacterDialog {
         id: editDialog
+
         onSaveRequested: (id, newId, name, prompt) => screenState._updateCharacter(id, newId, name, prompt)
     }
 
-    QQC2.Dialog {
+    ConfirmDialog {
         id: resetDialog
+
         objectName: "resetDialog"
-        parent: QQC2.Overlay.overlay
-        anchors.centerIn: parent
-        width: Math.min(parent.width - 48, 400)
-        modal: true
         title: "Reset All Data"
-        closePolicy: QQC2.Popup.CloseOnEscape | QQC2.Popup.CloseOnPressOutside
-
-        ColumnLayout {
-            width: resetDialog.availableWidth
-
-            QQC2.Label {
-                Layout.fillWidth: true
-                wrapMode: Text.Wrap
-                text: "This will delete all settings, saved characters, and chat files. This action cannot be undone. Are you sure?"
-            }
-        }
-
-        footer: SettingsDialogButtons {
-            QQC2.Button {
-                text: "Cancel"
-                Accessible.name: text
-                flat: true
-                onClicked: resetDialog.reject()
-            }
-            QQC2.Button {
-                text: "Reset All"
-                Accessible.name: text
-                flat: true
-                palette.buttonText: "#E53E3E"
-                contentItem: QQC2.Label {
-                    text: "Reset All"
-                    color: "#E53E3E"
-                    font.weight: Font.DemiBold
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                }
-                onClicked: {
-                    resetDialog.close();
-                    screenState._confirmResetAllData();
-                }
-            }
-        }
+        text: "This will delete all settings, saved characters, and chat files. This action cannot be undone. Are you sure?"
+        confirmText: "Reset All"
+        onConfirmed: screenState._confirmResetAllData()
     }
 
-    QQC2.Dialog {
+    SettingsDialog {
         id: chatDirectoryDialog
-        objectName: "chatDirectoryDialog"
 
         property string path
 
@@ -376,30 +393,34 @@ QQC2.Page {
             open();
         }
 
-        parent: QQC2.Overlay.overlay
-        anchors.centerIn: parent
-        width: Math.min(parent.width - 48, 440)
-        modal: true
+        objectName: "chatDirectoryDialog"
         title: "Chat Files Location"
-        closePolicy: QQC2.Popup.CloseOnEscape | QQC2.Popup.CloseOnPressOutside
+        onOpened: copyButton.forceActiveFocus()
         onClosed: path = ""
 
         ColumnLayout {
             width: chatDirectoryDialog.availableWidth
-            spacing: 8
+            spacing: 12
 
-            QQC2.Label {
+            Text {
                 text: "Chat files are saved in:"
+                color: Theme.onSurfaceVariant
+                font.pixelSize: 14
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
 
             Rectangle {
                 Layout.fillWidth: true
                 implicitHeight: pathText.implicitHeight + 16
-                color: "#EDF2F7"
-                radius: 4
+                radius: 8
+                color: Theme.surfaceContainerHighest
+                border.width: 1
+                border.color: Theme.outlineVariant
 
                 TextEdit {
                     id: pathText
+
                     objectName: "chatDirectoryPath"
                     anchors.fill: parent
                     anchors.margins: 8
@@ -407,30 +428,36 @@ QQC2.Page {
                     readOnly: true
                     selectByMouse: true
                     wrapMode: TextEdit.WrapAnywhere
+                    color: Theme.onSurface
+                    selectionColor: Theme.primaryContainer
+                    selectedTextColor: Theme.onPrimaryContainer
                     font.family: screenState.monospaceFamily
                     font.pixelSize: 12
-                    Accessible.name: text
+                    Accessible.role: Accessible.EditableText
+                    Accessible.name: "Chat files are saved in:"
+                    Accessible.description: text
+                    Accessible.readOnly: true
                 }
             }
         }
 
-        footer: SettingsDialogButtons {
-            QQC2.Button {
+        buttons: [
+            M3Button {
+                id: copyButton
+
+                variant: "text"
                 text: "Copy Path"
-                Accessible.name: text
-                flat: true
                 onClicked: {
                     const copied = chatDirectoryDialog.path;
                     chatDirectoryDialog.close();
                     screenState._copyChatDirectory(copied);
                 }
-            }
-            QQC2.Button {
+            },
+            M3Button {
+                variant: "text"
                 text: "Close"
-                Accessible.name: text
-                flat: true
                 onClicked: chatDirectoryDialog.close()
             }
-        }
+        ]
     }
 }

@@ -1,54 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
-import QtQuick.Controls as QQC2
 import QtQuick.Layouts
+import Parlavox
 
-// A bordered tile: title, smaller subtitle, and the switch at its end.
-Rectangle {
+// A switch tile of the settings page: white, with a thin border, filling the card's width.
+M3SwitchTile {
     id: root
 
-    required property string title
-    required property string subtitle
-    property alias checked: toggle.checked
-
-    signal toggled(bool checked)
-
     Layout.fillWidth: true
-    implicitHeight: row.implicitHeight + 16
-    color: "white"
-    radius: 8
-    border.color: "#E2E8F0"
 
-    RowLayout {
-        id: row
-        anchors.fill: parent
-        anchors.leftMargin: 12
-        anchors.rightMargin: 4
+    background: Rectangle {
+        radius: 12
+        color: Theme.surfaceContainerLowest
+        border.width: 1
+        border.color: Theme.outlineVariant
 
-        ColumnLayout {
-            Layout.fillWidth: true
-            spacing: 2
-
-            QQC2.Label {
-                Layout.fillWidth: true
-                text: root.title
-                font.pixelSize: 15
-                wrapMode: Text.Wrap
-            }
-
-            QQC2.Label {
-                Layout.fillWidth: true
-                text: root.subtitle
-                font.pixelSize: 12
-                color: "#718096"
-                wrapMode: Text.Wrap
-            }
-        }
-
-        QQC2.Switch {
-            id: toggle
-            Accessible.name: root.title
-            onToggled: root.toggled(checked)
+        Rectangle {
+            anchors.fill: parent
+            radius: parent.radius
+            color: Theme.onSurface
+            opacity: root.pressed ? 0.10 : root.visualFocus ? 0.08 : root.hovered ? 0.04 : 0
         }
     }
 }
