@@ -67,6 +67,10 @@ FileResult writeFile(const QString &path, const PreferenceStore::Change &change)
         return {{}, QStringLiteral("Could not create the folder of %1").arg(path)};
 
     QLockFile lock(path + QStringLiteral(".lock"));
+    // A writer killed between creating the lock and writing its PID leaves a lock
+    // that only its age can show to be stale; a write takes milliseconds, so a
+    // few seconds is plenty before taking it over.
+    lock.setStaleLockTime(5000);
     if (!lock.tryLock(30000))
         return {{}, QStringLiteral("Could not lock %1 (another copy of the program may be stuck)").arg(path)};
 
