@@ -1,0 +1,76 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Installed layout and installers. The QML module, its resources and the icon font
+# are compiled into the executable, so the program itself is the only binary to
+# install; the rest is desktop integration and, on Windows, the Qt runtime.
+
+set(PARLAVOX_DATA_DIR "${PROJECT_SOURCE_DIR}/data")
+set(PARLAVOX_ICON_SIZES 16 32 48 64 128 256)
+
+if(UNIX AND NOT APPLE)
+    # Every library comes from the system's own directories; a search path of our
+    # own would only let stray copies beside the program take precedence.
+    set_target_properties(parlavox PROPERTIES INSTALL_RPATH "")
+    install(FILES "${PARLAVOX_DATA_DIR}/parlavox.desktop"
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
+    install(FILES "${PARLAVOX_DATA_DIR}/icons/parlavox.svg"
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps")
+    foreach(size IN LISTS PARLAVOX_ICON_SIZES)
+        install(FILES "${PARLAVOX_DATA_DIR}/icons/parlavox-${size}.png"
+            DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps"
+            RENAME parlavox.png)
+    endforeach()
+endif()
+
+if(WIN32)
+    # Qt's own libraries, plugins and the QML modules the screens import; then the
+    # DLLs of the other libraries (QtKeychain, QCoro) and the compiler runtime.
+    find_program(PARLAVOX_WINDEPLOYQT windeployqt
+        HINTS "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS}" REQUIRED)
+    set(parlavox_installed_exe "\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/parlavox.exe")
+    install(CODE "
+        execute_process(COMMAND \"${PARLAVOX_WINDEPLOYQT}\" --qmldir \"${PROJECT_SOURCE_DIR}/src\"
+            --no-translations --no-compiler-runtime \"${parlavox_installed_exe}\"
+            COMMAND_ERROR_IS_FATAL ANY)
+    ")
+    install(FILES $<TARGET_RUNTIME_DLLS:parlavox> DESTINATION "${CMAKE_INSTALL_BINDIR}")
+    set(CMAKE_INSTALL_SYSTEM_RUNTIME_DESTINATION "${CMAKE_INSTALL_BINDIR}")
+    include(InstallRequiredSystemLibraries)
+endif()
+
+set(CPACK_PACKAGE_NAME parlavox)
+set(CPACK_PACKAGE_VENDOR Parlavox)
+set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Chat client for conversation studies with a Convai AI character")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Parlavox lets a participant chat with an AI character hosted by Convai and appends every exchange to a plain-text log per participant and day, optionally with a DeepL translation. Supervised Mode and Timed Experiment shape a study session.")
+set(CPACK_PACKAGE_CONTACT "Parlavox maintainers <maintainers@parlavox.invalid>" CACHE STRING
+    "Maintainer named in the packages")
+set(CPACK_PACKAGE_INSTALL_DIRECTORY Parlavox)
+set(CPACK_PACKAGE_EXECUTABLES parlavox Parlavox)
+set(CPACK_STRIP_FILES ON)
+
+if(WIN32)
+    set(CPACK_GENERATOR NSIS)
+    set(CPACK_NSIS_PACKAGE_NAME Parlavox)
+    set(CPACK_NSIS_DISPLAY_NAME Parlavox)
+    file(TO_NATIVE_PATH "${PARLAVOX_DATA_DIR}/windows/parlavox.ico" parlavox_ico)
+    set(CPACK_NSIS_MUI_ICON "${parlavox_ico}")
+    set(CPACK_NSIS_MUI_UNIICON "${parlavox_ico}")
+    set(CPACK_NSIS_INSTALLED_ICON_NAME "${CMAKE_INSTALL_BINDIR}\\\\parlavox.exe")
+    set(CPACK_NSIS_EXECUTABLES_DIRECTORY "${CMAKE_INSTALL_BINDIR}")
+    set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+    set(CPACK_CREATE_DESKTOP_LINKS parlavox)
+else()
+    set(CPACK_GENERATOR DEB)
+    set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+    set(CPACK_DEBIAN_PACKAGE_SECTION science)
+    # dpkg-shlibdeps names the packages of every library the executable links,
+    # with the versions it needs. The list below is what it cannot see: the QML
+    # modules the screens import, which Qt loads at run time.
+    set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "qml6-module-qtquick, qml6-module-qtqml-workerscript, qml6-module-qtquick-window, qml6-module-qtquick-templates, qml6-module-qtquick-controls, qml6-module-qtquick-layouts")
+    # API keys live in the Secret Service; any provider of it will do.
+    set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gnome-keyring | keepassxc | kwalletmanager, qt6-qpa-plugins, qt6-wayland")
+endif()
+
+include(CPack)
