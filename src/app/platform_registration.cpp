@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QStandardPaths>
 #include <functional>
@@ -34,6 +35,8 @@ void registerPlatformFacilities()
     guarded("the per-user locations", [] {
         QCoreApplication::setOrganizationName(QStringLiteral("Parlavox"));
         QCoreApplication::setApplicationName(QStringLiteral("Parlavox"));
+        // Lets Linux desktops match the window to the installed desktop entry and its icon.
+        QGuiApplication::setDesktopFileName(QStringLiteral("parlavox"));
         if (QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation).isEmpty())
             fail("the platform names no per-user configuration folder");
     });
