@@ -136,6 +136,9 @@ void BM_RenameCharacter(benchmark::State &state)
     auto convai = std::make_shared<ConvaiService>();
     QString from = registry.at(registrySize / 2);
     QString to = from + QStringLiteral("-renamed");
+    // A repetition may begin where the last one left the ID.
+    if (!awaitTask(convai->getSavedCharacters()).contains(from))
+        std::swap(from, to);
     for (auto _ : state) {
         awaitTask(convai->renameCharacterId(from, to));
         std::swap(from, to);
