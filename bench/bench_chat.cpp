@@ -1,0 +1,302 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The figures that need the real window: a long conversation in the chat page,
+// one full turn against the local server next to a bare multipart POST, and
+// the settings form reloading with a large character registry. Prints one
+// "name value" line per figure. Run as: bench_chat [messages] [turns]
+#include "bench_environment.h"
+#include "screens/chat_screen.h"
+#include "screens/settings_screen.h"
+#include "services/endpoints.h"
+#include "support/await_task.h"
+#include "support/fake_http_server.h"
+#include "support/quick_driver.h"
+
+#include <QCoroNetwork>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QHttpMultiPart>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSurfaceFormat>
+#include <QTimer>
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int registrySize = 1000;
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+double maximum(const std::vector<double> &values)
+{
+    return values.empty() ? 0 : *std::max_element(values.begin(), values.end());
+}
+
+void print(const char *name, double value)
+{
+    std::printf("%s %.4f\n", name, value);
+    std::fflush(stdout);
+}
+
+double milliseconds(const QElapsedTimer &timer)
+{
+    return timer.nsecsElapsed() / 1e6;
+}
+
+void idle(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Does the action, then runs the event loop until the sender emits the signal
+// (or 10 s passed); a signal emitted during the action counts.
+template<typename Signal, typename Action>
+bool emitsAfter(const typename QtPrivate::FunctionPointer<Signal>::Object *sender, Signal signal, Action action)
+{
+    QEventLoop loop;
+    bool emitted = false;
+    const auto connection = QObject::connect(sender, signal, &loop, [&] {
+        emitted = true;
+        loop.quit();
+    });
+    action();
+    if (!emitted) {
+        QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    QObject::disconnect(connection);
+    return emitted;
+}
+
+// Participant turns and replies of the lengths a study sees, alternating.
+QString messageText(int index)
+{
+    static const QString words = QStringLiteral(
+        "I think the answer depends on how you look at it, and on what you had for breakfast this morning. ");
+    return words.left(20 + (index * 37) % words.size()) + QString::number(index);
+}
+
+// Notes when the window starts a frame: the update request that the render loop
+// answers with polish, sync and render.
+class FrameStart : public QObject
+{
+public:
+    explicit FrameStart(const QElapsedTimer &clock) : m_clock(clock) { }
+    qint64 at = -1;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::UpdateRequest && at < 0)
+            at = m_clock.nsecsElapsed();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    const QElapsedTimer &m_clock;
+};
+
+// The work one change costs the UI thread and the renderer, in ms: the change
+// itself plus its frame from the update request to the swap. The wait for the
+// platform's refresh timer in between is left out, as it is idle time.
+template<typename Change>
+double frameWork(QQuickWindow *window, Change change)
+{
+    QElapsedTimer clock;
+    FrameStart start(clock);
+    window->installEventFilter(&start);
+    std::atomic<qint64> swapped{-1};
+    QEventLoop loop;
+    const auto connection = QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
+        qint64 expected = -1;
+        if (swapped.compare_exchange_strong(expected, clock.nsecsElapsed()))
+            QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    }, Qt::DirectConnection);
+    clock.start();
+    change();
+    const qint64 changed = clock.nsecsElapsed();
+    start.at = -1;
+    window->update();
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    loop.exec();
+    QObject::disconnect(connection);
+    window->removeEventFilter(&start);
+    const qint64 frameBegan = start.at >= 0 && start.at <= swapped ? start.at : changed;
+    return (changed + (swapped.load() - frameBegan)) / 1e6;
+}
+
+// --- Long conversation -------------------------------------------------------
+
+void longConversation(QuickDriver &driver, ChatScreenState *state, int count)
+{
+    QQuickWindow *window = driver.window();
+    auto *list = driver.byObjectName(QStringLiteral("messageList"));
+    BenchEnvironment::waitForFrame(window);
+    const qint64 residentBefore = BenchEnvironment::residentBytes();
+    qint64 textBytes = 0;
+    std::vector<double> appendFrames;
+    std::vector<double> scrollFrames;
+    for (int i = 0; i < count; ++i) {
+        const QString text = messageText(i);
+        textBytes += text.size() * qint64(sizeof(QChar));
+        if ((i + 1) % 100 != 0) {
+            state->messages()->append(ChatMessage(text, i % 2 == 0));
+            continue;
+        }
+        const bool isUser = i % 2 == 0;
+        appendFrames.push_back(frameWork(window, [&] { state->messages()->append(ChatMessage(text, isUser)); }));
+        // The page follows the conversation to its end, as after every reply.
+        scrollFrames.push_back(frameWork(window, [list] { QMetaObject::invokeMethod(list, "positionViewAtEnd"); }));
+    }
+    BenchEnvironment::waitForFrame(window);
+    const qint64 growth = BenchEnvironment::residentBytes() - residentBefore;
+    print("chat_messages", count);
+    print("chat_append_frame_median_ms", median(appendFrames));
+    print("chat_append_frame_worst_ms", maximum(appendFrames));
+    print("chat_scroll_frame_median_ms", median(scrollFrames));
+    print("chat_scroll_frame_worst_ms", maximum(scrollFrames));
+    print("chat_last_append_frame_ms", appendFrames.empty() ? 0 : appendFrames.back());
+    print("chat_overhead_bytes_per_message", double(growth - textBytes) / count);
+}
+
+// --- One turn --------------------------------------------------------------
+
+QHttpPart textField(const QString &name, const QString &value)
+{
+    QHttpPart part;
+    part.setHeader(QNetworkRequest::ContentDispositionHeader, QStringLiteral("form-data; name=\"%1\"").arg(name));
+    part.setBody(value.toUtf8());
+    return part;
+}
+
+// The floor: the same form posted with nothing around it.
+QCoro::Task<> rawPost(QUrl url, QNetworkAccessManager *shared)
+{
+    std::unique_ptr<QNetworkAccessManager> own;
+    QNetworkAccessManager *manager = shared;
+    if (!manager) {
+        own = std::make_unique<QNetworkAccessManager>();
+        manager = own.get();
+    }
+    auto form = std::make_unique<QHttpMultiPart>(QHttpMultiPart::FormDataType);
+    form->append(textField(QStringLiteral("userText"), QStringLiteral("Hello there")));
+    form->append(textField(QStringLiteral("charID"), QStringLiteral("bench-character")));
+    form->append(textField(QStringLiteral("sessionID"), QStringLiteral("session-1")));
+    form->append(textField(QStringLiteral("voiceResponse"), QStringLiteral("False")));
+    QNetworkRequest request(url.resolved(QUrl(QStringLiteral("/character/getResponse"))));
+    request.setRawHeader("CONVAI-API-KEY", "bench-key");
+    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    std::unique_ptr<QNetworkReply, QScopedPointerDeleteLater> reply(manager->post(request, form.get()));
+    co_await reply.get();
+    reply->readAll();
+}
+
+double timeRawPost(const QUrl &url, QNetworkAccessManager *shared)
+{
+    QElapsedTimer timer;
+    timer.start();
+    awaitTask(rawPost(url, shared));
+    return milliseconds(timer);
+}
+
+void turns(QuickDriver &driver, ChatScreenState *state, const QUrl &server, int count)
+{
+    state->messages()->clear();
+    BenchEnvironment::waitForFrame(driver.window());
+    QNetworkAccessManager shared;
+    std::vector<double> turnTimes;
+    std::vector<double> freshPosts;
+    std::vector<double> sharedPosts;
+    for (int i = 0; i < count; ++i) {
+        // Interleaved, so load on the machine hits all three alike.
+        freshPosts.push_back(timeRawPost(server, nullptr));
+        sharedPosts.push_back(timeRawPost(server, &shared));
+
+        state->setMessageText(QStringLiteral("Hello there"));
+        const int before = state->messages()->count();
+        QElapsedTimer timer;
+        timer.start();
+        state->_sendMessage();
+        while (state->messages()->count() < before + 2)
+            if (!emitsAfter(state->messages(), &ChatMessageModel::countChanged, [] { }))
+                qFatal("the reply never arrived");
+        const double replied = milliseconds(timer);
+        turnTimes.push_back(replied + frameWork(driver.window(), [] { }));
+        // Let the page finish following the reply before the next turn.
+        idle(350);
+    }
+    print("turn_full_median_ms", median(turnTimes));
+    print("turn_raw_post_fresh_median_ms", median(freshPosts));
+    print("turn_raw_post_shared_median_ms", median(sharedPosts));
+}
+
+// --- Settings form ----------------------------------------------------------
+
+void settingsReload(QuickDriver &driver, int count)
+{
+    driver.click(driver.control(QStringLiteral("Settings")));
+    if (!driver.waitForPage(QStringLiteral("settingsScreen"), 20000))
+        qFatal("the settings page did not open");
+    auto *state = driver.currentPage()->findChild<SettingsScreenState *>();
+    // The page's own first load has finished once the registry is in the form.
+    while (state->savedCharacters().size() < registrySize)
+        emitsAfter(state, &SettingsScreenState::savedCharactersChanged, [] { });
+    BenchEnvironment::waitForFrame(driver.window());
+    std::vector<double> reloads;
+    for (int i = 0; i < count; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        if (!emitsAfter(state, &SettingsScreenState::characterNamesChanged, [state] { state->_loadSettings(); }))
+            qFatal("the settings form did not reload");
+        BenchEnvironment::waitForFrame(driver.window());
+        reloads.push_back(milliseconds(timer));
+    }
+    print("settings_reload_frame_median_ms", median(reloads));
+    print("settings_reload_frame_worst_ms", maximum(reloads));
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    BenchEnvironment::prepare();
+    // Frames go out as soon as they are rendered, so a figure is the work an
+    // append causes, not the wait for the display's next refresh.
+    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
+    format.setSwapInterval(0);
+    QSurfaceFormat::setDefaultFormat(format);
+    QGuiApplication app(argc, argv);
+    BenchEnvironment::finish(true);
+    const int messages = argc > 1 ? QByteArray(argv[1]).toInt() : 10000;
+    const int turnCount = argc > 2 ? QByteArray(argv[2]).toInt() : 20;
+
+    FakeHttpServer server;
+    server.defaultReply = FakeHttpServer::json(R"({"sessionID":"session-1","text":"Hello, participant."})");
+    Endpoints::overrideForTests(server.url());
+    BenchEnvironment::configure();
+    BenchEnvironment::seedCharacters(registrySize);
+
+    QuickDriver driver;
+    if (!driver.waitForPage(QStringLiteral("chatScreen"), 20000))
+        qFatal("the chat page did not open");
+    auto *state = driver.currentPage()->findChild<ChatScreenState *>();
+    idle(200);
+
+    turns(driver, state, server.url(), turnCount);
+    state->messages()->clear();
+    longConversation(driver, state, messages);
+    settingsReload(driver, 3);
+    return 0;
+}

@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "bench_environment.h"
+
+#include "app/platform_registration.h"
+#include "services/character_map_codec.h"
+#include "services/preference_store.h"
+#include "support/await_task.h"
+#include "support/memory_secret_backend.h"
+
+#include <QEventLoop>
+#include <QFile>
+#include <QQuickWindow>
+#include <QStandardPaths>
+#include <QTimer>
+#include <unistd.h>
+
+namespace BenchEnvironment {
+
+void prepare()
+{
+    if (qEnvironmentVariableIsEmpty("HOME"))
+        qFatal("HOME must name a throw-away folder");
+    for (const char *name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_DOCUMENTS_DIR"})
+        qunsetenv(name);
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void finish(bool configured)
+{
+    registerPlatformFacilities();
+    auto secrets = std::make_shared<MemorySecretBackend>();
+    if (configured)
+        secrets->secrets.insert(QStringLiteral("api_key"), QStringLiteral("bench-key"));
+    PreferenceStore::instance().setSecretBackend(secrets);
+}
+
+void configure()
+{
+    auto &store = PreferenceStore::instance();
+    awaitTask(store.setText(QStringLiteral("api_key"), QStringLiteral("bench-key")));
+    awaitTask(store.setText(QStringLiteral("character_id"), QStringLiteral("bench-character")));
+}
+
+QStringList seedCharacters(int count)
+{
+    QStringList ids;
+    OrderedTextMap names;
+    OrderedTextMap prompts;
+    for (int i = 0; i < count; ++i) {
+        const QString id = QStringLiteral("character-%1-0123456789abcdef").arg(i, 4, 10, QLatin1Char('0'));
+        ids.append(id);
+        names.emplace_back(id, QStringLiteral("Character number %1").arg(i));
+        prompts.emplace_back(id, QStringLiteral("Greet the participant and ask about their day, number %1.").arg(i));
+    }
+    auto &store = PreferenceStore::instance();
+    QString namesText = CharacterMapCodec::encode(names);
+    QString promptsText = CharacterMapCodec::encode(prompts);
+    awaitTask(store.setTextList(QStringLiteral("saved_characters"), ids));
+    awaitTask(store.setText(QStringLiteral("character_names_json"), std::move(namesText)));
+    awaitTask(store.setText(QStringLiteral("character_initial_prompts_json"), std::move(promptsText)));
+    return ids;
+}
+
+bool waitForFrame(QQuickWindow *window)
+{
+    QEventLoop loop;
+    bool swapped = false;
+    const auto connection = QObject::connect(window, &QQuickWindow::frameSwapped, &loop, [&] {
+        swapped = true;
+        loop.quit();
+    });
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    window->update();
+    loop.exec();
+    QObject::disconnect(connection);
+    return swapped;
+}
+
+qint64 residentBytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields.at(1).toLongLong() * sysconf(_SC_PAGESIZE) : 0;
+}
+
+} // namespace BenchEnvironment

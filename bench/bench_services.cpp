@@ -1,0 +1,214 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// In-process figures, each next to its floor: the durable log append against a
+// bare write + fsync, one Convai turn against a bare multipart POST, and the
+// character registry at 1,000 characters against one plain preference write.
+#include "bench_environment.h"
+#include "screens/settings_screen.h"
+#include "services/convai_service.h"
+#include "services/preference_store.h"
+#include "services/storage_service.h"
+#include "support/await_task.h"
+#include "support/fake_http_server.h"
+
+#include <QCoroNetwork>
+#include <QDir>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QHttpMultiPart>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QStandardPaths>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int registrySize = 1000;
+const QString participantText = QStringLiteral("I would like to talk about the weather today, if that is fine.");
+const QString agentText = QStringLiteral("Of course. It has been sunny here all week, how about where you are?");
+
+FakeHttpServer *server = nullptr;
+QStringList registry;
+
+// --- Durable log ---------------------------------------------------------------
+
+QString chatFolder()
+{
+    return awaitTask(std::make_shared<StorageService>()->getChatDirectory());
+}
+
+// The bytes one exchange adds to the log.
+QByteArray entryBytes()
+{
+    return (QStringLiteral("\n[12:34:56]\nparticipant: \"") + participantText + QStringLiteral("\"\nagent: \"")
+            + agentText + QStringLiteral("\"\n"))
+        .toUtf8();
+}
+
+void BM_SaveConversation(benchmark::State &state)
+{
+    auto storage = std::make_shared<StorageService>();
+    awaitTask(storage->setSavingEnabled(true));
+    awaitTask(storage->saveConversation(QStringLiteral("bench"), participantText, agentText));
+    for (auto _ : state) {
+        const QString failure = awaitTask(storage->saveConversation(QStringLiteral("bench"), participantText, agentText));
+        if (!failure.isEmpty())
+            state.SkipWithError(qPrintable(failure));
+    }
+}
+BENCHMARK(BM_SaveConversation)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+void BM_RawWriteFsync(benchmark::State &state)
+{
+    const QByteArray path = QFile::encodeName(chatFolder() + QStringLiteral("/raw_floor.txt"));
+    const QByteArray bytes = entryBytes();
+    for (auto _ : state) {
+        const int fd = ::open(path.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+        if (fd < 0 || ::write(fd, bytes.constData(), bytes.size()) != bytes.size() || ::fsync(fd) != 0)
+            state.SkipWithError("raw append failed");
+        ::close(fd);
+    }
+}
+BENCHMARK(BM_RawWriteFsync)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+// --- One turn ------------------------------------------------------------------
+
+void BM_ConvaiTurn(benchmark::State &state)
+{
+    auto convai = std::make_shared<ConvaiService>(server->url());
+    awaitTask(convai->loadSettings());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(awaitTask(convai->sendMessage(QStringLiteral("Hello there"))));
+}
+BENCHMARK(BM_ConvaiTurn)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+QHttpPart textField(const QString &name, const QString &value)
+{
+    QHttpPart part;
+    part.setHeader(QNetworkRequest::ContentDispositionHeader, QStringLiteral("form-data; name=\"%1\"").arg(name));
+    part.setBody(value.toUtf8());
+    return part;
+}
+
+QCoro::Task<QByteArray> rawPost(QUrl url)
+{
+    auto manager = std::make_unique<QNetworkAccessManager>();
+    auto form = std::make_unique<QHttpMultiPart>(QHttpMultiPart::FormDataType);
+    form->append(textField(QStringLiteral("userText"), QStringLiteral("Hello there")));
+    form->append(textField(QStringLiteral("charID"), QStringLiteral("bench-character")));
+    form->append(textField(QStringLiteral("sessionID"), QStringLiteral("session-1")));
+    form->append(textField(QStringLiteral("voiceResponse"), QStringLiteral("False")));
+    QNetworkRequest request(url.resolved(QUrl(QStringLiteral("/character/getResponse"))));
+    request.setRawHeader("CONVAI-API-KEY", "bench-key");
+    std::unique_ptr<QNetworkReply, QScopedPointerDeleteLater> reply(manager->post(request, form.get()));
+    co_await reply.get();
+    co_return reply->readAll();
+}
+
+void BM_RawMultipartPost(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(awaitTask(rawPost(server->url())));
+}
+BENCHMARK(BM_RawMultipartPost)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+// --- Registry ------------------------------------------------------------------
+
+void BM_AddCharacter(benchmark::State &state)
+{
+    auto convai = std::make_shared<ConvaiService>();
+    const QString id = QStringLiteral("added-character");
+    for (auto _ : state) {
+        awaitTask(convai->saveCharacter(id));
+        awaitTask(convai->setCharacterName(id, QStringLiteral("Added character")));
+        awaitTask(convai->setCharacterInitialPrompt(id, QStringLiteral("Say hello.")));
+        state.PauseTiming();
+        awaitTask(convai->removeCharacter(id));
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_AddCharacter)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+void BM_RenameCharacter(benchmark::State &state)
+{
+    auto convai = std::make_shared<ConvaiService>();
+    QString from = registry.at(registrySize / 2);
+    QString to = from + QStringLiteral("-renamed");
+    // A repetition may begin where the last one left the ID.
+    if (!awaitTask(convai->getSavedCharacters()).contains(from))
+        std::swap(from, to);
+    for (auto _ : state) {
+        awaitTask(convai->renameCharacterId(from, to));
+        std::swap(from, to);
+    }
+}
+BENCHMARK(BM_RenameCharacter)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+void BM_RemoveCharacter(benchmark::State &state)
+{
+    auto convai = std::make_shared<ConvaiService>();
+    const QString id = QStringLiteral("removed-character");
+    for (auto _ : state) {
+        state.PauseTiming();
+        awaitTask(convai->saveCharacter(id));
+        awaitTask(convai->setCharacterName(id, QStringLiteral("Removed character")));
+        awaitTask(convai->setCharacterInitialPrompt(id, QStringLiteral("Say goodbye.")));
+        state.ResumeTiming();
+        awaitTask(convai->removeCharacter(id));
+    }
+}
+BENCHMARK(BM_RemoveCharacter)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+// The floor of every registry change: one durable write of the ID list.
+void BM_PreferenceWrite(benchmark::State &state)
+{
+    for (auto _ : state)
+        awaitTask(PreferenceStore::instance().setTextList(QStringLiteral("saved_characters"), registry));
+}
+BENCHMARK(BM_PreferenceWrite)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+// The form's state alone; the page's frame is in bench_chat.
+void BM_SettingsFormReload(benchmark::State &state)
+{
+    SettingsScreenState form;
+    for (auto _ : state) {
+        QEventLoop loop;
+        bool loaded = false;
+        QObject::connect(&form, &SettingsScreenState::characterNamesChanged, &loop, [&] {
+            loaded = true;
+            loop.quit();
+        });
+        form._loadSettings();
+        // The store answers from memory, so the load may finish within the call.
+        if (!loaded) {
+            QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+            loop.exec();
+        }
+    }
+    if (form.savedCharacters().size() != registrySize)
+        state.SkipWithError("the form did not load the registry");
+}
+BENCHMARK(BM_SettingsFormReload)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    BenchEnvironment::prepare();
+    QGuiApplication app(argc, argv);
+    BenchEnvironment::finish(true);
+    benchmark::Initialize(&argc, argv);
+
+    FakeHttpServer fakeServer;
+    fakeServer.defaultReply = FakeHttpServer::json(R"({"sessionID":"session-1","text":"Hello, participant."})");
+    server = &fakeServer;
+    BenchEnvironment::configure();
+    registry = BenchEnvironment::seedCharacters(registrySize);
+    QDir().mkpath(chatFolder());
+
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
