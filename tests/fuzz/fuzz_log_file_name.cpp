@@ -54,7 +54,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     const bool utf16 = data[0] & 1;
     const qsizetype rest = qsizetype(size) - 2;
-    const qsizetype split = rest * data[1] / 255;
+    qsizetype split = rest * data[1] / 255;
+    if (utf16)
+        split &= ~qsizetype(1); // both IDs start on a whole UTF-16 unit
     const char *bytes = reinterpret_cast<const char *>(data + 2);
     const QString a = decodeText(bytes, split, utf16);
     const QString b = decodeText(bytes + split, rest - split, utf16);
