@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/durable_file.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 
 #include <cerrno>
 #include <cstring>
@@ -48,25 +50,74 @@ bool syncFolderOf(const QString &path)
 #endif
 }
 
+// A hidden file beside the target, for the bookkeeping of its appends.
+QString sidecar(const QString &path, const char *suffix)
+{
+    const QFileInfo info(path);
+    return info.absolutePath() + QStringLiteral("/.") + info.fileName() + QLatin1String(suffix);
+}
+
+// A process killed inside a large write() can leave part of it in the file.
+// Each append first notes the size the file had; a note still present at the
+// next append means that append never finished, so its bytes are cut off.
+void undoUnfinishedAppend(const QString &path, const QString &note)
+{
+    QFile noteFile(note);
+    if (!noteFile.exists())
+        return;
+    bool valid = false;
+    const qint64 size = noteFile.open(QIODevice::ReadOnly) ? noteFile.readAll().toLongLong(&valid) : -1;
+    noteFile.close();
+    // Without a valid size the note was cut short, before the append began.
+    if (valid && size >= 0 && QFileInfo(path).size() > size)
+        QFile::resize(path, size);
+    noteFile.remove();
+}
+
+QString appendLocked(const QString &path, const QByteArray &bytes, const QString &note)
+{
+    undoUnfinishedAppend(path, note);
+    const bool creating = !QFileInfo::exists(path);
+    const qint64 sizeBefore = creating ? 0 : QFileInfo(path).size();
+    QFile noteFile(note);
+    if (!noteFile.open(QIODevice::WriteOnly | QIODevice::Truncate) || noteFile.write(QByteArray::number(sizeBefore)) < 0)
+        return QStringLiteral("Could not prepare %1: %2").arg(note, noteFile.errorString());
+    noteFile.close();
+
+    QFile file(path);
+    // Unbuffered, so the entry goes to the system in a single write() call.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
+        noteFile.remove();
+        return file.errorString();
+    }
+    if (file.write(bytes) != bytes.size()) {
+        const QString reason = file.errorString();
+        // A partial entry (a full disk) is taken back; the note stays if that fails.
+        if (file.resize(sizeBefore))
+            noteFile.remove();
+        return reason;
+    }
+    if (!syncToDisk(file))
+        return QStringLiteral("Could not flush %1 to disk: %2").arg(path, lastSystemError());
+    if (creating && !syncFolderOf(path))
+        return QStringLiteral("Could not flush the folder of %1 to disk: %2").arg(path, lastSystemError());
+    noteFile.remove();
+    return {};
+}
+
 } // namespace
 
 namespace DurableFile {
 
 QString append(const QString &path, const QByteArray &bytes)
 {
-    const bool creating = !QFileInfo::exists(path);
-    QFile file(path);
-    // Unbuffered, so the entry goes to the system in a single write() call and
-    // entries from two writers can never interleave.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
-        return file.errorString();
-    if (file.write(bytes) != bytes.size())
-        return file.errorString();
-    if (!syncToDisk(file))
-        return QStringLiteral("Could not flush %1 to disk: %2").arg(path, lastSystemError());
-    if (creating && !syncFolderOf(path))
-        return QStringLiteral("Could not flush the folder of %1 to disk: %2").arg(path, lastSystemError());
-    return {};
+    if (!QFileInfo(QFileInfo(path).absolutePath()).isDir())
+        return QStringLiteral("No folder for %1").arg(path);
+    // Other running copies of the program append to the same logs.
+    QLockFile lock(sidecar(path, ".lock"));
+    if (!lock.tryLock(30000))
+        return QStringLiteral("Could not lock %1: another copy of the program may be stuck").arg(path);
+    return appendLocked(path, bytes, sidecar(path, ".pending"));
 }
 
 } // namespace DurableFile

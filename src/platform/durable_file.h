@@ -10,6 +10,9 @@ namespace DurableFile {
 
 /// Appends the bytes in one write, creating the file when missing, and flushes
 /// them to the storage device. Returns an empty text on success, else the reason.
+/// The file only ever grows by whole appends: one cut short by a full disk is
+/// taken back at once, one cut short by a killed process at the next append.
+/// Appends from several processes are serialised by a lock file beside it.
 QString append(const QString &path, const QByteArray &bytes);
 
 } // namespace DurableFile

@@ -4,6 +4,7 @@
 #include "app/notifier.h"
 #include "services/clock.h"
 #include "services/convai_service.h"
+#include "services/endpoints.h"
 #include "services/failure.h"
 #include "services/storage_service.h"
 
@@ -20,11 +21,17 @@ int &tickPeriodMs()
     return period;
 }
 
+milliseconds &transferTimeout()
+{
+    static milliseconds timeout = seconds(60);
+    return timeout;
+}
+
 } // namespace
 
 ChatScreenState::ChatScreenState(QObject *parent)
     : QObject(parent)
-    , _convaiService(std::make_shared<ConvaiService>())
+    , _convaiService(std::make_shared<ConvaiService>(Endpoints::convaiApi(), transferTimeout()))
     , _storageService(std::make_shared<StorageService>())
     , _messages(new ChatMessageModel(this))
     , _participantId(std::make_shared<QString>())
@@ -42,6 +49,11 @@ void ChatScreenState::componentComplete()
 void ChatScreenState::setTickPeriodForTests(int milliseconds)
 {
     tickPeriodMs() = milliseconds;
+}
+
+void ChatScreenState::setTransferTimeoutForTests(milliseconds timeout)
+{
+    transferTimeout() = timeout;
 }
 
 void ChatScreenState::setMessageText(const QString &text)

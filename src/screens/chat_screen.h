@@ -86,6 +86,9 @@ public:
 
     /// Shortens the experiment tick so tests need not wait whole seconds.
     static void setTickPeriodForTests(int milliseconds);
+    /// Shortens the Convai transfer time-out of chat pages made from now on, so
+    /// tests of a silent server need not wait a minute.
+    static void setTransferTimeoutForTests(std::chrono::milliseconds timeout);
 
     void classBegin() override { }
     void componentComplete() override;

@@ -7,6 +7,36 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+// Writing a value back as JSON text recurses once per level, so a hand-edited
+// map nested thousands of levels deep would exhaust the stack. No map the
+// program writes comes near this depth.
+constexpr int kMaxDepth = 256;
+
+bool nestsTooDeep(const std::string &text)
+{
+    int depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (const char c : text) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxDepth)
+                return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
 QString fromUtf8(const std::string &text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -30,7 +60,10 @@ OrderedTextMap decode(const QString &text)
 {
     if (text.isEmpty())
         return {};
-    const Json parsed = Json::parse(text.toStdString(), nullptr, /*allow_exceptions=*/false);
+    const std::string utf8 = text.toStdString();
+    if (nestsTooDeep(utf8))
+        return {};
+    const Json parsed = Json::parse(utf8, nullptr, /*allow_exceptions=*/false);
     if (!parsed.is_object())
         return {};
     OrderedTextMap map;

@@ -12,7 +12,7 @@ using OrderedTextMap = std::vector<std::pair<QString, QString>>;
 /// object whose members keep the map's order.
 namespace CharacterMapCodec {
 
-/// Never fails: empty, unparsable or non-object text is the empty map. Null reads
+/// Never fails: empty, unparsable, non-object or absurdly deeply nested text is the empty map. Null reads
 /// as "", any other non-text value as its JSON text ("7", "true").
 OrderedTextMap decode(const QString &text);
 

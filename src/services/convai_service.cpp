@@ -1,18 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "services/convai_service.h"
 
+#include "services/convai_reply.h"
 #include "services/failure.h"
 #include "services/preference_store.h"
 
 #include <QCoroNetwork>
 #include <QHttpMultiPart>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QScopedPointer>
-#include <QStringDecoder>
 #include <algorithm>
 #include <optional>
 
@@ -146,54 +145,6 @@ QCoro::Task<RawReply> post(QNetworkRequest request, std::unique_ptr<QHttpMultiPa
         throw networkFailure(*reply, timeout);
     RawReply raw{reply->readAll(), reply->rawHeader("Content-Type")};
     co_return raw;
-}
-
-/// The charset named in the content type; without one, JSON is UTF-8 and anything else Latin-1.
-QStringConverter::Encoding replyEncoding(const QByteArray &contentType)
-{
-    const QList<QByteArray> parts = contentType.split(';');
-    for (qsizetype i = 1; i < parts.size(); ++i) {
-        const QByteArray parameter = parts[i].trimmed();
-        if (!parameter.toLower().startsWith("charset="))
-            continue;
-        QByteArray charset = parameter.mid(int(sizeof("charset=")) - 1).trimmed();
-        if (charset.size() >= 2 && charset.startsWith('"') && charset.endsWith('"'))
-            charset = charset.mid(1, charset.size() - 2);
-        return QStringConverter::encodingForName(charset.constData()).value_or(QStringConverter::Latin1);
-    }
-    const bool json = parts.first().trimmed().toLower() == "application/json";
-    return json ? QStringConverter::Utf8 : QStringConverter::Latin1;
-}
-
-QString decodeBody(const RawReply &reply)
-{
-    QStringDecoder decoder(replyEncoding(reply.contentType));
-    const QString text = decoder.decode(reply.body);
-    if (decoder.hasError())
-        throw Failure(QStringLiteral("The reply is not valid %1 text").arg(QLatin1String(decoder.name())));
-    return text;
-}
-
-QJsonObject parseObject(const QString &text)
-{
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &error);
-    if (error.error != QJsonParseError::NoError)
-        throw Failure::platform(QStringLiteral("JSON parse error at offset %1: %2").arg(error.offset).arg(error.errorString()));
-    if (!document.isObject())
-        throw Failure(QStringLiteral("The reply is not a JSON object"));
-    return document.object();
-}
-
-/// The member's text; nothing when it is absent or null.
-std::optional<QString> optionalText(const QJsonObject &object, const QString &name)
-{
-    const QJsonValue value = object.value(name);
-    if (value.isUndefined() || value.isNull())
-        return std::nullopt;
-    if (!value.isString())
-        throw Failure(QStringLiteral("\"%1\" in the reply is not a text").arg(name));
-    return value.toString();
 }
 
 } // namespace
@@ -400,10 +351,10 @@ QCoro::Task<QString> ConvaiService::exchangeTurn(QString text)
     auto form = turnForm(text, m_characterId, m_sessionId);
     const RawReply raw = co_await post(std::move(request), std::move(form), m_transferTimeout);
 
-    const QJsonObject reply = parseObject(decodeBody(raw));
-    if (const auto sessionId = optionalText(reply, QStringLiteral("sessionID")))
+    const QJsonObject reply = ConvaiReply::parse(raw.body, raw.contentType);
+    if (const auto sessionId = ConvaiReply::optionalText(reply, QStringLiteral("sessionID")))
         m_sessionId = *sessionId;
-    co_return optionalText(reply, QStringLiteral("text")).value_or(QStringLiteral("No response received"));
+    co_return ConvaiReply::optionalText(reply, QStringLiteral("text")).value_or(QStringLiteral("No response received"));
 }
 
 void ConvaiService::resetSession()

@@ -1,0 +1,901 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Faults and hostile input against the real program parts: the chat page with
+// its services, the log writer, the preference store, and a whole session
+// checked for leaked secrets. Each case names the outcome docs/RELIABILITY.md
+// lists for it.
+#include "app/notifier.h"
+#include "models/chat_message_model.h"
+#include "screens/chat_screen.h"
+#include "services/clock.h"
+#include "services/convai_service.h"
+#include "services/endpoints.h"
+#include "services/log_file_name.h"
+#include "services/preference_store.h"
+#include "services/storage_service.h"
+#include "support/await_task.h"
+#include "support/fake_http_server.h"
+#include "support/memory_secret_backend.h"
+#include "support/quick_driver.h"
+#include "support/test_environment.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMutex>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSslCertificate>
+#include <QSslKey>
+#include <QSslSocket>
+#include <QStandardPaths>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/socket.h>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+using Reply = FakeHttpServer::Reply;
+using Shown = QList<std::pair<bool, QString>>; // isUser, text
+
+// Distinctive, so any copy of them in a file or in the debug output is found.
+const QString kConvaiKey = QStringLiteral("cvk-7f3a9e-NEVER-WRITTEN-convai");
+const QString kDeepLKey = QStringLiteral("dlk-51c0e2-NEVER-WRITTEN-deepl:fx");
+const QString kFailed = QStringLiteral("Error: Exception: Failed to send message: ");
+const QDate kToday(2025, 3, 3);
+
+// --- Captured debug output ------------------------------------------------------
+
+QtMessageHandler previousHandler = nullptr;
+QMutex capturedLock; // Qt may print from its own threads
+
+QStringList &captured()
+{
+    static QStringList lines;
+    return lines;
+}
+
+QStringList capturedSoFar()
+{
+    const QMutexLocker locker(&capturedLock);
+    return captured();
+}
+
+void captureMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    {
+        const QMutexLocker locker(&capturedLock);
+        captured().append(message);
+    }
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
+
+// --- Files ------------------------------------------------------------------------
+
+PreferenceStore &store()
+{
+    return PreferenceStore::instance();
+}
+
+QString documents()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+QString chatFolder()
+{
+    return documents() + QStringLiteral("/convai_chats");
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void writeAll(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        qFatal("cannot write %s", qPrintable(path));
+    file.write(bytes);
+}
+
+QString mainLogPath(const QString &participant)
+{
+    return chatFolder() + QLatin1Char('/') + LogFileName::mainLog(participant, kToday);
+}
+
+QByteArray entry(const QString &participant, const QString &agent, const QByteArray &time = "09:05:07")
+{
+    return "\n[" + time + "]\nparticipant: \"" + participant.toUtf8() + "\"\nagent: \"" + agent.toUtf8() + "\"\n";
+}
+
+QStringList everythingUnderHome()
+{
+    QStringList paths;
+    QDirIterator it(TestEnvironment::home(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        paths.append(it.next());
+    return paths;
+}
+
+QString formField(const FakeHttpServer::Request &request, const QString &name)
+{
+    const QRegularExpression pattern(QStringLiteral("name=\"%1\"\\r\\n\\r\\n(.*?)\\r\\n--")
+                                         .arg(QRegularExpression::escape(name)),
+                                     QRegularExpression::DotMatchesEverythingOption);
+    return pattern.match(QString::fromUtf8(request.body)).captured(1);
+}
+
+// --- Replies ----------------------------------------------------------------------
+
+Reply jsonReply(const QJsonObject &object)
+{
+    return FakeHttpServer::json(QJsonDocument(object).toJson(QJsonDocument::Compact));
+}
+
+Reply turnReply(const QString &sessionId, const QString &text)
+{
+    return jsonReply({{"sessionID", sessionId}, {"text", text}});
+}
+
+Reply statusReply(int status, const QByteArray &reason)
+{
+    return FakeHttpServer::json(R"({"text":"must not be shown"})", status, reason);
+}
+
+Reply rawReply(const QByteArray &body, const QByteArray &contentType = "application/json")
+{
+    Reply reply;
+    reply.headers = {{"Content-Type", contentType}};
+    reply.body = body;
+    return reply;
+}
+
+Reply translation(const QByteArray &text)
+{
+    return FakeHttpServer::json(R"({"translations":[{"detected_source_language":"EN","text":")" + text + R"("}]})");
+}
+
+// A reply of 50 MB that is valid JSON: the size alone must not break the turn.
+Reply hugeReply()
+{
+    QByteArray body = R"({"sessionID":"s-big","padding":")";
+    body += QByteArray(50 * 1024 * 1024, 'p');
+    body += R"(","text":"a big reply arrived"})";
+    return rawReply(body);
+}
+
+// --- Servers that misbehave below HTTP ------------------------------------------------
+
+/// Answers the first request with the headers and half the body, then resets
+/// the connection (RST, not an orderly close); later requests get a normal turn.
+class ResettingServer : public QTcpServer
+{
+public:
+    ResettingServer()
+    {
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *socket = nextPendingConnection())
+                serve(socket);
+        });
+        listen(QHostAddress::LocalHost);
+    }
+    QUrl url() const { return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(serverPort())); }
+
+private:
+    void serve(QTcpSocket *socket)
+    {
+        auto buffer = std::make_shared<QByteArray>();
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket, buffer] {
+            buffer->append(socket->readAll());
+            const qsizetype headerEnd = buffer->indexOf("\r\n\r\n");
+            const QRegularExpression lengthHeader(QStringLiteral("(?i)content-length:\\s*(\\d+)"));
+            const qsizetype length = lengthHeader.match(QString::fromLatin1(buffer->left(headerEnd))).captured(1).toLongLong();
+            if (headerEnd < 0 || buffer->size() < headerEnd + 4 + length)
+                return;
+            buffer->clear();
+            const QByteArray body = R"({"sessionID":"s-after-reset","text":"after the reset"})";
+            if (m_served++ > 0) {
+                socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: "
+                              + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+                socket->disconnectFromHost();
+                return;
+            }
+            socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 4000\r\n\r\n"
+                          + body.left(20));
+            socket->waitForBytesWritten(1000);
+            const linger abortive{1, 0};
+            ::setsockopt(int(socket->socketDescriptor()), SOL_SOCKET, SO_LINGER, &abortive, sizeof abortive);
+            socket->abort();
+        });
+    }
+
+    int m_served = 0;
+};
+
+/// HTTPS with a self-signed certificate nobody trusts. It would answer a turn
+/// normally, so a client that skipped verification would visibly succeed.
+class UntrustedTlsServer : public QTcpServer
+{
+public:
+    UntrustedTlsServer(QSslCertificate certificate, QSslKey key)
+        : m_certificate(std::move(certificate))
+        , m_key(std::move(key))
+    {
+        listen(QHostAddress::LocalHost);
+    }
+    QUrl url() const { return QUrl(QStringLiteral("https://127.0.0.1:%1").arg(serverPort())); }
+    int requestsSeen = 0;
+
+protected:
+    void incomingConnection(qintptr descriptor) override
+    {
+        auto socket = new QSslSocket(this);
+        if (!socket->setSocketDescriptor(descriptor)) {
+            delete socket;
+            return;
+        }
+        socket->setLocalCertificate(m_certificate);
+        socket->setPrivateKey(m_key);
+        socket->setPeerVerifyMode(QSslSocket::VerifyNone);
+        connect(socket, &QSslSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QSslSocket::readyRead, this, [this, socket] {
+            socket->readAll();
+            ++requestsSeen;
+            const QByteArray body = R"({"sessionID":"s-tls","text":"a reply over untrusted TLS"})";
+            socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: "
+                          + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+            socket->disconnectFromHost();
+        });
+        socket->startServerEncryption();
+    }
+
+private:
+    QSslCertificate m_certificate;
+    QSslKey m_key;
+};
+
+// --- Child process: appends log entries and writes a preference until killed ----------
+
+constexpr int kKillEntryChars = 32 * 1024;
+const QString kKillParticipant = QStringLiteral("P-kill");
+
+int appendUntilKilled()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setOrganizationName(QStringLiteral("Parlavox"));
+    QCoreApplication::setApplicationName(QStringLiteral("Parlavox"));
+    store().setSecretBackend(std::make_shared<MemorySecretBackend>());
+    auto storage = std::make_shared<StorageService>();
+    const QString participantText(kKillEntryChars, QLatin1Char('u'));
+    const QString agentText(kKillEntryChars, QLatin1Char('a'));
+    for (int i = 1;; ++i) {
+        const QString failure = awaitTask(storage->saveConversation(kKillParticipant, participantText, agentText));
+        if (!failure.isEmpty())
+            return 1;
+        awaitTask(store().setInteger(QStringLiteral("append_counter"), i));
+    }
+}
+
+} // namespace
+
+class TestReliability : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<FakeHttpServer> m_convai;
+    std::unique_ptr<FakeHttpServer> m_deepl;
+    std::unique_ptr<QuickDriver> m_driver;
+    QTemporaryDir m_tlsFiles;
+    QSslCertificate m_certificate;
+    QSslKey m_key;
+
+    QuickDriver &driver() { return *m_driver; }
+
+    void configure(bool saving = true)
+    {
+        awaitTask(store().setText(QStringLiteral("api_key"), kConvaiKey));
+        awaitTask(store().setText(QStringLiteral("character_id"), QStringLiteral("char-1")));
+        awaitTask(store().setBoolean(QStringLiteral("save_conversations"), saving));
+    }
+
+    void configureDeepL(const QString &target)
+    {
+        awaitTask(store().setBoolean(QStringLiteral("deepl_enabled"), true));
+        awaitTask(store().setText(QStringLiteral("deepl_api_key"), kDeepLKey));
+        awaitTask(store().setText(QStringLiteral("deepl_target_lang"), target));
+    }
+
+    void openChat()
+    {
+        m_driver = std::make_unique<QuickDriver>();
+        QVERIFY(driver().waitForPage(QStringLiteral("chatScreen")));
+        QTest::qWait(50); // the settings load finishes first
+    }
+
+    ChatScreenState *state() const { return m_driver->currentPage()->findChild<ChatScreenState *>(); }
+
+    Shown shown() const
+    {
+        Shown result;
+        for (const ChatMessage &message : state()->messages()->messages())
+            result.append({message.isUser(), message.text()});
+        return result;
+    }
+
+    QQuickItem *sendButton() const { return m_driver->byAccessibleName(QStringLiteral("Send")); }
+
+    /// One turn typed and sent the way a participant does it.
+    void send(const QString &text)
+    {
+        driver().type(driver().byObjectName(QStringLiteral("messageField")), text);
+        driver().pressKey(Qt::Key_Return);
+    }
+
+    /// One turn whose text cannot be typed (NUL, 1 MB): set into the field's state, then sent.
+    void sendDirectly(const QString &text)
+    {
+        state()->setMessageText(text);
+        QVERIFY(QMetaObject::invokeMethod(state(), "_sendMessage"));
+    }
+
+    void fillInSetup(const QString &apiKey, const QString &characterId)
+    {
+        QQuickItem *keyField = driver().byAccessibleName(QStringLiteral("Convai API Key"), QAccessible::EditableText);
+        QQuickItem *idField = driver().byAccessibleName(QStringLiteral("Character ID"), QAccessible::EditableText);
+        QVERIFY(keyField && idField);
+        driver().type(keyField, apiKey);
+        driver().type(idField, characterId);
+        driver().click(driver().byAccessibleName(QStringLiteral("Start Chatting")));
+    }
+
+    void makeUntrustedCertificate()
+    {
+        const QString cert = m_tlsFiles.filePath(QStringLiteral("cert.pem"));
+        const QString key = m_tlsFiles.filePath(QStringLiteral("key.pem"));
+        QProcess openssl;
+        openssl.start(QStringLiteral("openssl"),
+                      {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj", "/CN=127.0.0.1",
+                       "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", key, "-out", cert});
+        if (!openssl.waitForFinished(30000) || openssl.exitCode() != 0)
+            return;
+        m_certificate = QSslCertificate(readAll(cert));
+        m_key = QSslKey(readAll(key), QSsl::Rsa);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        previousHandler = qInstallMessageHandler(captureMessage);
+        ChatScreenState::setTickPeriodForTests(20);
+        // Long enough for a 50 MB body on a slow sanitizer build: the time-out
+        // counts silence, not the whole transfer.
+        ChatScreenState::setTransferTimeoutForTests(2s);
+        makeUntrustedCertificate();
+    }
+
+    void init()
+    {
+        TestEnvironment::resetStore();
+        Notifier::instance()->dismiss();
+        m_convai = std::make_unique<FakeHttpServer>();
+        m_convai->defaultReply = turnReply(QStringLiteral("s-next"), QStringLiteral("the next turn works"));
+        m_deepl = std::make_unique<FakeHttpServer>();
+        m_deepl->defaultReply = translation("übersetzt");
+        Endpoints::overrideForTests(m_convai->url(), m_deepl->url(), m_deepl->url());
+        Clock::setForTests([] { return QDateTime(kToday, QTime(9, 5, 7)); });
+        QFile::remove(documents()); // a blocker left as a file
+        QDir(documents()).removeRecursively();
+    }
+
+    void cleanup()
+    {
+        m_driver.reset();
+        Clock::setForTests({});
+        Endpoints::overrideForTests({});
+    }
+
+    // --- Convai faults through the chat page -------------------------------------------
+
+    void convaiFaultsBecomeOneErrorAndTheNextTurnWorks_data()
+    {
+        QTest::addColumn<QString>("server"); // "http", "reset" or "tls"
+        QTest::addColumn<Reply>("reply");
+        QTest::addColumn<QString>("shownPattern");
+        QTest::addColumn<QString>("sessionAfter");
+
+        const auto exact = [](const QString &text) { return QLatin1Char('^') + QRegularExpression::escape(text) + QLatin1Char('$'); };
+        const QList<std::pair<int, QByteArray>> statuses = {
+            {400, "Bad Request"}, {401, "Unauthorized"}, {403, "Forbidden"}, {404, "Not Found"},
+            {429, "Too Many Requests"}, {500, "Internal Server Error"}, {503, "Service Unavailable"},
+        };
+        for (const auto &[status, reason] : statuses) {
+            QTest::addRow("HTTP %d", status) << "http" << statusReply(status, reason)
+                                             << exact(kFailed + QStringLiteral("Exception: HTTP %1: %2").arg(status).arg(QString::fromLatin1(reason)))
+                                             << "-1";
+        }
+        const QString parseError = QLatin1Char('^') + QRegularExpression::escape(kFailed + QStringLiteral("JSON parse error at offset ")) + ".+";
+        QTest::newRow("empty body") << "http" << rawReply({}) << parseError << "-1";
+        QTest::newRow("not JSON") << "http" << rawReply("<html>busy</html>", "text/html") << parseError << "-1";
+        QTest::newRow("JSON list") << "http" << rawReply(R"([{"text":"x"}])")
+                                   << exact(kFailed + QStringLiteral("Exception: The reply is not a JSON object")) << "-1";
+        QTest::newRow("text of another type, session kept")
+            << "http" << rawReply(R"({"sessionID":"s-kept","text":{"a":1}})")
+            << exact(kFailed + QStringLiteral("Exception: \"text\" in the reply is not a text")) << "s-kept";
+        QTest::newRow("sessionID of another type") << "http" << rawReply(R"({"sessionID":["s"],"text":"x"})")
+                                                   << exact(kFailed + QStringLiteral("Exception: \"sessionID\" in the reply is not a text"))
+                                                   << "-1";
+        QTest::newRow("invalid UTF-8 as application/json") << "http" << rawReply("{\"text\":\"caf\xe9\"}")
+                                                           << exact(kFailed + QStringLiteral("Exception: The reply is not valid UTF-8 text"))
+                                                           << "-1";
+        Reply silent;
+        silent.hang = true;
+        QTest::newRow("server never answers") << "http" << silent
+                                              << exact(kFailed + QStringLiteral("The request timed out after 2 seconds")) << "-1";
+        Reply halfBody = FakeHttpServer::json(R"({"sessionID":"s-half","text":"cut off in the middle"})");
+        halfBody.truncateBody = true;
+        QTest::newRow("closed mid-body") << "http" << halfBody << QLatin1Char('^') + QRegularExpression::escape(kFailed) + ".+" << "-1";
+        QTest::newRow("50 MB body") << "http" << hugeReply() << exact(QStringLiteral("a big reply arrived")) << "s-big";
+        QTest::newRow("connection reset mid-body") << "reset" << Reply() << QLatin1Char('^') + QRegularExpression::escape(kFailed) + ".+" << "";
+        QTest::newRow("untrusted TLS certificate")
+            << "tls" << Reply() << QLatin1Char('^') + QRegularExpression::escape(kFailed) + ".*(SSL|certificate).*" << "";
+    }
+
+    void convaiFaultsBecomeOneErrorAndTheNextTurnWorks()
+    {
+        QFETCH(QString, server);
+        QFETCH(Reply, reply);
+        QFETCH(QString, shownPattern);
+        QFETCH(QString, sessionAfter);
+        std::unique_ptr<ResettingServer> resetting;
+        std::unique_ptr<UntrustedTlsServer> tls;
+        if (server == QStringLiteral("reset")) {
+            resetting = std::make_unique<ResettingServer>();
+            Endpoints::overrideForTests(resetting->url(), m_deepl->url(), m_deepl->url());
+        } else if (server == QStringLiteral("tls")) {
+            if (m_certificate.isNull() || !QSslSocket::supportsSsl())
+                QSKIP("no openssl tool or TLS backend to make the untrusted server");
+            tls = std::make_unique<UntrustedTlsServer>(m_certificate, m_key);
+            Endpoints::overrideForTests(tls->url(), m_deepl->url(), m_deepl->url());
+        } else {
+            m_convai->enqueue(reply);
+        }
+        configure();
+        openChat();
+
+        send(QStringLiteral("first"));
+        QTRY_COMPARE_WITH_TIMEOUT(shown().size(), 2, 20000);
+        QCOMPARE(shown().first(), (std::pair<bool, QString>(true, "first")));
+        QCOMPARE(shown().last().first, false);
+        QVERIFY2(QRegularExpression(shownPattern).match(shown().last().second).hasMatch(), qPrintable(shown().last().second.left(300)));
+        QVERIFY(!state()->isSending());
+        QTRY_VERIFY(sendButton()->isEnabled());
+        const bool failed = shown().last().second.startsWith(QStringLiteral("Error: "));
+
+        send(QStringLiteral("second"));
+        QTRY_COMPARE_WITH_TIMEOUT(shown().size(), 4, 20000);
+        if (tls) {
+            // Never trusted, not even on a second try.
+            QVERIFY2(QRegularExpression(shownPattern).match(shown().last().second).hasMatch(), qPrintable(shown().last().second));
+            QCOMPARE(tls->requestsSeen, 0);
+            QVERIFY(!QFileInfo::exists(mainLogPath(QString())));
+            return;
+        }
+        const QString expectedNext = resetting ? QStringLiteral("after the reset") : QStringLiteral("the next turn works");
+        QCOMPARE(shown().last(), (std::pair<bool, QString>(false, expectedNext)));
+        if (!resetting) {
+            QCOMPARE(m_convai->requests.size(), 2);
+            QCOMPARE(formField(m_convai->requests[1], QStringLiteral("sessionID")), sessionAfter);
+        }
+        // A failed turn leaves no trace in the log; a turn that went through does.
+        const QByteArray next = entry(QStringLiteral("second"), expectedNext);
+        const QByteArray expectedLog = failed ? next : entry(QStringLiteral("first"), shown()[1].second) + next;
+        QTRY_COMPARE(readAll(mainLogPath(QString())), expectedLog);
+    }
+
+    // --- DeepL faults through the log writer ---------------------------------------------
+
+    void deeplFaultsNeverCostTheMainEntry_data()
+    {
+        QTest::addColumn<Reply>("forParticipant");
+        QTest::addColumn<Reply>("forAgent");
+        QTest::addColumn<QByteArray>("translatedLog");
+
+        const QByteArray none = "<missing>";
+        const QList<std::pair<int, QByteArray>> statuses = {
+            {400, "Bad Request"}, {403, "Forbidden"}, {413, "Payload Too Large"}, {429, "Too Many Requests"},
+            {456, "Quota Exceeded"}, {500, "Internal Server Error"}, {503, "Service Unavailable"},
+        };
+        for (const auto &[status, reason] : statuses) {
+            const Reply failing = FakeHttpServer::json(R"({"message":"no"})", status, reason);
+            QTest::addRow("HTTP %d", status) << failing << failing << none;
+        }
+        Reply halfBody = translation("abgeschnitten");
+        halfBody.truncateBody = true;
+        const QList<std::pair<const char *, Reply>> unusable = {
+            {"empty body", rawReply({})},
+            {"not JSON", rawReply("Bad Gateway", "text/plain")},
+            {"JSON list", rawReply(R"([{"text":"x"}])")},
+            {"no translations", rawReply(R"({"translations":[]})")},
+            {"invalid UTF-8", rawReply("{\"translations\":[{\"text\":\"\xff\xfe\"}]}")},
+            {"closed mid-body", halfBody},
+        };
+        for (const auto &[name, failing] : unusable)
+            QTest::newRow(name) << failing << failing << none;
+        const Reply quota = FakeHttpServer::json("{}", 456, "Quota Exceeded");
+        QTest::newRow("participant text refused") << quota << translation("Hallo") << entry(QStringLiteral("Hello \"you\""), QStringLiteral("Hallo"));
+        QTest::newRow("agent text rate-limited") << translation("Hallo") << FakeHttpServer::json("{}", 429, "Too Many Requests")
+                                                 << entry(QStringLiteral("Hallo"), QStringLiteral("Hi\nthere"));
+    }
+
+    void deeplFaultsNeverCostTheMainEntry()
+    {
+        QFETCH(Reply, forParticipant);
+        QFETCH(Reply, forAgent);
+        QFETCH(QByteArray, translatedLog);
+        configure();
+        configureDeepL(QStringLiteral("DE"));
+        m_deepl->enqueue(forParticipant);
+        m_deepl->enqueue(forAgent);
+        const QString mainLog = mainLogPath(QStringLiteral("P01"));
+        const QByteArray mainEntry = entry(QStringLiteral("Hello \"you\""), QStringLiteral("Hi\nthere"));
+        QByteArrayList mainLogAtEachRequest;
+        const auto watch = connect(m_deepl.get(), &FakeHttpServer::requestReceived, this,
+                                   [&] { mainLogAtEachRequest.append(readAll(mainLog)); });
+        const qsizetype linesBefore = capturedSoFar().size();
+
+        auto storage = std::make_shared<StorageService>();
+        QCOMPARE(awaitTask(storage->saveConversation(QStringLiteral("P01"), QStringLiteral("Hello \"you\""), QStringLiteral("Hi\nthere"))),
+                 QString());
+
+        disconnect(watch);
+        QCOMPARE(mainLogAtEachRequest, QByteArrayList({mainEntry, mainEntry}));
+        QCOMPARE(readAll(mainLog), mainEntry);
+        QCOMPARE(readAll(chatFolder() + QLatin1Char('/') + LogFileName::translatedLog(QStringLiteral("P01"), kToday, QStringLiteral("DE"))),
+                 translatedLog);
+        // Translation trouble is not a save failure: nothing is printed for it.
+        QCOMPARE(capturedSoFar().mid(linesBefore).filter(QStringLiteral("Error saving conversation")), QStringList());
+    }
+
+    // --- Storage ----------------------------------------------------------------------
+
+    void aDamagedPreferenceFileLeadsToSetupAndIsRepaired_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("keptAside");
+        QTest::addColumn<QString>("notification");
+
+        const QByteArray whole = "{\n    \"character_id\": \"char-1\",\n    \"save_conversations\": true\n}\n";
+        QTest::newRow("empty") << QByteArray() << true << QString();
+        QTest::newRow("truncated") << whole.left(whole.size() / 2) << true << QString();
+        QTest::newRow("binary garbage") << QByteArray("\xff\xfe\x00\x01garbage", 11) << true << QString();
+        QTest::newRow("JSON list") << QByteArray(R"(["character_id","char-1"])") << true << QString();
+        QTest::newRow("character_id of another kind")
+            << QByteArray(R"({"character_id": 5})") << false
+            << "Error loading settings: Exception: The preference \"character_id\" does not hold a text";
+    }
+
+    void aDamagedPreferenceFileLeadsToSetupAndIsRepaired()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, keptAside);
+        QFETCH(QString, notification);
+        awaitTask(store().setText(QStringLiteral("api_key"), kConvaiKey));
+        writeAll(TestEnvironment::preferencesPath(), content);
+        store().reload();
+        const QDir configFolder = QFileInfo(TestEnvironment::preferencesPath()).dir();
+
+        m_driver = std::make_unique<QuickDriver>();
+        QVERIFY(driver().waitForPage(QStringLiteral("setupScreen")));
+        if (!notification.isEmpty())
+            QTRY_COMPARE(Notifier::instance()->text(), notification);
+        const QStringList aside = configFolder.entryList({QStringLiteral("preferences.json.corrupt-*")}, QDir::Files);
+        QCOMPARE(aside.size(), keptAside ? 1 : 0);
+        if (keptAside)
+            QCOMPARE(readAll(configFolder.filePath(aside.first())), content);
+
+        fillInSetup(QStringLiteral("key-2"), QStringLiteral("char-2"));
+        QVERIFY(driver().waitForPage(QStringLiteral("chatScreen")));
+        const QJsonObject repaired = QJsonDocument::fromJson(readAll(TestEnvironment::preferencesPath())).object();
+        QCOMPARE(repaired.value(QStringLiteral("character_id")).toString(), QStringLiteral("char-2"));
+        for (const QString &name : aside)
+            QFile::remove(configFolder.filePath(name));
+    }
+
+    void aKeyOfAnotherKindLeavesTheChatUsable_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<Shown>("afterOneTurn");
+
+        const Shown normal = {{true, "Hi"}, {false, "the next turn works"}};
+        QTest::newRow("supervised_mode holds a text") << "supervised_mode" << QByteArray(R"("yes")") << normal;
+        QTest::newRow("experiment_duration_minutes holds a text") << "experiment_duration_minutes" << QByteArray(R"("ten")") << normal;
+        QTest::newRow("timed_experiment_enabled holds a number") << "timed_experiment_enabled" << QByteArray("1") << normal;
+        QTest::newRow("prompts map holds a list") << "character_initial_prompts_json" << QByteArray(R"(["x"])") << normal;
+        // Found by fuzzing: writing such a value back as text overflowed the stack.
+        const int deep = 100000;
+        QTest::newRow("prompts map nested 100,000 deep")
+            << "character_initial_prompts_json"
+            << "\"{\\\"char-1\\\":" + QByteArray(deep, '[') + QByteArray(deep, ']') + "}\"" << normal;
+        QTest::newRow("save_conversations holds a text")
+            << "save_conversations" << QByteArray(R"("yes")")
+            << Shown{{true, "Hi"}, {false, "the next turn works"},
+                     {false, "Error: Exception: The preference \"save_conversations\" does not hold a boolean"}};
+    }
+
+    void aKeyOfAnotherKindLeavesTheChatUsable()
+    {
+        QFETCH(QString, key);
+        QFETCH(QByteArray, value);
+        QFETCH(Shown, afterOneTurn);
+        configure();
+        awaitTask(store().setBoolean(QStringLiteral("supervised_mode"), false));
+        QJsonObject file = QJsonDocument::fromJson(readAll(TestEnvironment::preferencesPath())).object();
+        file.insert(key, QJsonDocument::fromJson("[" + value + "]").array().first());
+        writeAll(TestEnvironment::preferencesPath(), QJsonDocument(file).toJson());
+        store().reload();
+        openChat();
+
+        QVERIFY(!state()->isLocked());
+        send(QStringLiteral("Hi"));
+        QTRY_COMPARE(shown(), afterOneTurn);
+        QTRY_VERIFY(sendButton()->isEnabled());
+        send(QStringLiteral("again"));
+        QTRY_COMPARE(shown().size(), 2 * afterOneTurn.size());
+        const int logged = key == QStringLiteral("save_conversations") ? 0 : 2;
+        QTRY_COMPARE(readAll(mainLogPath(QString())).count("participant: "), logged);
+    }
+
+    void aBlockedLogLosesNoTurnAndLogsOnceFreed_data()
+    {
+        QTest::addColumn<QString>("blocker");
+        QTest::newRow("documents folder is a file") << "documents";
+        QTest::newRow("log folder is a file") << "folder";
+        QTest::newRow("disk full") << "full";
+    }
+
+    void aBlockedLogLosesNoTurnAndLogsOnceFreed()
+    {
+        QFETCH(QString, blocker);
+        QString blockPath;
+        if (blocker == QStringLiteral("documents")) {
+            blockPath = documents();
+            writeAll(blockPath, "not a folder");
+        } else if (blocker == QStringLiteral("folder")) {
+            blockPath = chatFolder();
+            writeAll(blockPath, "not a folder");
+        } else {
+            if (!QFileInfo::exists(QStringLiteral("/dev/full")))
+                QSKIP("no /dev/full here");
+            blockPath = mainLogPath(QString());
+            QVERIFY(QDir().mkpath(chatFolder()));
+            QVERIFY(QFile::link(QStringLiteral("/dev/full"), blockPath));
+        }
+        configure();
+        openChat();
+
+        send(QStringLiteral("Hi"));
+        QTRY_COMPARE(shown(), (Shown{{true, "Hi"}, {false, "the next turn works"}}));
+        QTRY_VERIFY(Notifier::instance()->isShown());
+        QVERIFY2(Notifier::instance()->text().startsWith(QStringLiteral("Error saving conversation: ")),
+                 qPrintable(Notifier::instance()->text()));
+        QCOMPARE(Notifier::instance()->kind(), Notifier::Error);
+
+        QVERIFY(QFile::remove(blockPath));
+        QTRY_VERIFY(sendButton()->isEnabled());
+        send(QStringLiteral("again"));
+        QTRY_COMPARE(readAll(mainLogPath(QString())), entry(QStringLiteral("again"), QStringLiteral("the next turn works")));
+        QCOMPARE(shown().size(), 4);
+    }
+
+    void aKilledWriterLeavesWholeEntriesAndAParseableStore()
+    {
+        configure();
+        Clock::setForTests({}); // the child logs under today's real date
+        auto storage = std::make_shared<StorageService>();
+        const QString participantText(kKillEntryChars, QLatin1Char('u'));
+        const QString agentText(kKillEntryChars, QLatin1Char('a'));
+        const QByteArray sample = entry(participantText, agentText);
+        const QString logPath = chatFolder() + QLatin1Char('/') + LogFileName::mainLog(kKillParticipant, QDate::currentDate());
+        for (int round = 0; round < 4; ++round) {
+            const qint64 sizeBefore = QFileInfo(logPath).size();
+            QProcess child;
+            child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--append-until-killed")});
+            QVERIFY(child.waitForStarted());
+            // Kill it at some moment inside the loop, not before it began.
+            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(logPath).size() > sizeBefore || child.state() == QProcess::NotRunning, 20000);
+            QTest::qWait(int(QRandomGenerator::global()->bounded(250)));
+            QVERIFY2(child.state() == QProcess::Running, child.readAllStandardError().constData());
+            child.kill(); // SIGKILL
+            QVERIFY(child.waitForFinished());
+
+            // The store parses and holds the old or the new value.
+            QJsonParseError error;
+            const QJsonDocument preferences = QJsonDocument::fromJson(readAll(TestEnvironment::preferencesPath()), &error);
+            QCOMPARE(error.error, QJsonParseError::NoError);
+            QCOMPARE(preferences.object().value(QStringLiteral("character_id")).toString(), QStringLiteral("char-1"));
+            const QJsonValue counter = preferences.object().value(QStringLiteral("append_counter"));
+            QVERIFY(counter.isUndefined() || counter.toInt() >= 1);
+
+            // The next append takes back whatever the killed one left half-written.
+            QCOMPARE(awaitTask(storage->saveConversation(kKillParticipant, participantText, agentText)), QString());
+            const QByteArray log = readAll(logPath);
+            QCOMPARE(log.size() % sample.size(), 0);
+            const QRegularExpression time(QStringLiteral("^\\n\\[\\d\\d:\\d\\d:\\d\\d\\]\\n"));
+            for (qsizetype at = 0; at < log.size(); at += sample.size()) {
+                const QByteArray one = log.mid(at, sample.size());
+                QVERIFY2(time.match(QString::fromLatin1(one.left(12))).hasMatch(), "an entry starts torn");
+                QVERIFY2(one.mid(11) == sample.mid(11), "an entry is torn");
+            }
+        }
+        QCOMPARE(QDir(chatFolder()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(logPath).fileName()});
+    }
+
+    // --- Hostile input ------------------------------------------------------------------
+
+    void hostileNamesStayInTheLogFolderAndLoseNothing_data()
+    {
+        QTest::addColumn<QString>("hostile");
+        QTest::newRow("slashes") << QStringLiteral("../../../../tmp/escape");
+        QTest::newRow("backslashes") << QStringLiteral("..\\..\\escape");
+        QTest::newRow("dot dot") << QStringLiteral("..");
+        QTest::newRow("colon") << QStringLiteral("C:evil:stream");
+        QTest::newRow("NUL") << QStringLiteral("before") + QChar(0) + QStringLiteral("after");
+        QTest::newRow("control characters") << QStringLiteral("a\x01\x1b[31m\x7f\r\n\tb");
+        QTest::newRow("10,000 characters") << QString(10000, QLatin1Char('x'));
+        QTest::newRow("right-to-left") << QStringLiteral("\u202Etxt.exe \u05E9\u05DC\u05D5\u05DD \u0645\u0631\u062D\u0628\u0627");
+        QTest::newRow("emoji") << QStringLiteral("🧪👩‍🔬🏳️‍🌈");
+    }
+
+    void hostileNamesStayInTheLogFolderAndLoseNothing()
+    {
+        QFETCH(QString, hostile);
+        configure();
+        configureDeepL(hostile);
+        openChat();
+        const QStringList before = everythingUnderHome();
+
+        state()->setParticipantIdText(hostile);
+        send(QStringLiteral("Hi"));
+        QTRY_COMPARE(shown(), (Shown{{true, "Hi"}, {false, "the next turn works"}}));
+        const QString translated = chatFolder() + QLatin1Char('/') + LogFileName::translatedLog(hostile, kToday, hostile.toUpper());
+        QTRY_COMPARE(readAll(translated), entry(QStringLiteral("übersetzt"), QStringLiteral("übersetzt")));
+        QCOMPARE(readAll(mainLogPath(hostile)), entry(QStringLiteral("Hi"), QStringLiteral("the next turn works")));
+        QCOMPARE(m_deepl->requests.size(), 2);
+
+        QStringList added = everythingUnderHome();
+        for (const QString &path : before)
+            added.removeOne(path);
+        for (const QString &path : std::as_const(added))
+            QVERIFY2(path == documents() || path == chatFolder() || QFileInfo(path).absolutePath() == chatFolder(),
+                     qPrintable(path));
+        QCOMPARE(QDir(chatFolder()).entryList(QDir::Files).size(), 2);
+    }
+
+    void messageTextsReachTheLogVerbatim_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("reply");
+        QString megabyte;
+        megabyte.reserve(1 << 20);
+        while (megabyte.size() < (1 << 20))
+            megabyte += QStringLiteral("quote \" backslash \\ line\nbreak ");
+        megabyte += QStringLiteral("end");
+        QTest::newRow("quotes") << QStringLiteral("She said \"yes\", then 'no' and \\\"maybe\\\"")
+                                << QStringLiteral("\"Quoted\" reply with \\\" inside");
+        // The message field itself turns a typed or pasted CR LF into LF; a reply keeps it.
+        QTest::newRow("line breaks") << QStringLiteral("one\ntwo\n\nthree\n\"agent: \"fake\"")
+                                     << QStringLiteral("a\r\nb\n[09:05:07]\nparticipant: \"forged\"");
+        QTest::newRow("1 MB message") << megabyte << QStringLiteral("short reply");
+        QTest::newRow("1 MB reply") << QStringLiteral("short message") << megabyte;
+    }
+
+    void messageTextsReachTheLogVerbatim()
+    {
+        QFETCH(QString, message);
+        QFETCH(QString, reply);
+        configure();
+        m_convai->enqueue(turnReply(QStringLiteral("s-1"), reply));
+        openChat();
+
+        sendDirectly(message);
+        QTRY_COMPARE_WITH_TIMEOUT(shown().size(), 2, 20000);
+        QCOMPARE(shown().last(), (std::pair<bool, QString>(false, reply)));
+        QCOMPARE(formField(m_convai->requests.first(), QStringLiteral("userText")), message);
+        QTRY_COMPARE(readAll(mainLogPath(QString())), entry(message, reply));
+    }
+
+    // --- Secrets ------------------------------------------------------------------------
+
+    void secretsNeverReachAFileOrTheDebugOutput()
+    {
+        qDebug("debug output is being captured");
+        QVERIFY(capturedSoFar().contains(QStringLiteral("debug output is being captured")));
+
+        // Setup, typed as a researcher does.
+        m_driver = std::make_unique<QuickDriver>();
+        QVERIFY(driver().waitForPage(QStringLiteral("setupScreen")));
+        fillInSetup(kConvaiKey, QStringLiteral("char-1"));
+        QVERIFY(driver().waitForPage(QStringLiteral("chatScreen")));
+        m_driver.reset();
+
+        // Saving settings: the operations the settings form runs.
+        auto convai = std::make_shared<ConvaiService>();
+        awaitTask(convai->saveSettings(kConvaiKey, QStringLiteral("char-1")));
+        configureDeepL(QStringLiteral("DE"));
+        awaitTask(std::make_shared<StorageService>()->setSavingEnabled(true));
+
+        // A whole session: a good turn, a refused one, a failed log write.
+        openChat();
+        state()->setParticipantIdText(QStringLiteral("P01"));
+        send(QStringLiteral("Hi"));
+        QTRY_COMPARE(shown().size(), 2);
+        QTRY_COMPARE(m_deepl->requests.size(), 2);
+        m_convai->enqueue(statusReply(401, "Unauthorized"));
+        QTRY_VERIFY(sendButton()->isEnabled());
+        send(QStringLiteral("again"));
+        QTRY_COMPARE(shown().size(), 4);
+        writeAll(chatFolder() + QStringLiteral("/") + LogFileName::mainLog(QStringLiteral("P02"), kToday) + QStringLiteral("/x"), "");
+        state()->setParticipantIdText(QStringLiteral("P02"));
+        QTRY_VERIFY(sendButton()->isEnabled());
+        Notifier::instance()->dismiss();
+        send(QStringLiteral("third"));
+        QTRY_VERIFY(Notifier::instance()->isShown());
+        QVERIFY(Notifier::instance()->text().startsWith(QStringLiteral("Error saving conversation: ")));
+        m_driver.reset();
+
+        // The keys did go where they belong...
+        QCOMPARE(m_convai->requests.first().headers.value("convai-api-key"), kConvaiKey.toUtf8());
+        QCOMPARE(m_deepl->requests.first().headers.value("authorization"), "DeepL-Auth-Key " + kDeepLKey.toUtf8());
+        QCOMPARE(TestEnvironment::secrets()->secrets.value(QStringLiteral("api_key")), kConvaiKey);
+
+        // ...and nowhere else.
+        for (const QString &path : everythingUnderHome()) {
+            if (!QFileInfo(path).isFile())
+                continue;
+            const QByteArray bytes = readAll(path);
+            for (const QString &key : {kConvaiKey, kDeepLKey}) {
+                QVERIFY2(!bytes.contains(key.toUtf8()), qPrintable(path));
+                QVERIFY2(!bytes.contains(QByteArray(reinterpret_cast<const char *>(key.utf16()), key.size() * 2)), qPrintable(path));
+            }
+        }
+        // The whole run's debug output so far, every earlier case included.
+        const QString output = capturedSoFar().join(QLatin1Char('\n'));
+        QVERIFY(output.contains(QStringLiteral("Error saving conversation: ")));
+        QVERIFY(!output.contains(kConvaiKey));
+        QVERIFY(!output.contains(kDeepLKey));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    if (argc == 2 && qstrcmp(argv[1], "--append-until-killed") == 0) {
+        // A child started by the kill case: same HOME as its parent.
+        QCoreApplication app(argc, argv);
+        return appendUntilKilled();
+    }
+    TestEnvironment::prepare();
+    QGuiApplication app(argc, argv);
+    TestEnvironment::finish();
+    TestReliability test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_reliability.moc"
