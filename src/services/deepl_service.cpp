@@ -103,8 +103,11 @@ QCoro::Task<std::optional<QString>> DeepLService::translateText(QString authKey,
         const QByteArray body = requestBody(sourceLang, targetLang, sourceText);
 
         // Nothing of `this` is touched after the wait: the service may be gone.
-        QNetworkAccessManager network;
-        std::unique_ptr<QNetworkReply, QScopedPointerDeleteLater> reply(network.post(request, body));
+        // The manager goes later, not with the frame: the wait can end inside the
+        // reply's own signal (a transfer time-out), and the manager deletes its
+        // replies, so destroying it there would pull the reply from under itself.
+        const std::unique_ptr<QNetworkAccessManager, QScopedPointerDeleteLater> network(new QNetworkAccessManager);
+        std::unique_ptr<QNetworkReply, QScopedPointerDeleteLater> reply(network->post(request, body));
         co_await reply.get();
 
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
