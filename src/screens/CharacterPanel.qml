@@ -59,14 +59,14 @@ M3SectionCard {
     }
 
     Repeater {
-        model: root.screenState.savedCharacters
+        model: root.screenState.savedCharacterTiles
 
         delegate: Rectangle {
             id: tile
 
-            required property string modelData
-            readonly property string characterId: modelData
-            readonly property string name: root.screenState.characterNames[characterId] || ""
+            required property var modelData
+            readonly property string characterId: modelData.id
+            readonly property string name: modelData.name
 
             objectName: "characterTile:" + characterId
             Layout.fillWidth: true

@@ -220,6 +220,7 @@ QCoro::Task<> SettingsScreenState::loadSettingsTask()
     }
     _characterNames = toVariantMap(characterNames);
     Q_EMIT characterNamesChanged();
+    updateSavedCharacterTiles();
     setText(_initialPromptController, initialPrompt, &SettingsScreenState::initialPromptControllerChanged);
     setFlag(_deeplEnabled, deeplEnabled, &SettingsScreenState::deeplEnabledChanged);
     setText(_deeplApiKeyController, deeplApiKey, &SettingsScreenState::deeplApiKeyControllerChanged);
@@ -476,6 +477,19 @@ void SettingsScreenState::clearForm()
     Q_EMIT savedCharactersChanged();
     _characterNames = QVariantMap();
     Q_EMIT characterNamesChanged();
+    updateSavedCharacterTiles();
+}
+
+void SettingsScreenState::updateSavedCharacterTiles()
+{
+    QVariantList tiles;
+    tiles.reserve(_savedCharacters.size());
+    for (const QString &id : std::as_const(_savedCharacters))
+        tiles.append(QVariantMap{{QStringLiteral("id"), id}, {QStringLiteral("name"), _characterNames.value(id).toString()}});
+    if (tiles == m_savedCharacterTiles)
+        return;
+    m_savedCharacterTiles = tiles;
+    Q_EMIT savedCharacterTilesChanged();
 }
 
 void SettingsScreenState::_showChatDirectory()

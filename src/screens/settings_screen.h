@@ -48,6 +48,9 @@ class SettingsScreenState : public QObject, public QQmlParserStatus
                    NOTIFY experimentDurationMinutesChanged)
     Q_PROPERTY(QStringList savedCharacters READ savedCharacters NOTIFY savedCharactersChanged)
     Q_PROPERTY(QVariantMap characterNames READ characterNames NOTIFY characterNamesChanged)
+    /// One {id, name} entry per saved character, for the tiles; replaced only when
+    /// it changes, so a reload does not rebuild a long list for nothing.
+    Q_PROPERTY(QVariantList savedCharacterTiles READ savedCharacterTiles NOTIFY savedCharacterTilesChanged)
     Q_PROPERTY(bool showApiKey MEMBER _showApiKey NOTIFY showApiKeyChanged)
 
     /// The duration drop-down's entries: the fixed choices, plus a stored value
@@ -71,6 +74,7 @@ public:
     void setExperimentDurationMinutes(int minutes);
     QStringList savedCharacters() const { return _savedCharacters; }
     QVariantMap characterNames() const { return _characterNames; }
+    QVariantList savedCharacterTiles() const { return m_savedCharacterTiles; }
     QList<int> experimentDurationChoices() const;
     static QString deeplFreeHost();
     static QString monospaceFamily();
@@ -126,6 +130,7 @@ Q_SIGNALS:
     void experimentDurationMinutesChanged();
     void savedCharactersChanged();
     void characterNamesChanged();
+    void savedCharacterTilesChanged();
     void showApiKeyChanged();
 
     /// A save stored both Convai values: the page gives way to a new chat.
@@ -135,6 +140,7 @@ Q_SIGNALS:
     void chatDirectoryReady(const QString &path);
 
 private:
+    void updateSavedCharacterTiles();
     QCoro::Task<> loadSettingsTask();
     QCoro::Task<> saveSettingsTask();
     QCoro::Task<> addCharacterTask();
@@ -170,5 +176,6 @@ private:
     int _experimentDurationMinutes = 5;
     QStringList _savedCharacters;
     QVariantMap _characterNames;
+    QVariantList m_savedCharacterTiles;
     bool _showApiKey = false;
 };
