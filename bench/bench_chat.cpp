@@ -246,19 +246,24 @@ void turns(QuickDriver &driver, ChatScreenState *state, const QUrl &server, int 
 
 void settingsReload(QuickDriver &driver, int count)
 {
+    // Opening the page: from the click to the first frame with the registry in it.
+    QElapsedTimer opening;
+    opening.start();
     driver.click(driver.control(QStringLiteral("Settings")));
     if (!driver.waitForPage(QStringLiteral("settingsScreen"), 20000))
         qFatal("the settings page did not open");
     auto *state = driver.currentPage()->findChild<SettingsScreenState *>();
-    // The page's own first load has finished once the registry is in the form.
-    while (state->savedCharacters().size() < registrySize)
-        emitsAfter(state, &SettingsScreenState::savedCharactersChanged, [] { });
+    if (state->savedCharacters().size() < registrySize
+        && !emitsAfter(state, &SettingsScreenState::settingsLoaded, [] { }))
+        qFatal("the settings page did not load");
     BenchEnvironment::waitForFrame(driver.window());
+    print("settings_open_frame_ms", milliseconds(opening));
+
     std::vector<double> reloads;
     for (int i = 0; i < count; ++i) {
         QElapsedTimer timer;
         timer.start();
-        if (!emitsAfter(state, &SettingsScreenState::characterNamesChanged, [state] { state->_loadSettings(); }))
+        if (!emitsAfter(state, &SettingsScreenState::settingsLoaded, [state] { state->_loadSettings(); }))
             qFatal("the settings form did not reload");
         BenchEnvironment::waitForFrame(driver.window());
         reloads.push_back(milliseconds(timer));

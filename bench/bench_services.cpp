@@ -176,7 +176,7 @@ void BM_SettingsFormReload(benchmark::State &state)
     for (auto _ : state) {
         QEventLoop loop;
         bool loaded = false;
-        QObject::connect(&form, &SettingsScreenState::characterNamesChanged, &loop, [&] {
+        QObject::connect(&form, &SettingsScreenState::settingsLoaded, &loop, [&] {
             loaded = true;
             loop.quit();
         });

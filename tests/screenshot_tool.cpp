@@ -266,8 +266,9 @@ SettingsScreenState *openSettings(Shot &s)
     return driver.currentPage()->findChild<SettingsScreenState *>();
 }
 
-/// Scrolls the settings page so that the card with the object name is at the top.
-bool scrollToCard(Shot &s, const QString &card)
+/// Scrolls the settings page so that the card with the object name is at the top,
+/// or `below` pixels further down.
+bool scrollToCard(Shot &s, const QString &card, qreal below = 0)
 {
     QTest::qWait(300); // the form loads and lays out first
     QQuickItem *scroller = s.driver().byObjectName("settingsScroller");
@@ -277,7 +278,7 @@ bool scrollToCard(Shot &s, const QString &card)
     if (!target || !content)
         return false;
     const qreal bottom = flickable->property("contentHeight").toReal() - flickable->height();
-    return flickable->setProperty("contentY", qMin(target->mapToItem(content, QPointF()).y() - 16, bottom));
+    return flickable->setProperty("contentY", qMin(target->mapToItem(content, QPointF()).y() - 16 + below, bottom));
 }
 
 // One line per state of the settings page.
@@ -291,6 +292,18 @@ const QList<State> &settingsStates()
                  storeFlag(QString::fromLatin1(flag), true);
              s.store("deepl_api_key", "9e1c7b42-deepl-key:fx");
              return openSettings(s) && scrollToCard(s, "chatSettingsCard");
+         }},
+        {"settings-many-characters", [](Shot &s) {
+             storeSettingsProfile(s);
+             const auto service = std::make_shared<ConvaiService>();
+             for (int i = 1; i <= 40; ++i) {
+                 const QString id = QStringLiteral("char-%1").arg(i, 2, 10, QLatin1Char('0'));
+                 awaitTask(service->saveCharacter(id));
+                 if (i % 3 != 0)
+                     awaitTask(service->setCharacterName(id, QStringLiteral("Character %1").arg(i)));
+             }
+             PreferenceStore::instance().reload();
+             return openSettings(s) && scrollToCard(s, "characterPanel", 1500);
          }},
         {"settings-reset-dialog", [](Shot &s) {
              storeSettingsProfile(s);

@@ -497,6 +497,52 @@ private Q_SLOTS:
         QCOMPARE(storedText(QStringLiteral("character_id")), QVariant(QStringLiteral("old")));
     }
 
+    // A long registry: only the tiles in view exist, each exactly where a full
+    // list would put it, wherever the page is scrolled, and each acts on its own
+    // character.
+    void aLongRegistryShowsOnlyTheTilesInView()
+    {
+        const int characters = 150;
+        const auto service = std::make_shared<ConvaiService>();
+        for (int i = 0; i < characters; ++i)
+            awaitTask(service->saveCharacter(QStringLiteral("char-%1").arg(i)));
+        OPEN_SETTINGS();
+        m_driver->window()->resize(480, 800);
+        QTRY_VERIFY(tile(QStringLiteral("char-0")));
+
+        auto list = m_driver->byObjectName(QStringLiteral("savedCharacterList"));
+        auto scroller = m_driver->byObjectName(QStringLiteral("settingsScroller"));
+        auto flickable = scroller->property("contentItem").value<QQuickItem *>();
+        auto content = flickable->property("contentItem").value<QQuickItem *>();
+        const qreal pitch = 56 + 16;
+        const auto tileTop = [&](QQuickItem *item) { return item->mapToItem(content, QPointF()).y(); };
+        const qreal firstTop = tileTop(tile(QStringLiteral("char-0")));
+
+        for (const qreal offset : {0.0, 1000.0, 4321.0, characters * pitch - 400}) {
+            flickable->setProperty("contentY", firstTop + offset);
+            settle();
+            const qreal centre = flickable->property("contentY").toReal() + scroller->height() / 2;
+            const int centreRow = qBound(0, int((centre - firstTop) / pitch), characters - 1);
+            QVERIFY2(tile(QStringLiteral("char-%1").arg(centreRow)), qPrintable(QString::number(offset)));
+
+            int created = 0;
+            const auto children = list->property("contentItem").value<QQuickItem *>()->childItems();
+            for (QQuickItem *item : children) {
+                if (!item->objectName().startsWith(QStringLiteral("characterTile:")) || !item->isVisible())
+                    continue;
+                ++created;
+                const int row = item->objectName().section(QLatin1Char('-'), 1).toInt();
+                QCOMPARE(tileTop(item), firstTop + row * pitch);
+            }
+            QVERIFY2(created > 0 && created < 40, qPrintable(QString::number(created)));
+        }
+
+        const QString centreId = QStringLiteral("char-%1").arg(characters - 5);
+        flickable->setProperty("contentY", firstTop + (characters - 5) * pitch - 300);
+        click(QStringLiteral("Use this character"), tile(centreId));
+        QTRY_COMPARE(fieldText(QStringLiteral("Current Character ID")), centreId);
+    }
+
     void typingACurrentIdFillsItsNameAndPrompt()
     {
         storeCharacter(QStringLiteral("abc"), QStringLiteral("Bot"), QStringLiteral("Hi"));

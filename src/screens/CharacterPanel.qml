@@ -8,6 +8,9 @@ M3SectionCard {
     id: root
 
     required property SettingsScreenState screenState
+    /// The part of the page in view, in this panel's coordinates: its top and height.
+    required property real viewportTop
+    required property real viewportHeight
 
     title: "Character Management"
 
@@ -49,7 +52,7 @@ M3SectionCard {
 
     Text {
         Layout.topMargin: 4
-        visible: root.screenState.savedCharacters.length > 0
+        visible: tileList.count > 0
         text: "Saved Characters:"
         color: Theme.onSurface
         font.pixelSize: 14
@@ -58,86 +61,114 @@ M3SectionCard {
         Accessible.name: text
     }
 
-    Repeater {
-        model: root.screenState.savedCharacterTiles
+    // The page scrolls as a whole, so a list of its own would either scroll
+    // inside it or, grown to full height, create every tile. Instead the list
+    // covers only the part of this area that is in the page's viewport and moves
+    // along with it: only the tiles on screen exist, however many are saved.
+    Item {
+        id: tileArea
 
-        delegate: Rectangle {
-            id: tile
+        readonly property int tileHeight: 56
 
-            required property var modelData
-            readonly property string characterId: modelData.id
-            readonly property string name: modelData.name
+        Layout.fillWidth: true
+        Layout.preferredHeight: Math.max(0, tileList.count * (tileHeight + tileList.spacing) - tileList.spacing)
+        visible: tileList.count > 0
 
-            objectName: "characterTile:" + characterId
-            Layout.fillWidth: true
-            implicitHeight: Math.max(56, tileRow.implicitHeight + 16)
-            radius: 12
-            color: Theme.surfaceContainerLowest
-            border.width: 1
-            border.color: Theme.outlineVariant
+        ListView {
+            id: tileList
 
-            RowLayout {
-                id: tileRow
+            readonly property real visibleTop: root.viewportTop - tileArea.parent.y - tileArea.y
 
-                anchors.fill: parent
-                anchors.leftMargin: 16
-                anchors.rightMargin: 4
-                spacing: 0
+            objectName: "savedCharacterList"
+            width: parent.width
+            height: Math.max(0, Math.min(parent.height, root.viewportHeight))
+            y: Math.max(0, Math.min(parent.height - height, visibleTop))
+            contentY: originY + y
+            interactive: false
+            spacing: root.spacing
+            model: root.screenState.savedCharacterModel
+            Accessible.role: Accessible.List
+            Accessible.name: "Saved Characters"
 
-                ColumnLayout {
-                    Layout.fillWidth: true
-                    spacing: 2
+            delegate: Rectangle {
+                id: tile
 
-                    Text {
-                        objectName: "tileTitle"
+                required property string characterId
+                required property string name
+
+                objectName: "characterTile:" + characterId
+                width: ListView.view.width
+                height: tileArea.tileHeight
+                radius: 12
+                color: Theme.surfaceContainerLowest
+                border.width: 1
+                border.color: Theme.outlineVariant
+                Accessible.role: Accessible.ListItem
+                Accessible.name: tileTitle.text
+
+                RowLayout {
+                    anchors.fill: parent
+                    anchors.leftMargin: 16
+                    anchors.rightMargin: 4
+                    spacing: 0
+
+                    ColumnLayout {
                         Layout.fillWidth: true
-                        text: tile.name !== "" ? tile.name : tile.characterId
-                        color: Theme.onSurface
-                        font.family: tile.name !== "" ? Qt.application.font.family : root.screenState.monospaceFamily
-                        font.pixelSize: 16
-                        elide: Text.ElideRight
-                        Accessible.role: Accessible.StaticText
-                        Accessible.name: text
+                        spacing: 2
+
+                        Text {
+                            id: tileTitle
+
+                            objectName: "tileTitle"
+                            Layout.fillWidth: true
+                            text: tile.name !== "" ? tile.name : tile.characterId
+                            color: Theme.onSurface
+                            font.family: tile.name !== "" ? Qt.application.font.family : root.screenState.monospaceFamily
+                            font.pixelSize: 16
+                            elide: Text.ElideRight
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
+                        }
+
+                        Text {
+                            objectName: "tileSubtitle"
+                            Layout.fillWidth: true
+                            visible: tile.name !== ""
+                            text: "ID: " + tile.characterId
+                            color: Theme.onSurfaceVariant
+                            font.family: root.screenState.monospaceFamily
+                            font.pixelSize: 12
+                            elide: Text.ElideRight
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
+                        }
                     }
 
-                    Text {
-                        objectName: "tileSubtitle"
-                        Layout.fillWidth: true
-                        visible: tile.name !== ""
-                        text: "ID: " + tile.characterId
-                        color: Theme.onSurfaceVariant
-                        font.family: root.screenState.monospaceFamily
-                        font.pixelSize: 12
-                        elide: Text.ElideRight
-                        Accessible.role: Accessible.StaticText
-                        Accessible.name: text
+                    M3IconButton {
+                        iconName: "drive_file_rename_outline"
+                        toolTip: "Edit name/prompt"
+                        onClicked: root.screenState._editCharacter(tile.characterId)
                     }
-                }
 
-                M3IconButton {
-                    iconName: "drive_file_rename_outline"
-                    toolTip: "Edit name/prompt"
-                    onClicked: root.screenState._editCharacter(tile.characterId)
-                }
+                    M3IconButton {
+                        iconName: "content_copy"
+                        toolTip: "Copy ID"
+                        onClicked: root.screenState._copyCharacterId(tile.characterId)
+                    }
 
-                M3IconButton {
-                    iconName: "content_copy"
-                    toolTip: "Copy ID"
-                    onClicked: root.screenState._copyCharacterId(tile.characterId)
-                }
+                    M3IconButton {
+                        iconName: "play_arrow"
+                        toolTip: "Use this character"
+                        iconColor: Theme.accent
+                        onClicked: root.screenState._selectCharacter(tile.characterId)
+                    }
 
-                M3IconButton {
-                    iconName: "play_arrow"
-                    toolTip: "Use this character"
-                    iconColor: Theme.accent
-                    onClicked: root.screenState._selectCharacter(tile.characterId)
-                }
-
-                M3IconButton {
-                    iconName: "delete"
-                    toolTip: "Remove"
-                    iconColor: Theme.error
-                    onClicked: root.screenState._removeCharacter(tile.characterId)
+                    M3IconButton {
+                        iconName: "delete"
+                        toolTip: "Remove"
+                        iconColor: Theme.error
+                        onClicked: root.screenState._removeCharacter(tile.characterId)
+                    }
                 }
             }
         }

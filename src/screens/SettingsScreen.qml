@@ -130,11 +130,14 @@ QQC2.Page {
             }
 
             CharacterPanel {
+                objectName: "characterPanel"
                 Layout.fillWidth: true
                 Layout.leftMargin: 16
                 Layout.rightMargin: 16
                 spacing: 16
                 screenState: screenState
+                viewportTop: scroller.contentItem.contentY - y
+                viewportHeight: scroller.height
             }
 
             M3SectionCard {

@@ -90,6 +90,7 @@ SettingsScreenState::SettingsScreenState(QObject *parent)
     : QObject(parent)
     , _convaiService(std::make_shared<ConvaiService>())
     , _storageService(std::make_shared<StorageService>())
+    , m_savedCharacterModel(new CharacterListModel(this))
 {
 }
 
@@ -210,17 +211,14 @@ QCoro::Task<> SettingsScreenState::loadSettingsTask()
         co_return;
 
     setFlag(_saveConversations, saveConversations, &SettingsScreenState::saveConversationsChanged);
-    _savedCharacters = savedCharacters;
-    Q_EMIT savedCharactersChanged();
+    setSavedCharacters(savedCharacters);
     setFlag(_supervisedMode, supervisedMode, &SettingsScreenState::supervisedModeChanged);
     setFlag(_timedExperimentEnabled, timedExperimentEnabled, &SettingsScreenState::timedExperimentEnabledChanged);
     if (_experimentDurationMinutes != experimentDurationMinutes) {
         _experimentDurationMinutes = experimentDurationMinutes;
         Q_EMIT experimentDurationMinutesChanged();
     }
-    _characterNames = toVariantMap(characterNames);
-    Q_EMIT characterNamesChanged();
-    updateSavedCharacterTiles();
+    setCharacterNames(toVariantMap(characterNames));
     setText(_initialPromptController, initialPrompt, &SettingsScreenState::initialPromptControllerChanged);
     setFlag(_deeplEnabled, deeplEnabled, &SettingsScreenState::deeplEnabledChanged);
     setText(_deeplApiKeyController, deeplApiKey, &SettingsScreenState::deeplApiKeyControllerChanged);
@@ -231,6 +229,7 @@ QCoro::Task<> SettingsScreenState::loadSettingsTask()
 
     const QString currentName = _characterNames.value(_characterIdController.trimmed()).toString();
     setText(_characterNameController, currentName, &SettingsScreenState::characterNameControllerChanged);
+    Q_EMIT settingsLoaded();
 }
 
 void SettingsScreenState::_saveSettings()
@@ -473,23 +472,26 @@ void SettingsScreenState::clearForm()
     setText(_deeplSourceLang, QStringLiteral("AUTO"), &SettingsScreenState::deeplSourceLangChanged);
     setText(_deeplTargetLang, QStringLiteral("EN"), &SettingsScreenState::deeplTargetLangChanged);
     setExperimentDurationMinutes(5);
-    _savedCharacters = QStringList();
-    Q_EMIT savedCharactersChanged();
-    _characterNames = QVariantMap();
-    Q_EMIT characterNamesChanged();
-    updateSavedCharacterTiles();
+    setSavedCharacters(QStringList());
+    setCharacterNames(QVariantMap());
 }
 
-void SettingsScreenState::updateSavedCharacterTiles()
+void SettingsScreenState::setSavedCharacters(const QStringList &ids)
 {
-    QVariantList tiles;
-    tiles.reserve(_savedCharacters.size());
-    for (const QString &id : std::as_const(_savedCharacters))
-        tiles.append(QVariantMap{{QStringLiteral("id"), id}, {QStringLiteral("name"), _characterNames.value(id).toString()}});
-    if (tiles == m_savedCharacterTiles)
+    if (ids == _savedCharacters)
         return;
-    m_savedCharacterTiles = tiles;
-    Q_EMIT savedCharacterTilesChanged();
+    _savedCharacters = ids;
+    m_savedCharacterModel->setCharacters(_savedCharacters, _characterNames);
+    Q_EMIT savedCharactersChanged();
+}
+
+void SettingsScreenState::setCharacterNames(const QVariantMap &names)
+{
+    if (names == _characterNames)
+        return;
+    _characterNames = names;
+    m_savedCharacterModel->setCharacters(_savedCharacters, _characterNames);
+    Q_EMIT characterNamesChanged();
 }
 
 void SettingsScreenState::_showChatDirectory()

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "models/character_list_model.h"
+
 #include <QCoroTask>
 #include <QObject>
 #include <QQmlEngine>
@@ -48,9 +50,9 @@ class SettingsScreenState : public QObject, public QQmlParserStatus
                    NOTIFY experimentDurationMinutesChanged)
     Q_PROPERTY(QStringList savedCharacters READ savedCharacters NOTIFY savedCharactersChanged)
     Q_PROPERTY(QVariantMap characterNames READ characterNames NOTIFY characterNamesChanged)
-    /// One {id, name} entry per saved character, for the tiles; replaced only when
-    /// it changes, so a reload does not rebuild a long list for nothing.
-    Q_PROPERTY(QVariantList savedCharacterTiles READ savedCharacterTiles NOTIFY savedCharacterTilesChanged)
+    /// The saved characters with their names, for the tiles; only the rows that
+    /// changed are reported, so a reload does not rebuild a long list for nothing.
+    Q_PROPERTY(CharacterListModel *savedCharacterModel READ savedCharacterModel CONSTANT)
     Q_PROPERTY(bool showApiKey MEMBER _showApiKey NOTIFY showApiKeyChanged)
 
     /// The duration drop-down's entries: the fixed choices, plus a stored value
@@ -74,7 +76,7 @@ public:
     void setExperimentDurationMinutes(int minutes);
     QStringList savedCharacters() const { return _savedCharacters; }
     QVariantMap characterNames() const { return _characterNames; }
-    QVariantList savedCharacterTiles() const { return m_savedCharacterTiles; }
+    CharacterListModel *savedCharacterModel() const { return m_savedCharacterModel; }
     QList<int> experimentDurationChoices() const;
     static QString deeplFreeHost();
     static QString monospaceFamily();
@@ -130,7 +132,8 @@ Q_SIGNALS:
     void experimentDurationMinutesChanged();
     void savedCharactersChanged();
     void characterNamesChanged();
-    void savedCharacterTilesChanged();
+    /// A load of the form from the store has finished (and was applied).
+    void settingsLoaded();
     void showApiKeyChanged();
 
     /// A save stored both Convai values: the page gives way to a new chat.
@@ -140,7 +143,8 @@ Q_SIGNALS:
     void chatDirectoryReady(const QString &path);
 
 private:
-    void updateSavedCharacterTiles();
+    void setSavedCharacters(const QStringList &ids);
+    void setCharacterNames(const QVariantMap &names);
     QCoro::Task<> loadSettingsTask();
     QCoro::Task<> saveSettingsTask();
     QCoro::Task<> addCharacterTask();
@@ -176,6 +180,6 @@ private:
     int _experimentDurationMinutes = 5;
     QStringList _savedCharacters;
     QVariantMap _characterNames;
-    QVariantList m_savedCharacterTiles;
+    CharacterListModel *m_savedCharacterModel;
     bool _showApiKey = false;
 };
