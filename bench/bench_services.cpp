@@ -3,6 +3,7 @@
 // bare write + fsync, one Convai turn against a bare multipart POST, and the
 // character registry at 1,000 characters against one plain preference write.
 #include "bench_environment.h"
+#include "platform/durable_file.h"
 #include "screens/settings_screen.h"
 #include "services/convai_service.h"
 #include "services/preference_store.h"
@@ -59,6 +60,19 @@ void BM_SaveConversation(benchmark::State &state)
     }
 }
 BENCHMARK(BM_SaveConversation)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+// The file work of one save alone, on the calling thread: where the save's time
+// goes besides its trip to the writer thread and back.
+void BM_DurableAppend(benchmark::State &state)
+{
+    const QString path = chatFolder() + QStringLiteral("/durable_floor.txt");
+    const QByteArray bytes = entryBytes();
+    for (auto _ : state) {
+        if (!DurableFile::append(path, bytes).isEmpty())
+            state.SkipWithError("durable append failed");
+    }
+}
+BENCHMARK(BM_DurableAppend)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 void BM_RawWriteFsync(benchmark::State &state)
 {

@@ -38,6 +38,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <array>
+
 #include <sys/socket.h>
 
 using namespace std::chrono_literals;
@@ -290,6 +292,23 @@ int appendUntilKilled()
             return 1;
         awaitTask(store().setInteger(QStringLiteral("append_counter"), i));
     }
+}
+
+// A child started by the two-copies case: appends `count` entries, then ends.
+int appendEntries(int count)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setOrganizationName(QStringLiteral("Parlavox"));
+    QCoreApplication::setApplicationName(QStringLiteral("Parlavox"));
+    store().setSecretBackend(std::make_shared<MemorySecretBackend>());
+    auto storage = std::make_shared<StorageService>();
+    const QString participantText(kKillEntryChars, QLatin1Char('u'));
+    const QString agentText(kKillEntryChars, QLatin1Char('a'));
+    for (int i = 0; i < count; ++i) {
+        if (!awaitTask(storage->saveConversation(kKillParticipant, participantText, agentText)).isEmpty())
+            return 1;
+    }
+    return 0;
 }
 
 } // namespace
@@ -748,6 +767,33 @@ private Q_SLOTS:
         QCOMPARE(QDir(chatFolder()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(logPath).fileName()});
     }
 
+    // Two running copies appending large entries to the same log at once: each
+    // append waits for the other's, so every entry arrives whole and none is
+    // mistaken for an unfinished one and cut off.
+    void twoCopiesAppendingAtOnceKeepEveryEntryWhole()
+    {
+        configure();
+        Clock::setForTests({}); // the children log under today's real date
+        const int perCopy = 30;
+        const QString logPath = chatFolder() + QLatin1Char('/') + LogFileName::mainLog(kKillParticipant, QDate::currentDate());
+        std::array<QProcess, 2> copies;
+        for (QProcess &copy : copies)
+            copy.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--append"), QString::number(perCopy)});
+        for (QProcess &copy : copies) {
+            QVERIFY(copy.waitForFinished(120000));
+            QCOMPARE(copy.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(copy.exitCode(), 0);
+        }
+
+        const QByteArray sample =
+            entry(QString(kKillEntryChars, QLatin1Char('u')), QString(kKillEntryChars, QLatin1Char('a')));
+        const QByteArray log = readAll(logPath);
+        QCOMPARE(log.size(), 2 * perCopy * sample.size());
+        for (qsizetype at = 0; at < log.size(); at += sample.size())
+            QVERIFY2(log.mid(at + 11, sample.size() - 11) == sample.mid(11), "an entry is torn");
+        QCOMPARE(QDir(chatFolder()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(logPath).fileName()});
+    }
+
     // --- Hostile input ------------------------------------------------------------------
 
     void hostileNamesStayInTheLogFolderAndLoseNothing_data()
@@ -886,6 +932,10 @@ private Q_SLOTS:
 
 int main(int argc, char *argv[])
 {
+    if (argc == 3 && qstrcmp(argv[1], "--append") == 0) {
+        QCoreApplication app(argc, argv);
+        return appendEntries(QByteArray(argv[2]).toInt());
+    }
     if (argc == 2 && qstrcmp(argv[1], "--append-until-killed") == 0) {
         // A child started by the kill case: same HOME as its parent.
         QCoreApplication app(argc, argv);

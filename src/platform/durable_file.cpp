@@ -1,18 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/durable_file.h"
 
-#include <QDir>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
+#include <QThread>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 
 #ifdef Q_OS_WIN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
 #include <io.h>
+#include <windows.h>
 #else
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 #endif
 
@@ -57,39 +63,94 @@ QString sidecar(const QString &path, const char *suffix)
     return info.absolutePath() + QStringLiteral("/.") + info.fileName() + QLatin1String(suffix);
 }
 
+// Serialises appends between running copies of the program. It is held on the
+// log itself, so nothing is created for it, nothing needs flushing, and a copy
+// that dies holding it releases it with its handles.
+class AppendLock
+{
+public:
+    explicit AppendLock(QFile &file)
+        : m_file(file)
+    {
+    }
+    ~AppendLock()
+    {
+        if (m_held)
+            release();
+    }
+    AppendLock(const AppendLock &) = delete;
+    AppendLock &operator=(const AppendLock &) = delete;
+
+    bool acquire(std::chrono::milliseconds timeout)
+    {
+        const QDeadlineTimer deadline(timeout);
+        while (!(m_held = tryOnce())) {
+            if (deadline.hasExpired())
+                return false;
+            QThread::msleep(2);
+        }
+        return true;
+    }
+
+private:
+#ifdef Q_OS_WIN
+    // Windows locks are mandatory, so the lock covers one byte far past any real
+    // log: reading and writing the text stay free for other programs.
+    static constexpr DWORD lockOffsetHigh = 0x7fffffff;
+
+    HANDLE nativeHandle() const { return reinterpret_cast<HANDLE>(_get_osfhandle(m_file.handle())); }
+    bool tryOnce()
+    {
+        OVERLAPPED at{};
+        at.OffsetHigh = lockOffsetHigh;
+        return LockFileEx(nativeHandle(), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at) != FALSE;
+    }
+    void release()
+    {
+        OVERLAPPED at{};
+        at.OffsetHigh = lockOffsetHigh;
+        UnlockFileEx(nativeHandle(), 0, 1, 0, &at);
+    }
+#else
+    bool tryOnce() { return ::flock(m_file.handle(), LOCK_EX | LOCK_NB) == 0; }
+    void release() { ::flock(m_file.handle(), LOCK_UN); }
+#endif
+
+    QFile &m_file;
+    bool m_held = false;
+};
+
 // A process killed inside a large write() can leave part of it in the file.
 // Each append first notes the size the file had; a note still present at the
 // next append means that append never finished, so its bytes are cut off.
-void undoUnfinishedAppend(const QString &path, const QString &note)
+void undoUnfinishedAppend(QFile &file, const QString &note)
 {
     QFile noteFile(note);
-    if (!noteFile.exists())
+    if (!noteFile.open(QIODevice::ReadOnly))
         return;
     bool valid = false;
-    const qint64 size = noteFile.open(QIODevice::ReadOnly) ? noteFile.readAll().toLongLong(&valid) : -1;
+    const qint64 size = noteFile.readAll().toLongLong(&valid);
     noteFile.close();
     // Without a valid size the note was cut short, before the append began.
-    if (valid && size >= 0 && QFileInfo(path).size() > size)
-        QFile::resize(path, size);
+    if (valid && size >= 0 && file.size() > size)
+        file.resize(size);
     noteFile.remove();
 }
 
-QString appendLocked(const QString &path, const QByteArray &bytes, const QString &note)
+QString appendLocked(QFile &file, const QByteArray &bytes, bool creating)
 {
-    undoUnfinishedAppend(path, note);
-    const bool creating = !QFileInfo::exists(path);
-    const qint64 sizeBefore = creating ? 0 : QFileInfo(path).size();
+    const QString note = sidecar(file.fileName(), ".pending");
+    undoUnfinishedAppend(file, note);
+    const qint64 sizeBefore = file.size();
+    // Windows positions an append-mode file at its end when it is opened, which
+    // another copy may have moved since.
+    if (!file.seek(sizeBefore))
+        return file.errorString();
     QFile noteFile(note);
     if (!noteFile.open(QIODevice::WriteOnly | QIODevice::Truncate) || noteFile.write(QByteArray::number(sizeBefore)) < 0)
         return QStringLiteral("Could not prepare %1: %2").arg(note, noteFile.errorString());
     noteFile.close();
 
-    QFile file(path);
-    // Unbuffered, so the entry goes to the system in a single write() call.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
-        noteFile.remove();
-        return file.errorString();
-    }
     if (file.write(bytes) != bytes.size()) {
         const QString reason = file.errorString();
         // A partial entry (a full disk) is taken back; the note stays if that fails.
@@ -98,9 +159,9 @@ QString appendLocked(const QString &path, const QByteArray &bytes, const QString
         return reason;
     }
     if (!syncToDisk(file))
-        return QStringLiteral("Could not flush %1 to disk: %2").arg(path, lastSystemError());
-    if (creating && !syncFolderOf(path))
-        return QStringLiteral("Could not flush the folder of %1 to disk: %2").arg(path, lastSystemError());
+        return QStringLiteral("Could not flush %1 to disk: %2").arg(file.fileName(), lastSystemError());
+    if (creating && !syncFolderOf(file.fileName()))
+        return QStringLiteral("Could not flush the folder of %1 to disk: %2").arg(file.fileName(), lastSystemError());
     noteFile.remove();
     return {};
 }
@@ -113,11 +174,15 @@ QString append(const QString &path, const QByteArray &bytes)
 {
     if (!QFileInfo(QFileInfo(path).absolutePath()).isDir())
         return QStringLiteral("No folder for %1").arg(path);
-    // Other running copies of the program append to the same logs.
-    QLockFile lock(sidecar(path, ".lock"));
-    if (!lock.tryLock(30000))
+    const bool creating = !QFileInfo::exists(path);
+    QFile file(path);
+    // Unbuffered, so the entry goes to the system in a single write() call.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+        return file.errorString();
+    AppendLock lock(file);
+    if (!lock.acquire(std::chrono::seconds(30)))
         return QStringLiteral("Could not lock %1: another copy of the program may be stuck").arg(path);
-    return appendLocked(path, bytes, sidecar(path, ".pending"));
+    return appendLocked(file, bytes, creating);
 }
 
 } // namespace DurableFile

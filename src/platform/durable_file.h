@@ -12,7 +12,7 @@ namespace DurableFile {
 /// them to the storage device. Returns an empty text on success, else the reason.
 /// The file only ever grows by whole appends: one cut short by a full disk is
 /// taken back at once, one cut short by a killed process at the next append.
-/// Appends from several processes are serialised by a lock file beside it.
+/// Appends from several processes are serialised by a lock on the file itself.
 QString append(const QString &path, const QByteArray &bytes);
 
 } // namespace DurableFile

@@ -37,31 +37,21 @@ QThreadPool &fileWriter()
     return pool;
 }
 
-QString createFolder(const QString &folder)
+// Runs on the writer thread: the folder is made when missing, then the entry
+// is appended, in one job so that a save costs one trip off the UI thread.
+QString appendEntry(const QString &folder, const QString &path, const QByteArray &entry)
 {
-    if (QFileInfo(folder).isDir() || QDir().mkpath(folder))
-        return {};
-    return QStringLiteral("Cannot create directory, path = '%1'").arg(folder);
-}
-
-QString appendEntry(const QString &path, const QByteArray &entry)
-{
+    if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder))
+        return QStringLiteral("Cannot create directory, path = '%1'").arg(folder);
     const QString reason = DurableFile::append(path, entry);
     if (reason.isEmpty())
         return {};
     return QStringLiteral("Cannot append to file, path = '%1' (%2)").arg(path, reason);
 }
 
-QCoro::Task<> ensureFolder(QString folder)
+QCoro::Task<> appendDurably(QString folder, QString path, QByteArray entry)
 {
-    const QString reason = co_await QtConcurrent::run(&fileWriter(), createFolder, folder);
-    if (!reason.isEmpty())
-        throw Failure::platform(reason);
-}
-
-QCoro::Task<> appendDurably(QString path, QByteArray entry)
-{
-    const QString reason = co_await QtConcurrent::run(&fileWriter(), appendEntry, path, entry);
+    const QString reason = co_await QtConcurrent::run(&fileWriter(), appendEntry, folder, path, entry);
     if (!reason.isEmpty())
         throw Failure::platform(reason);
 }
@@ -85,10 +75,14 @@ struct DeepLSettings {
     QString sourceLang;
 };
 
+// The switch is read first: with translation off, the key is not fetched from
+// the credential store at all.
 QCoro::Task<DeepLSettings> readDeepLSettings()
 {
     DeepLSettings settings;
     settings.enabled = (co_await store().boolean(QStringLiteral("deepl_enabled"))).value_or(false);
+    if (!settings.enabled)
+        co_return settings;
     settings.authKey = (co_await store().text(QStringLiteral("deepl_api_key"))).value_or(QString());
     settings.useFree = (co_await store().boolean(QStringLiteral("deepl_use_free"))).value_or(true);
     settings.targetLang = (co_await store().text(QStringLiteral("deepl_target_lang"))).value_or(QStringLiteral("EN")).toUpper();
@@ -137,12 +131,10 @@ QCoro::Task<> StorageService::_appendExchange(QString participantId, QString use
 {
     const auto self = shared_from_this();
     const QString folder = co_await getChatDirectory();
-    co_await ensureFolder(folder);
-
     const QDateTime moment = Clock::now();
     const QString mainPath = folder + QLatin1Char('/') + LogFileName::mainLog(participantId, moment.date());
     QByteArray entry = entryBytes(moment.time(), userMessage, botResponse);
-    co_await appendDurably(mainPath, std::move(entry));
+    co_await appendDurably(folder, mainPath, std::move(entry));
 
     const DeepLSettings deepl = co_await readDeepLSettings();
     if (!deepl.enabled || deepl.authKey.isEmpty())
@@ -160,5 +152,5 @@ QCoro::Task<> StorageService::_appendExchange(QString participantId, QString use
         folder + QLatin1Char('/') + LogFileName::translatedLog(participantId, moment.date(), deepl.targetLang);
     QByteArray translatedEntry =
         entryBytes(moment.time(), userTranslation.value_or(userMessage), botTranslation.value_or(botResponse));
-    co_await appendDurably(translatedPath, std::move(translatedEntry));
+    co_await appendDurably(folder, translatedPath, std::move(translatedEntry));
 }
