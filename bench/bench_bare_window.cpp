@@ -7,6 +7,10 @@
 #include <QQuickWindow>
 #include <QTimer>
 
+#include <chrono>
+#include <cstdio>
+#include <utility>
+
 int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
@@ -25,7 +29,17 @@ int main(int argc, char *argv[])
     if (engine.rootObjects().isEmpty())
         return 1;
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
-    QObject::connect(window, &QQuickWindow::frameSwapped, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    QObject::connect(window, &QQuickWindow::frameSwapped, &app, [] {
+        // The wall clock, so the launcher can take the time from its own start
+        // to this frame, leaving the program's exit out.
+        static bool reported = false;
+        if (std::exchange(reported, true))
+            return;
+        const auto now = std::chrono::system_clock::now().time_since_epoch();
+        std::printf("first_frame_epoch_ns %lld\n", static_cast<long long>(std::chrono::nanoseconds(now).count()));
+        std::fflush(stdout);
+        QCoreApplication::quit();
+    }, Qt::QueuedConnection);
     QTimer::singleShot(20000, &app, [] { QCoreApplication::exit(2); });
     return QGuiApplication::exec();
 }

@@ -20,14 +20,12 @@ QQC2.Page {
         onScrollToBottomRequested: root.scrollPending = true
     }
 
-    Component {
-        id: settingsPage
-
-        SettingsScreen {
-            // Popped, or replaced by a new chat after a save: either way the
-            // settings may have changed.
-            QQC2.StackView.onRemoved: screenState._loadSettings()
-        }
+    // By URL, so the settings page's type loads only when it is first opened.
+    function openSettings() {
+        const page = root.stackView.push(Qt.resolvedUrl("SettingsScreen.qml"));
+        // Popped, or replaced by a new chat after a save: either way the
+        // settings may have changed.
+        page.leftStack.connect(screenState._loadSettings);
     }
 
     Connections {
@@ -86,7 +84,7 @@ QQC2.Page {
             M3IconButton {
                 iconName: "settings"
                 toolTip: "Settings"
-                onClicked: root.stackView.push(settingsPage)
+                onClicked: root.openSettings()
             }
         }
     }

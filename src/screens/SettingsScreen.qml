@@ -11,6 +11,11 @@ QQC2.Page {
 
     readonly property QQC2.StackView stackView: QQC2.StackView.view
 
+    /// The page has left the stack: popped, or replaced by a new chat.
+    signal leftStack()
+
+    QQC2.StackView.onRemoved: leftStack()
+
     background: Rectangle {
         color: Theme.surfaceContainerLow
     }

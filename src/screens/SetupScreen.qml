@@ -14,12 +14,8 @@ QQC2.Page {
 
     SetupScreenState {
         id: screenState
-        onSetupCompleted: root.stackView.replace(root, chatPage)
-    }
-
-    Component {
-        id: chatPage
-        ChatScreen {}
+        // By URL, so the chat page's type loads only once it is needed.
+        onSetupCompleted: root.stackView.replace(root, Qt.resolvedUrl("ChatScreen.qml"))
     }
 
     background: Rectangle {

@@ -13,18 +13,9 @@ QQC2.Page {
 
     StartupScreenState {
         id: screenState
-        onRouteReady: route => root.stackView.replace(root,
-            route === StartupScreenState.ChatRoute ? chatPage : setupPage)
-    }
-
-    Component {
-        id: chatPage
-        ChatScreen {}
-    }
-
-    Component {
-        id: setupPage
-        SetupScreen {}
+        // By URL, so that only the page routed to has its type loaded.
+        onRouteReady: route => root.stackView.replace(root, Qt.resolvedUrl(
+            route === StartupScreenState.ChatRoute ? "ChatScreen.qml" : "SetupScreen.qml"))
     }
 
     ColumnLayout {
