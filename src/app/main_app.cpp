@@ -3,6 +3,7 @@
 
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
+#include <QQuickWindow>
 
 namespace MainApp {
 
@@ -16,6 +17,7 @@ bool load(QQmlApplicationEngine &engine)
     // The style can be chosen only before the first window; later loads reuse it.
     static const bool styled = [] {
         QQuickStyle::setStyle(QStringLiteral("Material"));
+        QQuickWindow::setTextRenderType(QQuickWindow::NativeTextRendering);
         return true;
     }();
     Q_UNUSED(styled);

@@ -69,6 +69,9 @@ Item {
         font.pixelSize: 16
         scale: root.labelScale
         transformOrigin: Item.Left
+        // The window draws text natively; this label is scaled, which only
+        // distance-field text stays sharp under.
+        renderType: Text.QtRendering
         Accessible.ignored: true
 
         Behavior on y {
