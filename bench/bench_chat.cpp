@@ -8,8 +8,8 @@
 #include "screens/settings_screen.h"
 #include "services/endpoints.h"
 #include "support/await_task.h"
-#include "support/fake_http_server.h"
 #include "support/quick_driver.h"
+#include "timed_server.h"
 
 #include <QCoroNetwork>
 #include <QElapsedTimer>
@@ -22,6 +22,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <vector>
 
@@ -181,15 +182,18 @@ QHttpPart textField(const QString &name, const QString &value)
     return part;
 }
 
-// The floor: the same form posted with nothing around it.
-QCoro::Task<> rawPost(QUrl url, QNetworkAccessManager *shared)
+using Clock = TimedServer::Clock;
+
+double milliseconds(Clock::duration duration)
 {
-    std::unique_ptr<QNetworkAccessManager> own;
-    QNetworkAccessManager *manager = shared;
-    if (!manager) {
-        own = std::make_unique<QNetworkAccessManager>();
-        manager = own.get();
-    }
+    return std::chrono::duration<double, std::milli>(duration).count();
+}
+
+// The floor: the same form posted with nothing around it, on a fresh manager as
+// the service uses, noting when the post was made and when its reply was done.
+QCoro::Task<> rawPost(QUrl url, Clock::time_point *posted, Clock::time_point *finished)
+{
+    QNetworkAccessManager manager;
     auto form = std::make_unique<QHttpMultiPart>(QHttpMultiPart::FormDataType);
     form->append(textField(QStringLiteral("userText"), QStringLiteral("Hello there")));
     form->append(textField(QStringLiteral("charID"), QStringLiteral("bench-character")));
@@ -198,48 +202,77 @@ QCoro::Task<> rawPost(QUrl url, QNetworkAccessManager *shared)
     QNetworkRequest request(url.resolved(QUrl(QStringLiteral("/character/getResponse"))));
     request.setRawHeader("CONVAI-API-KEY", "bench-key");
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-    std::unique_ptr<QNetworkReply, QScopedPointerDeleteLater> reply(manager->post(request, form.get()));
+    *posted = Clock::now();
+    std::unique_ptr<QNetworkReply, QScopedPointerDeleteLater> reply(manager.post(request, form.get()));
     co_await reply.get();
     reply->readAll();
+    *finished = Clock::now();
 }
 
-double timeRawPost(const QUrl &url, QNetworkAccessManager *shared)
-{
-    QElapsedTimer timer;
-    timer.start();
-    awaitTask(rawPost(url, shared));
-    return milliseconds(timer);
-}
+// The moments of one turn on the page, written from the GUI and render threads.
+struct TurnMoments {
+    std::atomic<Clock::rep> appended{0};
+    std::atomic<bool> syncing{false};
+    std::atomic<Clock::rep> swapped{0};
+};
 
-void turns(QuickDriver &driver, ChatScreenState *state, const QUrl &server, int count)
+// One turn through the real page and the network stack, each side measured from
+// the server's own clock readings, so the network is left out: from the send key
+// to the request's first byte at the server, and from the reply's last byte
+// leaving the server to the reply's bubble in the list and then on screen.
+void turns(QuickDriver &driver, ChatScreenState *state, TimedServer &server, int count)
 {
-    state->messages()->clear();
-    BenchEnvironment::waitForFrame(driver.window());
-    QNetworkAccessManager shared;
-    std::vector<double> turnTimes;
-    std::vector<double> freshPosts;
-    std::vector<double> sharedPosts;
+    QQuickWindow *window = driver.window();
+    QQuickItem *field = driver.byObjectName(QStringLiteral("messageField"));
+    std::vector<double> sends, sendFloors, replies, replyFloors, bubbleFrames;
     for (int i = 0; i < count; ++i) {
-        // Interleaved, so load on the machine hits all three alike.
-        freshPosts.push_back(timeRawPost(server, nullptr));
-        sharedPosts.push_back(timeRawPost(server, &shared));
+        Clock::time_point posted, finished;
+        awaitTask(rawPost(server.url(), &posted, &finished));
+        const auto floor = server.takeExchange();
+        if (!floor)
+            qFatal("the bare POST reached no server");
+        sendFloors.push_back(milliseconds(floor->firstByte - posted));
+        replyFloors.push_back(milliseconds(finished - floor->lastByteSent));
 
-        state->setMessageText(QStringLiteral("Hello there"));
+        driver.type(field, QStringLiteral("Hello there"));
         const int before = state->messages()->count();
-        QElapsedTimer timer;
-        timer.start();
-        state->_sendMessage();
-        while (state->messages()->count() < before + 2)
-            if (!emitsAfter(state->messages(), &ChatMessageModel::countChanged, [] { }))
-                qFatal("the reply never arrived");
-        const double replied = milliseconds(timer);
-        turnTimes.push_back(replied + frameWork(driver.window(), [] { }));
+        TurnMoments moments;
+        const auto appended = QObject::connect(state->messages(), &ChatMessageModel::countChanged, window, [&] {
+            if (state->messages()->count() == before + 2)
+                moments.appended = Clock::now().time_since_epoch().count();
+        });
+        // The first frame whose scene was taken after the bubble was added.
+        const auto synced = QObject::connect(window, &QQuickWindow::beforeSynchronizing, window, [&] {
+            if (moments.appended != 0)
+                moments.syncing = true;
+        }, Qt::DirectConnection);
+        const auto swapped = QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
+            if (moments.syncing && moments.swapped == 0)
+                moments.swapped = Clock::now().time_since_epoch().count();
+        }, Qt::DirectConnection);
+        const Clock::time_point pressed = Clock::now();
+        driver.pressKey(Qt::Key_Return);
+        QElapsedTimer waited;
+        waited.start();
+        while (moments.swapped == 0 && waited.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+        for (const auto &connection : {appended, synced, swapped})
+            QObject::disconnect(connection);
+        const auto exchange = server.takeExchange();
+        if (moments.swapped == 0 || !exchange)
+            qFatal("the reply never reached the screen");
+        const Clock::time_point bubble{Clock::duration(moments.appended.load())};
+        sends.push_back(milliseconds(exchange->firstByte - pressed));
+        replies.push_back(milliseconds(bubble - exchange->lastByteSent));
+        bubbleFrames.push_back(milliseconds(Clock::time_point{Clock::duration(moments.swapped.load())} - bubble));
         // Let the page finish following the reply before the next turn.
         idle(350);
     }
-    print("turn_full_median_ms", median(turnTimes));
-    print("turn_raw_post_fresh_median_ms", median(freshPosts));
-    print("turn_raw_post_shared_median_ms", median(sharedPosts));
+    print("turn_send_median_ms", median(sends));
+    print("turn_send_floor_median_ms", median(sendFloors));
+    print("turn_reply_median_ms", median(replies));
+    print("turn_reply_floor_median_ms", median(replyFloors));
+    print("turn_bubble_frame_median_ms", median(bubbleFrames));
 }
 
 // --- Settings form ----------------------------------------------------------
@@ -287,8 +320,7 @@ int main(int argc, char *argv[])
     const int messages = argc > 1 ? QByteArray(argv[1]).toInt() : 10000;
     const int turnCount = argc > 2 ? QByteArray(argv[2]).toInt() : 20;
 
-    FakeHttpServer server;
-    server.defaultReply = FakeHttpServer::json(R"({"sessionID":"session-1","text":"Hello, participant."})");
+    TimedServer server(R"({"sessionID":"session-1","text":"Hello, participant."})");
     Endpoints::overrideForTests(server.url());
     BenchEnvironment::configure();
     BenchEnvironment::seedCharacters(registrySize);
@@ -299,7 +331,7 @@ int main(int argc, char *argv[])
     auto *state = driver.currentPage()->findChild<ChatScreenState *>();
     idle(200);
 
-    turns(driver, state, server.url(), turnCount);
+    turns(driver, state, server, turnCount);
     state->messages()->clear();
     longConversation(driver, state, messages);
     settingsReload(driver, 3);

@@ -109,12 +109,15 @@ void ChatScreenState::_sendMessage()
         return;
     if (_messages->isEmpty())
         _startExperiment();
+    // The request leaves before the page shows the turn, so drawing it never
+    // delays the request; a refusal (no API key) surfaces only when awaited, after.
+    QCoro::Task<QString> reply = _convaiService->sendMessage(text);
     _messages->append(ChatMessage(text, true));
     _isSending = true;
     Q_EMIT stateChanged();
     setMessageText(QString());
     _scrollToBottom();
-    _exchange(text);
+    _exchange(text, std::move(reply));
 }
 
 void ChatScreenState::_sendInitialPrompt()
@@ -132,10 +135,11 @@ void ChatScreenState::_sendInitialPrompt()
     Q_EMIT stateChanged();
     _startExperiment();
     // The prompt goes out exactly as stored; it is logged but never shown.
-    _exchange(_initialPrompt);
+    QCoro::Task<QString> reply = _convaiService->sendMessage(_initialPrompt);
+    _exchange(_initialPrompt, std::move(reply));
 }
 
-QCoro::Task<> ChatScreenState::_exchange(QString userMessage)
+QCoro::Task<> ChatScreenState::_exchange(QString userMessage, QCoro::Task<QString> pendingReply)
 {
     QPointer guard(this);
     const auto convai = _convaiService;
@@ -147,7 +151,7 @@ QCoro::Task<> ChatScreenState::_exchange(QString userMessage)
 
     QString error;
     try {
-        const QString reply = co_await convai->sendMessage(userMessage);
+        const QString reply = co_await std::move(pendingReply);
         if (isCurrent()) {
             _messages->append(ChatMessage(reply, false));
         } else if (guard) {

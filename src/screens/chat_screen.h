@@ -105,8 +105,8 @@ Q_SIGNALS:
 private:
     QCoro::Task<> _loadSettingsAsync();
     /// One turn with the character after the view has been updated for it:
-    /// send, append the reply or the error, log the exchange.
-    QCoro::Task<> _exchange(QString userMessage);
+    /// await the reply already asked for, append it or the error, log the exchange.
+    QCoro::Task<> _exchange(QString userMessage, QCoro::Task<QString> pendingReply);
     void _startExperiment();
     void _startExperimentTimer();
     void _onExperimentTick();

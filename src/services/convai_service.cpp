@@ -8,6 +8,7 @@
 #include <QCoroNetwork>
 #include <QHttpMultiPart>
 #include <QJsonObject>
+#include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -133,6 +134,9 @@ QCoro::Task<RawReply> post(QNetworkRequest request, std::unique_ptr<QHttpMultiPa
     request.setTransferTimeout(static_cast<int>(timeout.count()));
     const std::unique_ptr<QNetworkReply, QScopedPointerDeleteLater> reply(manager->post(request, form.get()));
     form.release()->setParent(reply.get());
+    // The reply begins its transfer from a queued call. Running that call now
+    // sends the request before the page draws the turn it has just shown.
+    QCoreApplication::sendPostedEvents(reply.get(), QEvent::MetaCall);
     co_await reply.get();
 
     // A non-2xx status also sets an error on the reply; the status tells which one it is.
