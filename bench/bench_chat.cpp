@@ -292,8 +292,14 @@ void settingsReload(QuickDriver &driver, int count)
     BenchEnvironment::waitForFrame(driver.window());
     print("settings_open_frame_ms", milliseconds(opening));
 
+    // Each reload next to a frame of the same page with nothing changed.
     std::vector<double> reloads;
+    std::vector<double> idleFrames;
     for (int i = 0; i < count; ++i) {
+        QElapsedTimer idleTimer;
+        idleTimer.start();
+        BenchEnvironment::waitForFrame(driver.window());
+        idleFrames.push_back(milliseconds(idleTimer));
         QElapsedTimer timer;
         timer.start();
         if (!emitsAfter(state, &SettingsScreenState::settingsLoaded, [state] { state->_loadSettings(); }))
@@ -301,6 +307,7 @@ void settingsReload(QuickDriver &driver, int count)
         BenchEnvironment::waitForFrame(driver.window());
         reloads.push_back(milliseconds(timer));
     }
+    print("settings_idle_frame_median_ms", median(idleFrames));
     print("settings_reload_frame_median_ms", median(reloads));
     print("settings_reload_frame_worst_ms", maximum(reloads));
 }
@@ -334,6 +341,6 @@ int main(int argc, char *argv[])
     turns(driver, state, server, turnCount);
     state->messages()->clear();
     longConversation(driver, state, messages);
-    settingsReload(driver, 3);
+    settingsReload(driver, turnCount < 5 ? 3 : 11);
     return 0;
 }
