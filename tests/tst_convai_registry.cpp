@@ -119,6 +119,7 @@ private Q_SLOTS:
         QTest::newRow("not JSON") << "{oops" << QStringList() << R"({"new":"N"})";
         QTest::newRow("array") << R"(["a","b"])" << QStringList() << R"({"new":"N"})";
         QTest::newRow("bare string") << R"("a")" << QStringList() << R"({"new":"N"})";
+        QTest::newRow("bare number") << "7" << QStringList() << R"({"new":"N"})";
         QTest::newRow("order of the text, not sorted")
             << R"({ "z" : "last?", "a" : "Zoë" })" << QStringList{"z=last?", "a=Zoë"}
             << R"({"z":"last?","a":"Zoë","new":"N"})";
@@ -129,6 +130,14 @@ private Q_SLOTS:
         QTest::newRow("real, array, object as JSON text")
             << R"({"r":1.5,"a":[1, "x"],"o":{"k":null}})" << QStringList{"r=1.5", R"(a=[1,"x"])", R"(o={"k":null})"}
             << "{\"r\":\"1.5\",\"a\":\"[1,\\\"x\\\"]\",\"o\":\"{\\\"k\\\":null}\",\"new\":\"N\"}";
+        QTest::newRow("an object value keeps its members' order")
+            << R"({"o":{"b":[{"z":1,"y":2}],"a":2}})" << QStringList{R"(o={"b":[{"z":1,"y":2}],"a":2})"}
+            << "{\"o\":\"{\\\"b\\\":[{\\\"z\\\":1,\\\"y\\\":2}],\\\"a\\\":2}\",\"new\":\"N\"}";
+        QTest::newRow("a repeated ID keeps its first place and its last value")
+            << R"({"d":"first","e":"E","d":"last"})" << QStringList{"d=last", "e=E"}
+            << R"({"d":"last","e":"E","new":"N"})";
+        QTest::newRow("cut short") << R"({"a":"x","b":)" << QStringList() << R"({"new":"N"})";
+        QTest::newRow("text after the object") << R"({"a":"x"} {"b":"y"})" << QStringList() << R"({"new":"N"})";
     }
 
     void storedMapsDecodeAndReencodeAsTexts()
