@@ -45,10 +45,7 @@ Reply turnReply(const QByteArray &sessionId, const QByteArray &text, int delayMs
     return reply;
 }
 
-QString chatFolder()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/convai_chats");
-}
+using TestEnvironment::chatFolder;
 
 QByteArray readLog(const QString &participant)
 {

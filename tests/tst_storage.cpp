@@ -26,15 +26,8 @@ PreferenceStore &store()
     return PreferenceStore::instance();
 }
 
-QString documents()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-}
-
-QString chatFolder()
-{
-    return documents() + QStringLiteral("/convai_chats");
-}
+using TestEnvironment::chatFolder;
+using TestEnvironment::documents;
 
 QByteArray readLog(const QString &fileName)
 {

@@ -54,6 +54,16 @@ QString preferencesPath()
     return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/preferences.json");
 }
 
+QString documents()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+QString chatFolder()
+{
+    return documents() + QStringLiteral("/convai_chats");
+}
+
 std::shared_ptr<MemorySecretBackend> secrets()
 {
     return memorySecrets();

@@ -19,6 +19,9 @@ void finish();
 QString home();
 /// The preference file's path inside the test home.
 QString preferencesPath();
+/// The documents folder inside the test home, and the log folder in it.
+QString documents();
+QString chatFolder();
 std::shared_ptr<MemorySecretBackend> secrets();
 
 /// Empties the preference file, the in-memory copy and the in-memory secrets.
