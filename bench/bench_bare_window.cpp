@@ -1,15 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The toolkit's floor for start-up: a Material ApplicationWindow with one label,
 // quitting after its first frame.
+#include "first_frame_report.h"
+
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTimer>
-
-#include <chrono>
-#include <cstdio>
-#include <utility>
 
 int main(int argc, char *argv[])
 {
@@ -30,14 +28,7 @@ int main(int argc, char *argv[])
         return 1;
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
     QObject::connect(window, &QQuickWindow::frameSwapped, &app, [] {
-        // The wall clock, so the launcher can take the time from its own start
-        // to this frame, leaving the program's exit out.
-        static bool reported = false;
-        if (std::exchange(reported, true))
-            return;
-        const auto now = std::chrono::system_clock::now().time_since_epoch();
-        std::printf("first_frame_epoch_ns %lld\n", static_cast<long long>(std::chrono::nanoseconds(now).count()));
-        std::fflush(stdout);
+        reportFirstFrame();
         QCoreApplication::quit();
     }, Qt::QueuedConnection);
     QTimer::singleShot(20000, &app, [] { QCoreApplication::exit(2); });

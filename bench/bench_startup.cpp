@@ -7,15 +7,15 @@
 #include "app/main_app.h"
 #include "bench_environment.h"
 
+#include "first_frame_report.h"
+
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
-#include <chrono>
 #include <cstdio>
-#include <utility>
 
 Q_IMPORT_QML_PLUGIN(ParlavoxPlugin)
 
@@ -36,14 +36,7 @@ void quitAfterRoutedFrame(QQuickWindow *window, const QString &routedPage)
     QObject::connect(window, &QQuickWindow::frameSwapped, qApp, [armed] {
         if (!*armed)
             return;
-        // The wall clock, so the launcher can take the time from its own start
-        // to this frame, leaving the program's exit out.
-        static bool reported = false;
-        if (std::exchange(reported, true))
-            return;
-        const auto now = std::chrono::system_clock::now().time_since_epoch();
-        std::printf("first_frame_epoch_ns %lld\n", static_cast<long long>(std::chrono::nanoseconds(now).count()));
-        std::fflush(stdout);
+        reportFirstFrame();
         QCoreApplication::quit();
     }, Qt::QueuedConnection);
 }

@@ -270,18 +270,30 @@ private:
 constexpr int kKillEntryChars = 32 * 1024;
 const QString kKillParticipant = QStringLiteral("P-kill");
 
+// A child process: the parent's HOME and locations, one large entry to append.
+struct ChildWriter {
+    ChildWriter()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QCoreApplication::setOrganizationName(QStringLiteral("Parlavox"));
+        QCoreApplication::setApplicationName(QStringLiteral("Parlavox"));
+        store().setSecretBackend(std::make_shared<MemorySecretBackend>());
+    }
+    bool append() const
+    {
+        return awaitTask(storage->saveConversation(kKillParticipant, participantText, agentText)).isEmpty();
+    }
+
+    std::shared_ptr<StorageService> storage = std::make_shared<StorageService>();
+    const QString participantText{kKillEntryChars, QLatin1Char('u')};
+    const QString agentText{kKillEntryChars, QLatin1Char('a')};
+};
+
 int appendUntilKilled()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    QCoreApplication::setOrganizationName(QStringLiteral("Parlavox"));
-    QCoreApplication::setApplicationName(QStringLiteral("Parlavox"));
-    store().setSecretBackend(std::make_shared<MemorySecretBackend>());
-    auto storage = std::make_shared<StorageService>();
-    const QString participantText(kKillEntryChars, QLatin1Char('u'));
-    const QString agentText(kKillEntryChars, QLatin1Char('a'));
+    const ChildWriter writer;
     for (int i = 1;; ++i) {
-        const QString failure = awaitTask(storage->saveConversation(kKillParticipant, participantText, agentText));
-        if (!failure.isEmpty())
+        if (!writer.append())
             return 1;
         awaitTask(store().setInteger(QStringLiteral("append_counter"), i));
     }
@@ -290,15 +302,9 @@ int appendUntilKilled()
 // A child started by the two-copies case: appends `count` entries, then ends.
 int appendEntries(int count)
 {
-    QStandardPaths::setTestModeEnabled(true);
-    QCoreApplication::setOrganizationName(QStringLiteral("Parlavox"));
-    QCoreApplication::setApplicationName(QStringLiteral("Parlavox"));
-    store().setSecretBackend(std::make_shared<MemorySecretBackend>());
-    auto storage = std::make_shared<StorageService>();
-    const QString participantText(kKillEntryChars, QLatin1Char('u'));
-    const QString agentText(kKillEntryChars, QLatin1Char('a'));
+    const ChildWriter writer;
     for (int i = 0; i < count; ++i) {
-        if (!awaitTask(storage->saveConversation(kKillParticipant, participantText, agentText)).isEmpty())
+        if (!writer.append())
             return 1;
     }
     return 0;
