@@ -174,14 +174,6 @@ void longConversation(QuickDriver &driver, ChatScreenState *state, int count)
 
 // --- One turn --------------------------------------------------------------
 
-QHttpPart textField(const QString &name, const QString &value)
-{
-    QHttpPart part;
-    part.setHeader(QNetworkRequest::ContentDispositionHeader, QStringLiteral("form-data; name=\"%1\"").arg(name));
-    part.setBody(value.toUtf8());
-    return part;
-}
-
 using Clock = TimedServer::Clock;
 
 double milliseconds(Clock::duration duration)
@@ -194,14 +186,8 @@ double milliseconds(Clock::duration duration)
 QCoro::Task<> rawPost(QUrl url, Clock::time_point *posted, Clock::time_point *finished)
 {
     QNetworkAccessManager manager;
-    auto form = std::make_unique<QHttpMultiPart>(QHttpMultiPart::FormDataType);
-    form->append(textField(QStringLiteral("userText"), QStringLiteral("Hello there")));
-    form->append(textField(QStringLiteral("charID"), QStringLiteral("bench-character")));
-    form->append(textField(QStringLiteral("sessionID"), QStringLiteral("session-1")));
-    form->append(textField(QStringLiteral("voiceResponse"), QStringLiteral("False")));
-    QNetworkRequest request(url.resolved(QUrl(QStringLiteral("/character/getResponse"))));
-    request.setRawHeader("CONVAI-API-KEY", "bench-key");
-    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    const auto form = BenchEnvironment::bareTurnForm();
+    const QNetworkRequest request = BenchEnvironment::bareTurnRequest(url);
     *posted = Clock::now();
     std::unique_ptr<QNetworkReply, QScopedPointerDeleteLater> reply(manager.post(request, form.get()));
     co_await reply.get();

@@ -8,6 +8,8 @@
 #include "support/memory_secret_backend.h"
 
 #include <QEventLoop>
+#include <QHttpMultiPart>
+#include <QNetworkRequest>
 #include <QFile>
 #include <QQuickWindow>
 #include <QStandardPaths>
@@ -74,6 +76,36 @@ bool waitForFrame(QQuickWindow *window)
     loop.exec();
     QObject::disconnect(connection);
     return swapped;
+}
+
+namespace {
+
+QHttpPart textField(const QString &name, const QString &value)
+{
+    QHttpPart part;
+    part.setHeader(QNetworkRequest::ContentDispositionHeader, QStringLiteral("form-data; name=\"%1\"").arg(name));
+    part.setBody(value.toUtf8());
+    return part;
+}
+
+} // namespace
+
+QNetworkRequest bareTurnRequest(const QUrl &server)
+{
+    QNetworkRequest request(server.resolved(QUrl(QStringLiteral("/character/getResponse"))));
+    request.setRawHeader("CONVAI-API-KEY", "bench-key");
+    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    return request;
+}
+
+std::unique_ptr<QHttpMultiPart> bareTurnForm()
+{
+    auto form = std::make_unique<QHttpMultiPart>(QHttpMultiPart::FormDataType);
+    form->append(textField(QStringLiteral("userText"), QStringLiteral("Hello there")));
+    form->append(textField(QStringLiteral("charID"), QStringLiteral("bench-character")));
+    form->append(textField(QStringLiteral("sessionID"), QStringLiteral("session-1")));
+    form->append(textField(QStringLiteral("voiceResponse"), QStringLiteral("False")));
+    return form;
 }
 
 qint64 residentBytes()

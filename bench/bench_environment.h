@@ -3,8 +3,12 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 
+class QHttpMultiPart;
+class QNetworkRequest;
 class QQuickWindow;
+class QUrl;
 
 /// What every benchmark process shares: the same isolated start as the test
 /// suite (HOME taken from the environment so a prepared store survives between
@@ -25,6 +29,11 @@ QStringList seedCharacters(int count);
 
 /// Runs the event loop until the window has shown its next frame (or 5 s passed).
 bool waitForFrame(QQuickWindow *window);
+
+/// The floor of a turn: the request and multipart form of one Convai turn, as
+/// the service sends it, built by hand with nothing of the program around it.
+QNetworkRequest bareTurnRequest(const QUrl &server);
+std::unique_ptr<QHttpMultiPart> bareTurnForm();
 
 /// Resident set size of this process in bytes.
 qint64 residentBytes();

@@ -98,24 +98,11 @@ void BM_ConvaiTurn(benchmark::State &state)
 }
 BENCHMARK(BM_ConvaiTurn)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
-QHttpPart textField(const QString &name, const QString &value)
-{
-    QHttpPart part;
-    part.setHeader(QNetworkRequest::ContentDispositionHeader, QStringLiteral("form-data; name=\"%1\"").arg(name));
-    part.setBody(value.toUtf8());
-    return part;
-}
-
 QCoro::Task<QByteArray> rawPost(QUrl url)
 {
     auto manager = std::make_unique<QNetworkAccessManager>();
-    auto form = std::make_unique<QHttpMultiPart>(QHttpMultiPart::FormDataType);
-    form->append(textField(QStringLiteral("userText"), QStringLiteral("Hello there")));
-    form->append(textField(QStringLiteral("charID"), QStringLiteral("bench-character")));
-    form->append(textField(QStringLiteral("sessionID"), QStringLiteral("session-1")));
-    form->append(textField(QStringLiteral("voiceResponse"), QStringLiteral("False")));
-    QNetworkRequest request(url.resolved(QUrl(QStringLiteral("/character/getResponse"))));
-    request.setRawHeader("CONVAI-API-KEY", "bench-key");
+    const auto form = BenchEnvironment::bareTurnForm();
+    const QNetworkRequest request = BenchEnvironment::bareTurnRequest(url);
     std::unique_ptr<QNetworkReply, QScopedPointerDeleteLater> reply(manager->post(request, form.get()));
     co_await reply.get();
     co_return reply->readAll();

@@ -117,15 +117,7 @@ QByteArray entry(const QString &participant, const QString &agent, const QByteAr
     return "\n[" + time + "]\nparticipant: \"" + participant.toUtf8() + "\"\nagent: \"" + agent.toUtf8() + "\"\n";
 }
 
-QStringList everythingUnderHome()
-{
-    QStringList paths;
-    QDirIterator it(TestEnvironment::home(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        paths.append(it.next());
-    return paths;
-}
+using TestEnvironment::everythingUnderHome;
 
 QString formField(const FakeHttpServer::Request &request, const QString &name)
 {

@@ -174,6 +174,15 @@ private:
         return m_driver->byObjectName(QStringLiteral("characterTile:") + id);
     }
 
+    // What a shown part of a character's tile says; empty until the list has
+    // made the tile (it does so when it next lays out, not at once).
+    QString tileText(const QString &id, const char *part) const
+    {
+        QQuickItem *shown = tile(id);
+        auto item = shown ? shown->findChild<QQuickItem *>(QLatin1String(part)) : nullptr;
+        return item && item->isVisible() ? item->property("text").toString() : QString();
+    }
+
     // The visual item of an open dialog, so its controls can be told from the page's.
     QQuickItem *dialog(const QString &objectName) const
     {
@@ -402,12 +411,11 @@ private Q_SLOTS:
         for (const char *field : {"New Character ID", "Name (optional)", "Initial Prompt (optional)"})
             QCOMPARE(fieldText(QString::fromLatin1(field)), QString());
         // Named tiles show the name with the ID under it; unnamed ones the bare ID.
-        QCOMPARE(tile(QStringLiteral("abc"))->findChild<QQuickItem *>("tileTitle")->property("text").toString(), "Bot");
-        QCOMPARE(tile(QStringLiteral("abc"))->findChild<QQuickItem *>("tileSubtitle")->property("text").toString(),
-                 "ID: abc");
-        QCOMPARE(tile(QStringLiteral("first"))->findChild<QQuickItem *>("tileTitle")->property("text").toString(),
-                 "first");
-        QVERIFY(!tile(QStringLiteral("first"))->findChild<QQuickItem *>("tileSubtitle")->isVisible());
+        QTRY_COMPARE(tileText(QStringLiteral("abc"), "tileTitle"), QStringLiteral("Bot"));
+        QCOMPARE(tileText(QStringLiteral("abc"), "tileSubtitle"), QStringLiteral("ID: abc"));
+        QTRY_COMPARE(tileText(QStringLiteral("first"), "tileTitle"), QStringLiteral("first"));
+        QVERIFY(tile(QStringLiteral("first"))->findChild<QQuickItem *>("tileSubtitle"));
+        QCOMPARE(tileText(QStringLiteral("first"), "tileSubtitle"), QString());
         // Adding does not make the character the current one.
         QCOMPARE(fieldText(QStringLiteral("Current Character ID")), QString());
         QCOMPARE(storedText(QStringLiteral("character_id")), QVariant());
@@ -445,8 +453,7 @@ private Q_SLOTS:
         typeInto(QStringLiteral("Name (optional)"), name);
         click(QStringLiteral("Add"));
         QTRY_COMPARE(fieldText(QStringLiteral("New Character ID")), QString());
-        QTRY_COMPARE(tile(QStringLiteral("a"))->findChild<QQuickItem *>("tileTitle")->property("text").toString(),
-                     storedName);
+        QTRY_COMPARE(tileText(QStringLiteral("a"), "tileTitle"), storedName);
         QCOMPARE(savedCharacters(), (QStringList{"a", "b"}));
         QCOMPARE(characterName(QStringLiteral("a")), storedName);
         QCOMPARE(characterPrompt(QStringLiteral("a")), QStringLiteral("Prompt"));
@@ -469,6 +476,7 @@ private Q_SLOTS:
         storeCharacter(QStringLiteral("abc"), QStringLiteral("Bot"), QStringLiteral("Hi"));
         OPEN_SETTINGS();
         QTRY_COMPARE(fieldText(QStringLiteral("Character Name (for your reference)")), QStringLiteral("Bot"));
+        QTRY_VERIFY(tile(QStringLiteral("abc")));
 
         click(QStringLiteral("Remove"), tile(QStringLiteral("abc")));
         QTRY_VERIFY(!tile(QStringLiteral("abc")));
@@ -488,6 +496,7 @@ private Q_SLOTS:
         storeCharacter(QStringLiteral("new"), QStringLiteral("New"), QStringLiteral("Start"));
         OPEN_SETTINGS();
         QTRY_COMPARE(fieldText(QStringLiteral("Character Name (for your reference)")), QStringLiteral("Old"));
+        QTRY_VERIFY(tile(QStringLiteral("new")));
 
         click(QStringLiteral("Use this character"), tile(QStringLiteral("new")));
         QTRY_COMPARE(fieldText(QStringLiteral("Current Character ID")), QStringLiteral("new"));
@@ -523,7 +532,7 @@ private Q_SLOTS:
             settle();
             const qreal centre = flickable->property("contentY").toReal() + scroller->height() / 2;
             const int centreRow = qBound(0, int((centre - firstTop) / pitch), characters - 1);
-            QVERIFY2(tile(QStringLiteral("char-%1").arg(centreRow)), qPrintable(QString::number(offset)));
+            QTRY_VERIFY2(tile(QStringLiteral("char-%1").arg(centreRow)), qPrintable(QString::number(offset)));
 
             int created = 0;
             const auto children = list->property("contentItem").value<QQuickItem *>()->childItems();
@@ -539,6 +548,7 @@ private Q_SLOTS:
 
         const QString centreId = QStringLiteral("char-%1").arg(characters - 5);
         flickable->setProperty("contentY", firstTop + (characters - 5) * pitch - 300);
+        QTRY_VERIFY(tile(centreId));
         click(QStringLiteral("Use this character"), tile(centreId));
         QTRY_COMPARE(fieldText(QStringLiteral("Current Character ID")), centreId);
     }
@@ -626,7 +636,7 @@ private Q_SLOTS:
         QCOMPARE(characterPrompt(QStringLiteral("xyz")), QStringLiteral("Go"));
         QTRY_COMPARE(fieldText(QStringLiteral("Current Character ID")), QStringLiteral("xyz"));
         QCOMPARE(fieldText(QStringLiteral("Initial Prompt")), QStringLiteral("Go"));
-        QCOMPARE(tile(QStringLiteral("xyz"))->findChild<QQuickItem *>("tileTitle")->property("text").toString(), "xyz");
+        QTRY_COMPARE(tileText(QStringLiteral("xyz"), "tileTitle"), QStringLiteral("xyz"));
     }
 
     void cancellingAnEditStoresNothing_data()

@@ -63,16 +63,7 @@ QStringList logFiles()
     return QDir(chatFolder()).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
 }
 
-// Everything below the test home, so a file that escaped the log folder shows up.
-QStringList everythingUnderHome()
-{
-    QStringList paths;
-    QDirIterator it(TestEnvironment::home(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        paths.append(it.next());
-    return paths;
-}
+using TestEnvironment::everythingUnderHome;
 
 } // namespace
 

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QDirIterator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -52,6 +53,16 @@ QString home()
 QString preferencesPath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/preferences.json");
+}
+
+QStringList everythingUnderHome()
+{
+    QStringList paths;
+    QDirIterator it(home(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        paths.append(it.next());
+    return paths;
 }
 
 QString documents()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class MemorySecretBackend;
@@ -17,6 +18,8 @@ void prepare();
 void finish();
 
 QString home();
+/// Every path below the test home, so a file written where it should not be shows up.
+QStringList everythingUnderHome();
 /// The preference file's path inside the test home.
 QString preferencesPath();
 /// The documents folder inside the test home, and the log folder in it.
