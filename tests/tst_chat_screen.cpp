@@ -224,7 +224,7 @@ private Q_SLOTS:
         openChat();
         typeMessage(QStringLiteral("first"));
         driver().pressKey(Qt::Key_Return, Qt::ShiftModifier);
-        typeMessage(QStringLiteral("second"));
+        driver().typeKeys(QStringLiteral("second")); // on from where the line broke
         QCOMPARE(messageFieldText(), QStringLiteral("first\nsecond"));
         QVERIFY(m_server->requests.isEmpty());
 

@@ -188,11 +188,10 @@ private Q_SLOTS:
         scene.click(editor);
         QTest::keyClick(scene.window(), Qt::Key_Return);
         QCOMPARE(submitted.count(), 1);
-        QCOMPARE(area->property("text").toString(), QStringLiteral("hello"));
+        QCOMPARE(area->property("exactText").toString(), QStringLiteral("hello"));
         QTest::keyClick(scene.window(), Qt::Key_Return, Qt::ShiftModifier);
         QCOMPARE(submitted.count(), 1);
-        QVERIFY(area->property("text").toString().contains(QChar('\n')) ||
-                area->property("text").toString().contains(QChar(0x2029)));
+        QCOMPARE(area->property("exactText").toString(), QStringLiteral("hello\n"));
     }
 
     // Clicks, keys and the screen reader's press action all do the same.

@@ -17,10 +17,12 @@
 #include "support/memory_secret_backend.h"
 #include "support/quick_driver.h"
 #include "support/test_environment.h"
+#include "support/unusual_text.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -39,7 +41,10 @@
 #include <QTest>
 
 #include <array>
+#include <cstdio>
 
+#include <sys/mount.h>
+#include <unistd.h>
 #include <sys/socket.h>
 
 using namespace std::chrono_literals;
@@ -302,7 +307,79 @@ int appendEntries(int count)
     return 0;
 }
 
+// A child started by the log-fault cases: appends one exchange about `text` and
+// prints what the save reported (nothing when it went through).
+int appendOne(const QString &text)
+{
+    const ChildWriter writer;
+    const QString failure = awaitTask(writer.storage->saveConversation(kKillParticipant, text, QStringLiteral("re: ") + text));
+    std::fputs(failure.toUtf8().constData(), stdout);
+    return 0;
+}
+
+// A child started inside its own mount namespace by the full-disk case: puts a
+// tiny file system over the log folder, logs one exchange, fills the file system
+// to all but `freePages` pages, then logs a large exchange. Prints what the save
+// reported, then the log's bytes and the folder's names, each on a line of its own.
+int appendOnFullDisk(int freePages)
+{
+    const ChildWriter writer;
+    const QString folder = chatFolder();
+    QDir().mkpath(folder);
+    if (::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=64k") != 0) {
+        std::perror("mount");
+        return 2;
+    }
+    if (!awaitTask(writer.storage->saveConversation(kKillParticipant, QStringLiteral("one"), QStringLiteral("re: one"))).isEmpty())
+        return 3;
+    QFile filler(folder + QStringLiteral("/filler.bin"));
+    if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return 4;
+    const QByteArray page(4096, '\0');
+    while (filler.write(page) == page.size()) {
+    }
+    filler.resize(std::max<qint64>(0, filler.size() - freePages * 4096));
+    filler.close();
+
+    const QString big(20000, QLatin1Char('b'));
+    const QString failure = awaitTask(writer.storage->saveConversation(kKillParticipant, big, big));
+    const QString log = folder + QLatin1Char('/') + LogFileName::mainLog(kKillParticipant, QDate::currentDate());
+    std::printf("%s\n%s\n%s\n", failure.toUtf8().constData(), readAll(log).toBase64().constData(),
+                QDir(folder).entryList(QDir::Files | QDir::Hidden).join(QLatin1Char(' ')).toUtf8().constData());
+    return 0;
+}
+
+// --- Log faults -------------------------------------------------------------------------
+
+// One step of a log-fault case: an append in a child process whose file system
+// fails as `faults` says, or a change made to the files between appends.
+struct LogStep {
+    enum Kind {
+        Append,          // a child appends an exchange about `text`
+        GarbageNote,     // the bookkeeping note beside the log holds garbage
+        KeepNote,        // the note as it is now is kept aside...
+        RestoreNote,     // ...and put back later, older than the log
+    } kind = Append;
+    QString text;
+    QString refuse;      // calls the file system refuses during the append
+    int tearAt = -1;     // the append is killed after this many bytes
+    bool survives = true;
+};
+using LogSteps = QList<LogStep>;
+
+LogStep appendStep(const QString &text, const QString &refuse = {}, int tearAt = -1)
+{
+    return {LogStep::Append, text, refuse, tearAt, tearAt < 0};
+}
+
+LogStep fileStep(LogStep::Kind kind)
+{
+    return {kind, {}, {}, -1, false};
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(LogSteps)
 
 class TestReliability : public QObject
 {
@@ -356,6 +433,15 @@ private:
     {
         driver().type(driver().byObjectName(QStringLiteral("messageField")), text);
         driver().pressKey(Qt::Key_Return);
+    }
+
+    /// Puts the text into a field the way a participant pastes it.
+    void paste(QQuickItem *field, const QString &text)
+    {
+        QGuiApplication::clipboard()->setText(text);
+        driver().click(field);
+        field->forceActiveFocus();
+        driver().pressKey(Qt::Key_V, Qt::ControlModifier);
     }
 
     /// One turn whose text cannot be typed (NUL, 1 MB): set into the field's state, then sent.
@@ -517,6 +603,64 @@ private Q_SLOTS:
         const QByteArray next = entry(QStringLiteral("second"), expectedNext);
         const QByteArray expectedLog = failed ? next : entry(QStringLiteral("first"), shown()[1].second) + next;
         QTRY_COMPARE(readAll(mainLogPath(QString())), expectedLog);
+    }
+
+    // --- Redirects -----------------------------------------------------------------------
+
+    void redirectsAreNeverFollowed_data()
+    {
+        QTest::addColumn<QString>("service");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("reason");
+        const QList<std::pair<int, QByteArray>> redirects = {
+            {301, "Moved Permanently"}, {302, "Found"}, {303, "See Other"},
+            {307, "Temporary Redirect"}, {308, "Permanent Redirect"},
+        };
+        for (const char *service : {"Convai", "DeepL"}) {
+            for (const auto &[status, reason] : redirects)
+                QTest::addRow("%s %d", service, status) << QString::fromLatin1(service) << status << reason;
+        }
+    }
+
+    // The answer names another host: following it would hand that host the key
+    // header. The turn and the log go on as for any other status.
+    void redirectsAreNeverFollowed()
+    {
+        QFETCH(QString, service);
+        QFETCH(int, status);
+        QFETCH(QByteArray, reason);
+        FakeHttpServer elsewhere;
+        QUrl target = elsewhere.url();
+        target.setHost(QStringLiteral("localhost"));
+        Reply redirect = statusReply(status, reason);
+        redirect.headers.append({"Location", target.resolved(QUrl(QStringLiteral("/stolen"))).toEncoded()});
+        const bool convai = service == QStringLiteral("Convai");
+        configure();
+        if (convai) {
+            m_convai->enqueue(redirect);
+        } else {
+            configureDeepL(QStringLiteral("DE"));
+            m_deepl->enqueue(redirect);
+            m_deepl->enqueue(redirect);
+        }
+        openChat();
+
+        send(QStringLiteral("first"));
+        QTRY_COMPARE(shown().size(), 2);
+        if (convai) {
+            QCOMPARE(shown().last().second,
+                     kFailed + QStringLiteral("Exception: HTTP %1: %2").arg(status).arg(QString::fromLatin1(reason)));
+            QTRY_VERIFY(sendButton()->isEnabled());
+            send(QStringLiteral("second"));
+            QTRY_COMPARE(shown().size(), 4);
+            QTRY_COMPARE(readAll(mainLogPath(QString())), entry(QStringLiteral("second"), QStringLiteral("the next turn works")));
+        } else {
+            QTRY_COMPARE(m_deepl->requests.size(), 2);
+            QCOMPARE(readAll(mainLogPath(QString())), entry(QStringLiteral("first"), QStringLiteral("the next turn works")));
+        }
+        QTest::qWait(100); // time for a followed redirect to arrive
+        QCOMPARE(elsewhere.requests.size(), 0);
+        QVERIFY(!QFileInfo::exists(chatFolder() + QLatin1Char('/') + LogFileName::translatedLog(QString(), kToday, QStringLiteral("DE"))));
     }
 
     // --- DeepL faults through the log writer ---------------------------------------------
@@ -785,6 +929,123 @@ private Q_SLOTS:
         QCOMPARE(QDir(chatFolder()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(logPath).fileName()});
     }
 
+    void aCompleteEntryIsNeverCutBack_data()
+    {
+        QTest::addColumn<LogSteps>("steps");
+        QTest::addColumn<QString>("reported"); // what the faulty append reports
+
+        QTest::newRow("note left after a complete append (delete refused)")
+            << LogSteps{appendStep("one"), appendStep("two", "unlink"), appendStep("three")} << QString();
+        QTest::newRow("note left after a torn append")
+            << LogSteps{appendStep("one"), appendStep("two", {}, 40), appendStep("three")} << QString();
+        QTest::newRow("torn append, then its note could not be deleted either")
+            << LogSteps{appendStep("one"), appendStep("two", {}, 40), appendStep("three", "unlink"), appendStep("four")}
+            << QString();
+        QTest::newRow("note with garbage")
+            << LogSteps{appendStep("one"), fileStep(LogStep::GarbageNote), appendStep("two")} << QString();
+        QTest::newRow("note older than entries another copy appended since")
+            << LogSteps{appendStep("one"), appendStep("two", "unlink"), fileStep(LogStep::KeepNote), appendStep("three"),
+                        appendStep("four"), fileStep(LogStep::RestoreNote), appendStep("five")}
+            << QString();
+        QTest::newRow("flush failure")
+            << LogSteps{appendStep("one"), appendStep("two", "fsync"), appendStep("three")}
+            << QStringLiteral("Could not flush");
+    }
+
+    // Whatever is left beside the log, and whatever fails, every complete entry
+    // stays and a torn one does not; the note goes once deleting works again.
+    void aCompleteEntryIsNeverCutBack()
+    {
+        QFETCH(LogSteps, steps);
+        QFETCH(QString, reported);
+        configure();
+        const QString logPath = chatFolder() + QLatin1Char('/') + LogFileName::mainLog(kKillParticipant, QDate::currentDate());
+        const QString notePath = chatFolder() + QStringLiteral("/.") + QFileInfo(logPath).fileName() + QStringLiteral(".pending");
+        QByteArray keptNote;
+        QByteArrayList survivors;
+        for (const LogStep &step : std::as_const(steps)) {
+            if (step.kind == LogStep::GarbageNote) {
+                writeAll(notePath, "\xff 12 garbage -4\n");
+                continue;
+            }
+            if (step.kind == LogStep::KeepNote) {
+                keptNote = readAll(notePath);
+                QVERIFY(keptNote != "<missing>");
+                continue;
+            }
+            if (step.kind == LogStep::RestoreNote) {
+                writeAll(notePath, keptNote);
+                continue;
+            }
+            QProcess child;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("LD_PRELOAD"), QString::fromLocal8Bit(PARLAVOX_FAULT_INJECTION));
+            environment.insert(QStringLiteral("PARLAVOX_REFUSE"), step.refuse);
+            environment.insert(QStringLiteral("PARLAVOX_TEAR_AT"), QString::number(step.tearAt));
+            // The sanitizer runtime would otherwise insist on being loaded first.
+            environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                               environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":verify_asan_link_order=0"));
+            child.setProcessEnvironment(environment);
+            child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--append-one"), step.text});
+            QVERIFY(child.waitForFinished(30000));
+            const QString said = QString::fromUtf8(child.readAllStandardOutput());
+            if (step.tearAt >= 0) {
+                QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+                QVERIFY(QFileInfo::exists(notePath));
+            } else {
+                QVERIFY2(child.exitCode() == 0, child.readAllStandardError().constData());
+                if (!step.refuse.isEmpty() && !reported.isEmpty())
+                    QVERIFY2(said.contains(reported), qPrintable(said));
+                else
+                    QVERIFY2(said.isEmpty(), qPrintable(said));
+            }
+            if (step.survives)
+                survivors.append(entry(step.text, QStringLiteral("re: ") + step.text));
+        }
+        // The times are the children's own clock's; everything else is exact.
+        QString log = QString::fromUtf8(readAll(logPath));
+        log.replace(QRegularExpression(QStringLiteral("^\\[\\d\\d:\\d\\d:\\d\\d\\]$"), QRegularExpression::MultilineOption),
+                    QStringLiteral("[09:05:07]"));
+        QCOMPARE(log, QString::fromUtf8(survivors.join()));
+        QVERIFY2(!QFileInfo::exists(notePath), "the note was not retried");
+    }
+
+    void aFullDiskLeavesOnlyWholeEntries_data()
+    {
+        QTest::addColumn<int>("freePages");
+        QTest::newRow("room for the note, not the entry") << 1;
+        QTest::newRow("no room even for the note") << 0;
+    }
+
+    // A real, tiny file system that fills up in the middle of an entry. It
+    // lives in the child's own mount namespace, so the child reports what was
+    // on it.
+    void aFullDiskLeavesOnlyWholeEntries()
+    {
+        QFETCH(int, freePages);
+        configure();
+        QProcess child;
+        QStringList arguments{QStringLiteral("--mount"), QStringLiteral("--propagation"), QStringLiteral("private")};
+        if (::geteuid() != 0)
+            arguments.append(QStringLiteral("--map-root-user"));
+        arguments += {QCoreApplication::applicationFilePath(), QStringLiteral("--append-on-full-disk"), QString::number(freePages)};
+        child.start(QStringLiteral("unshare"), arguments);
+        QVERIFY(child.waitForFinished(30000));
+        const QByteArray errors = child.readAllStandardError();
+        if (child.exitCode() == 1 && errors.contains("unshare"))
+            QSKIP(qPrintable(QStringLiteral("no mount namespace here: ") + QString::fromLocal8Bit(errors)));
+        QVERIFY2(child.exitCode() == 0, errors.constData());
+
+        const QList<QByteArray> said = child.readAllStandardOutput().split('\n');
+        QVERIFY2(said.size() >= 3, errors.constData());
+        QVERIFY2(said[0].contains("No space left on device"), said[0].constData());
+        QCOMPARE(QByteArray::fromBase64(said[1]), entry(QStringLiteral("one"), QStringLiteral("re: one"))
+                     .replace("09:05:07", QByteArray::fromBase64(said[1]).mid(2, 8)));
+        // Nothing beside the log but the file that filled the disk: no note left.
+        QCOMPARE(said[2], "chat_" + kKillParticipant.toUtf8() + "_" + QDate::currentDate().toString(Qt::ISODate).toUtf8()
+                              + ".txt filler.bin");
+    }
+
     // --- Hostile input ------------------------------------------------------------------
 
     void hostileNamesStayInTheLogFolderAndLoseNothing_data()
@@ -859,6 +1120,46 @@ private Q_SLOTS:
         QTRY_COMPARE(readAll(mainLogPath(QString())), entry(message, reply));
     }
 
+    void enteredTextReachesTheRequestAndTheLogExactly_data()
+    {
+        QTest::addColumn<QString>("entered");
+        QTest::addColumn<bool>("typed"); // key by key, else pasted
+        QTest::addColumn<QString>("sent");
+        for (const auto &[name, text] : unusualTexts())
+            QTest::addRow("%s, pasted", name) << text << false << text;
+        QTest::newRow("no-break space, typed") << QStringLiteral("Vraiment\u00A0?") << true << QStringLiteral("Vraiment\u00A0?");
+        QTest::newRow("CR LF, pasted") << QStringLiteral("one\r\ntwo") << false << QStringLiteral("one\ntwo");
+    }
+
+    // What the participant enters in the message and participant ID fields is
+    // what Convai receives and what the log holds, character for character.
+    void enteredTextReachesTheRequestAndTheLogExactly()
+    {
+        QFETCH(QString, entered);
+        QFETCH(bool, typed);
+        QFETCH(QString, sent);
+        configure();
+        openChat();
+        QQuickItem *participantField = driver().byAccessibleName(QStringLiteral("Participant ID"), QAccessible::EditableText);
+        QQuickItem *messageField = driver().byObjectName(QStringLiteral("messageField"));
+        QVERIFY(participantField && messageField);
+        // A single-line field has no line breaks to keep.
+        const QString participant = entered.contains(QLatin1Char('\r')) ? QStringLiteral("P-crlf") : QStringLiteral("P-") + entered;
+        for (const auto &[field, text] : {std::pair{participantField, participant}, std::pair{messageField, entered}}) {
+            if (typed)
+                driver().type(field, text);
+            else
+                paste(field, text);
+        }
+        QCOMPARE(state()->participantIdText(), participant);
+        driver().pressKey(Qt::Key_Return);
+
+        QTRY_COMPARE(shown().size(), 2);
+        QCOMPARE(shown().first().second, sent);
+        QCOMPARE(formField(m_convai->requests.first(), QStringLiteral("userText")), sent);
+        QTRY_COMPARE(readAll(mainLogPath(participant)), entry(sent, QStringLiteral("the next turn works")));
+    }
+
     // --- Secrets ------------------------------------------------------------------------
 
     void secretsNeverReachAFileOrTheDebugOutput()
@@ -926,6 +1227,14 @@ int main(int argc, char *argv[])
     if (argc == 3 && qstrcmp(argv[1], "--append") == 0) {
         QCoreApplication app(argc, argv);
         return appendEntries(QByteArray(argv[2]).toInt());
+    }
+    if (argc == 3 && qstrcmp(argv[1], "--append-on-full-disk") == 0) {
+        QCoreApplication app(argc, argv);
+        return appendOnFullDisk(QByteArray(argv[2]).toInt());
+    }
+    if (argc == 3 && qstrcmp(argv[1], "--append-one") == 0) {
+        QCoreApplication app(argc, argv);
+        return appendOne(QString::fromUtf8(argv[2]));
     }
     if (argc == 2 && qstrcmp(argv[1], "--append-until-killed") == 0) {
         // A child started by the kill case: same HOME as its parent.

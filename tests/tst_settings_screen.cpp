@@ -13,6 +13,9 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPointer>
 #include <QQmlContext>
 #include <QQmlExpression>
@@ -389,6 +392,121 @@ private Q_SLOTS:
         QCOMPARE(m_driver->currentPage()->objectName(), QStringLiteral("settingsScreen"));
         QCOMPARE(fieldText(QStringLiteral("API Key")), QStringLiteral("key"));
         QCOMPARE(storedText(QStringLiteral("character_id")), QVariant());
+    }
+
+    // The store as a researcher left it: every key away from its default.
+    void storeAConfiguredStudy()
+    {
+        awaitTask(store().setText(QStringLiteral("api_key"), QStringLiteral("key")));
+        awaitTask(store().setText(QStringLiteral("character_id"), QStringLiteral("c1")));
+        storeCharacter(QStringLiteral("c1"), QStringLiteral("One"), QStringLiteral("Begin"));
+        storeCharacter(QStringLiteral("c2"), QStringLiteral("Two"), QStringLiteral("Hello"));
+        awaitTask(store().setBoolean(QStringLiteral("save_conversations"), true));
+        awaitTask(store().setBoolean(QStringLiteral("supervised_mode"), true));
+        awaitTask(store().setBoolean(QStringLiteral("timed_experiment_enabled"), true));
+        awaitTask(store().setInteger(QStringLiteral("experiment_duration_minutes"), 20));
+        awaitTask(store().setBoolean(QStringLiteral("deepl_enabled"), true));
+        awaitTask(store().setText(QStringLiteral("deepl_api_key"), QStringLiteral("dk")));
+        awaitTask(store().setBoolean(QStringLiteral("deepl_use_free"), false));
+        awaitTask(store().setText(QStringLiteral("deepl_source_lang"), QStringLiteral("DE")));
+        awaitTask(store().setText(QStringLiteral("deepl_target_lang"), QStringLiteral("FR")));
+    }
+
+    static QJsonObject preferenceFile()
+    {
+        QFile file(TestEnvironment::preferencesPath());
+        return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object() : QJsonObject();
+    }
+
+    void aFormThatDidNotLoadNeverOverwritesTheStore_data()
+    {
+        QTest::addColumn<QString>("brokenKey"); // empty: the credential store is at fault
+        QTest::addColumn<QJsonValue>("wrongKind");
+        const QList<std::pair<const char *, QJsonValue>> wrongKinds = {
+            {"character_id", 7},
+            {"save_conversations", QStringLiteral("yes")},
+            {"saved_characters", 3},
+            {"supervised_mode", QStringLiteral("on")},
+            {"timed_experiment_enabled", 1},
+            {"experiment_duration_minutes", QStringLiteral("ten")},
+            {"character_names_json", QJsonArray{1}},
+            {"character_initial_prompts_json", QJsonObject{{"c1", "x"}}},
+            {"deepl_enabled", QStringLiteral("true")},
+            {"deepl_use_free", 0},
+            {"deepl_source_lang", 5},
+            {"deepl_target_lang", true},
+        };
+        for (const auto &[key, value] : wrongKinds)
+            QTest::addRow("%s of another kind", key) << QString::fromLatin1(key) << value;
+        QTest::newRow("slow credential store") << QString() << QJsonValue(QStringLiteral("slow"));
+        QTest::newRow("credential store missing") << QString() << QJsonValue(QStringLiteral("missing"));
+    }
+
+    void aFormThatDidNotLoadNeverOverwritesTheStore()
+    {
+        QFETCH(QString, brokenKey);
+        QFETCH(QJsonValue, wrongKind);
+        storeAConfiguredStudy();
+        if (!brokenKey.isEmpty()) {
+            QJsonObject broken = preferenceFile();
+            broken.insert(brokenKey, wrongKind);
+            QFile file(TestEnvironment::preferencesPath());
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(QJsonDocument(broken).toJson());
+        } else if (wrongKind == QJsonValue(QStringLiteral("slow"))) {
+            TestEnvironment::secrets()->readDelay = std::chrono::seconds(2);
+        } else {
+            TestEnvironment::secrets()->available = false;
+        }
+        const QJsonObject fileBefore = preferenceFile();
+        const auto secretsBefore = TestEnvironment::secrets()->secrets;
+        OPEN_SETTINGS();
+
+        if (brokenKey.isEmpty()) {
+            // Nothing is written while the form holds defaults, and the page says why.
+            QVERIFY(!control(QStringLiteral("Save Settings"))->isEnabled());
+            const QString status = wrongKind == QJsonValue(QStringLiteral("slow"))
+                ? QStringLiteral("Loading settings…")
+                : QStringLiteral("Error loading settings: Exception: The system credential store is not available (test)");
+            QTRY_COMPARE(m_driver->byObjectName(QStringLiteral("loadStatus"))->property("text").toString(), status);
+            QVERIFY(QMetaObject::invokeMethod(m_state, "_saveSettings"));
+            QTest::qWait(200);
+            QCOMPARE(preferenceFile(), fileBefore);
+            QCOMPARE(TestEnvironment::secrets()->secrets, secretsBefore);
+            if (wrongKind == QJsonValue(QStringLiteral("missing")))
+                return;
+            // Once loaded, the form holds the stored values and saves them unchanged.
+            QTRY_VERIFY_WITH_TIMEOUT(control(QStringLiteral("Save Settings"))->isEnabled(), 5000);
+            QVERIFY(!m_driver->byObjectName(QStringLiteral("loadStatus")));
+        } else {
+            // Reported once, naming the key; the rest of the form is the stored study.
+            QTRY_VERIFY(Notifier::instance()->isShown());
+            QCOMPARE(Notifier::instance()->kind(), Notifier::Error);
+            QVERIFY2(Notifier::instance()->text().startsWith(
+                         QStringLiteral("Error loading settings: Exception: The preference \"%1\"").arg(brokenKey)),
+                     qPrintable(Notifier::instance()->text()));
+            QTRY_VERIFY(control(QStringLiteral("Save Settings"))->isEnabled());
+        }
+        Notifier::instance()->dismiss();
+        click(QStringLiteral("Save Settings"));
+        expectNotification(QStringLiteral("Settings saved successfully!"), Notifier::Success);
+
+        // Every key but the broken one holds what it held; the broken one is readable again.
+        QJsonObject fileAfter = preferenceFile();
+        QJsonObject expected = fileBefore;
+        if (!brokenKey.isEmpty()) {
+            QVERIFY2(fileAfter.value(brokenKey) != wrongKind, qPrintable(brokenKey));
+            expected.remove(brokenKey);
+            fileAfter.remove(brokenKey);
+        }
+        QCOMPARE(fileAfter, expected);
+        QCOMPARE(TestEnvironment::secrets()->secrets, secretsBefore);
+        m_driver.reset();
+        TestEnvironment::secrets()->readDelay = {};
+        Notifier::instance()->dismiss();
+        OPEN_SETTINGS();
+        QTest::qWait(100);
+        QVERIFY2(!Notifier::instance()->isShown(), qPrintable(Notifier::instance()->text()));
     }
 
     // ---- The character panel ---------------------------------------------------

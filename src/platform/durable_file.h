@@ -15,4 +15,8 @@ namespace DurableFile {
 /// Appends from several processes are serialised by a lock on the file itself.
 QString append(const QString &path, const QByteArray &bytes);
 
+/// The hidden note beside `path` in which an append records what it is about
+/// to write; it belongs to the file and goes when the file is deleted.
+QString notePath(const QString &path);
+
 } // namespace DurableFile

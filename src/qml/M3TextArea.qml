@@ -4,7 +4,10 @@ import QtQuick.Templates as T
 import Parlavox
 
 // Outlined multi-line text field that grows with its content.
-//   text: the content
+//   text: what the field is to hold; it replaces the content unless that is it
+//     already. Bind it two-way through exactText: text: x; onExactTextChanged: x = exactText
+//   exactText: the content exactly as entered. TextEdit's own text turns a
+//     no-break space into a space and a line separator into a line break.
 //   label: floating label and accessible name; placeholderText: hint
 //   maximumLineCount: grows up to this many lines, then scrolls (0: no limit)
 //   submitOnEnter: Enter emits submitted() instead of a new line; Shift+Enter
@@ -13,7 +16,8 @@ import Parlavox
 Item {
     id: root
 
-    property alias text: area.text
+    property string text
+    property string exactText
     property string label
     property alias placeholderText: area.placeholderText
     property int maximumLineCount: 0
@@ -22,6 +26,9 @@ Item {
     readonly property bool floated: area.activeFocus || area.text.length > 0 || area.preeditText.length > 0
 
     signal submitted()
+
+    onTextChanged: if (text !== exactText) area.text = text
+    Component.onCompleted: if (text !== exactText) area.text = text
 
     readonly property real lineHeight: area.lineCount > 0 ? area.contentHeight / area.lineCount : fontMetrics.height
     readonly property int visibleLines: maximumLineCount > 0 ? Math.min(Math.max(1, area.lineCount), maximumLineCount)
@@ -74,15 +81,26 @@ Item {
             selectByMouse: true
             activeFocusOnTab: true
 
+            onTextChanged: root.exactText = ExactText.of(textDocument)
+
             Accessible.name: root.label.length > 0 ? root.label : placeholderText
             Accessible.description: root.label.length > 0 ? placeholderText : ""
 
             Keys.onPressed: event => {
                 const enter = event.key === Qt.Key_Return || event.key === Qt.Key_Enter;
-                if (enter && root.submitOnEnter && !(event.modifiers & Qt.ShiftModifier)) {
-                    event.accepted = true;
+                if (!enter)
+                    return;
+                event.accepted = true;
+                if (root.submitOnEnter && !(event.modifiers & Qt.ShiftModifier)) {
                     root.submitted();
+                    return;
                 }
+                // TextEdit would make Shift+Enter a line separator (U+2028), which
+                // reaches the text as such: a line break is what was asked for.
+                remove(selectionStart, selectionEnd);
+                const at = cursorPosition;
+                insert(at, "\n");
+                cursorPosition = at + 1;
             }
 
             Text {

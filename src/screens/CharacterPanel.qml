@@ -47,7 +47,7 @@ M3SectionCard {
         label: "Initial Prompt (optional)"
         placeholderText: "First message sent when using Supervised Mode"
         text: root.screenState.newCharacterPromptController
-        onTextChanged: root.screenState.newCharacterPromptController = text
+        onExactTextChanged: root.screenState.newCharacterPromptController = exactText
     }
 
     Text {

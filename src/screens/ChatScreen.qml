@@ -404,7 +404,7 @@ QQC2.Page {
                     maximumLineCount: 5
                     submitOnEnter: true
                     text: screenState.messageText
-                    onTextChanged: screenState.messageText = text
+                    onExactTextChanged: screenState.messageText = exactText
                     onSubmitted: screenState._sendMessage()
                 }
 

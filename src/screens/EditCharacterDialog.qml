@@ -11,6 +11,8 @@ SettingsDialog {
 
     // The ID the dialog was opened for; the field may change it.
     property string characterId
+    // The prompt field's content, kept both ways like every multi-line field's.
+    property string prompt
 
     signal saveRequested(string id, string newId, string name, string prompt)
 
@@ -18,13 +20,13 @@ SettingsDialog {
         characterId = id;
         idField.text = id;
         nameField.text = name;
-        promptField.text = prompt;
+        root.prompt = prompt;
         open();
     }
 
     function save() {
         close();
-        saveRequested(characterId, idField.text, nameField.text, promptField.text);
+        saveRequested(characterId, idField.text, nameField.text, root.prompt);
     }
 
     objectName: "editCharacterDialog"
@@ -79,6 +81,8 @@ SettingsDialog {
                 Layout.fillWidth: true
                 label: "Initial Prompt"
                 placeholderText: "Optional first-turn prompt (used in Supervised Mode)"
+                text: root.prompt
+                onExactTextChanged: root.prompt = exactText
             }
         }
     }

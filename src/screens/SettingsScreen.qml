@@ -62,6 +62,8 @@ QQC2.Page {
             }
 
             M3IconButton {
+                // Saving a form that never loaded would write its defaults over the stored settings.
+                enabled: screenState.loaded
                 iconName: "save"
                 toolTip: "Save Settings"
                 iconColor: Theme.onSurfaceVariant
@@ -91,6 +93,21 @@ QQC2.Page {
 
             Item {
                 implicitHeight: 0
+            }
+
+            Text {
+                objectName: "loadStatus"
+                Layout.fillWidth: true
+                Layout.leftMargin: 16
+                Layout.rightMargin: 16
+                visible: text !== ""
+                text: screenState.loading ? "Loading settings…"
+                    : screenState.loadFailure !== "" ? "Error loading settings: " + screenState.loadFailure : ""
+                color: screenState.loadFailure !== "" ? Theme.error : Theme.onSurfaceVariant
+                font.pixelSize: 14
+                wrapMode: Text.Wrap
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
 
             M3SectionCard {
@@ -157,7 +174,7 @@ QQC2.Page {
                     label: "Initial Prompt"
                     placeholderText: "Optional system-style message to send as the first turn when supervised mode is enabled"
                     text: screenState.initialPromptController
-                    onTextChanged: screenState.initialPromptController = text
+                    onExactTextChanged: screenState.initialPromptController = exactText
                 }
 
                 SettingsNoteLabel {

@@ -2,6 +2,7 @@
 #include "screens/settings_screen.h"
 
 #include "app/notifier.h"
+#include "platform/durable_file.h"
 #include "services/convai_service.h"
 #include "services/endpoints.h"
 #include "services/failure.h"
@@ -56,24 +57,74 @@ bool isLogFileName(const QString &name)
     return pattern.match(name).hasMatch();
 }
 
-/// Deletes the log files in the folder, then the folder if nothing else is in it.
-/// Yields the platform's complaint about the first file it could not delete.
+/// Deletes the log files in the folder with the notes the writer keeps beside
+/// them, then the folder if nothing else is in it. Goes on past a file it cannot
+/// delete, and yields the platform's complaint about the first such file.
 QString deleteLogFiles(const QString &folderPath)
 {
     QDir folder(folderPath);
     if (!folder.exists())
         return {};
+    QStringList refused;
     const QStringList files = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QString &name : files) {
         if (!isLogFileName(name))
             continue;
-        QFile file(folder.filePath(name));
-        if (!file.remove())
-            return file.fileName() + QStringLiteral(": ") + file.errorString();
+        for (const QString &path : {DurableFile::notePath(folder.filePath(name)), folder.filePath(name)}) {
+            QFile file(path);
+            if (file.exists() && !file.remove())
+                refused.append(file.fileName() + QStringLiteral(": ") + file.errorString());
+        }
     }
+    if (!refused.isEmpty())
+        return refused.size() == 1 ? refused.first()
+                                   : QStringLiteral("%1 (and %2 more)").arg(refused.first()).arg(refused.size() - 1);
     if (folder.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
         QDir().rmdir(folderPath);
     return {};
+}
+
+// What one load of the form could not read. A key holding another kind is shown
+// with its default and may be saved over; a secret that could not be read
+// (the credential store failed) leaves nothing that is safe to save.
+struct LoadReport {
+    QStringList failures;
+    QStringList unreadableKeys;
+    bool secretUnreadable = false;
+};
+
+void noteUnreadable(LoadReport &report, const QString &key, const std::exception &e)
+{
+    // Both secrets fail alike when the credential store does: say it once.
+    if (!report.failures.contains(failureText(e)))
+        report.failures.append(failureText(e));
+    if (PreferenceStore::isSecretKey(key))
+        report.secretUnreadable = true;
+    else
+        report.unreadableKeys.append(key);
+}
+
+template<typename T>
+QCoro::Task<T> readOr(QCoro::Task<T> read, QString key, LoadReport &report, T fallback = T())
+{
+    try {
+        co_return co_await std::move(read);
+    } catch (const std::exception &e) {
+        noteUnreadable(report, key, e);
+        co_return fallback;
+    }
+}
+
+template<typename T>
+QCoro::Task<T> readOr(QCoro::Task<std::optional<T>> read, QString key, LoadReport &report, T fallback = T())
+{
+    try {
+        const std::optional<T> value = co_await std::move(read);
+        co_return value.value_or(fallback);
+    } catch (const std::exception &e) {
+        noteUnreadable(report, key, e);
+        co_return fallback;
+    }
 }
 
 QVariantMap toVariantMap(const OrderedTextMap &map)
@@ -185,31 +236,59 @@ QCoro::Task<> SettingsScreenState::loadSettingsTask()
     QPointer guard(this);
     const auto convai = _convaiService;
     const auto storage = _storageService;
+    if (!m_loaded)
+        setLoadState(true, false);
 
-    co_await convai->loadSettings();
+    LoadReport report;
+    QString apiKey;
+    QString characterId;
+    bool convaiLoaded = true;
+    try {
+        co_await convai->loadSettings();
+        apiKey = convai->apiKey();
+        characterId = convai->characterId();
+    } catch (const std::exception &) {
+        convaiLoaded = false;
+    }
+    if (!convaiLoaded) {
+        // Read the two keys one by one, to learn which of them is at fault.
+        apiKey = co_await readOr(store().text(QStringLiteral("api_key")), QStringLiteral("api_key"), report);
+        characterId = co_await readOr(store().text(QStringLiteral("character_id")), QStringLiteral("character_id"), report);
+    }
+    const bool saveConversations = co_await readOr(storage->isSavingEnabled(), QStringLiteral("save_conversations"), report);
+    const QStringList savedCharacters =
+        co_await readOr(convai->getSavedCharacters(), ConvaiService::savedCharactersKey, report);
+    const bool supervisedMode = co_await readOr(convai->isSupervisedModeEnabled(), QStringLiteral("supervised_mode"), report);
+    const bool timedExperimentEnabled =
+        co_await readOr(convai->isTimedExperimentEnabled(), QStringLiteral("timed_experiment_enabled"), report);
+    const int experimentDurationMinutes =
+        co_await readOr(convai->getExperimentDurationMinutes(), QStringLiteral("experiment_duration_minutes"), report, 5);
+    const OrderedTextMap characterNames = co_await readOr(convai->getAllCharacterNames(), ConvaiService::namesKey, report);
+    const QString initialPrompt =
+        co_await readOr(convai->getCharacterInitialPrompt(characterId), ConvaiService::promptsKey, report);
+
+    const bool deeplEnabled = co_await readOr(store().boolean(QStringLiteral("deepl_enabled")), QStringLiteral("deepl_enabled"), report);
+    const QString deeplApiKey =
+        co_await readOr(store().text(QStringLiteral("deepl_api_key")), QStringLiteral("deepl_api_key"), report);
+    const bool deeplUseFree =
+        co_await readOr(store().boolean(QStringLiteral("deepl_use_free")), QStringLiteral("deepl_use_free"), report, true);
+    const QString deeplSourceLang = co_await readOr(store().text(QStringLiteral("deepl_source_lang")),
+                                                    QStringLiteral("deepl_source_lang"), report, QStringLiteral("AUTO"));
+    const QString deeplTargetLang = co_await readOr(store().text(QStringLiteral("deepl_target_lang")),
+                                                    QStringLiteral("deepl_target_lang"), report, QStringLiteral("EN"));
     if (!guard)
         co_return;
-    setText(_apiKeyController, convai->apiKey(), &SettingsScreenState::apiKeyControllerChanged);
-    setText(_characterIdController, convai->characterId(), &SettingsScreenState::characterIdControllerChanged);
-
-    const bool saveConversations = co_await storage->isSavingEnabled();
-    const QStringList savedCharacters = co_await convai->getSavedCharacters();
-    const bool supervisedMode = co_await convai->isSupervisedModeEnabled();
-    const bool timedExperimentEnabled = co_await convai->isTimedExperimentEnabled();
-    const int experimentDurationMinutes = co_await convai->getExperimentDurationMinutes();
-    const OrderedTextMap characterNames = co_await convai->getAllCharacterNames();
-    const QString initialPrompt = co_await convai->getCharacterInitialPrompt(convai->characterId());
-
-    const bool deeplEnabled = (co_await store().boolean(QStringLiteral("deepl_enabled"))).value_or(false);
-    const QString deeplApiKey = (co_await store().text(QStringLiteral("deepl_api_key"))).value_or(QString());
-    const bool deeplUseFree = (co_await store().boolean(QStringLiteral("deepl_use_free"))).value_or(true);
-    const QString deeplSourceLang =
-        (co_await store().text(QStringLiteral("deepl_source_lang"))).value_or(QStringLiteral("AUTO"));
-    const QString deeplTargetLang =
-        (co_await store().text(QStringLiteral("deepl_target_lang"))).value_or(QStringLiteral("EN"));
-    if (!guard)
+    reportLoadFailures(report.failures);
+    // A secret that could not be read would be saved as empty: the form stays as it was.
+    if (report.secretUnreadable) {
+        m_loadFailure = report.failures.join(QStringLiteral("; "));
+        setLoadState(false, m_loaded);
         co_return;
+    }
+    m_unreadableKeys = report.unreadableKeys;
 
+    setText(_apiKeyController, apiKey, &SettingsScreenState::apiKeyControllerChanged);
+    setText(_characterIdController, characterId, &SettingsScreenState::characterIdControllerChanged);
     setFlag(_saveConversations, saveConversations, &SettingsScreenState::saveConversationsChanged);
     setSavedCharacters(savedCharacters);
     setFlag(_supervisedMode, supervisedMode, &SettingsScreenState::supervisedModeChanged);
@@ -229,7 +308,32 @@ QCoro::Task<> SettingsScreenState::loadSettingsTask()
 
     const QString currentName = _characterNames.value(_characterIdController.trimmed()).toString();
     setText(_characterNameController, currentName, &SettingsScreenState::characterNameControllerChanged);
+    setLoadState(false, true);
     Q_EMIT settingsLoaded();
+}
+
+void SettingsScreenState::setLoadState(bool loading, bool loaded)
+{
+    if (loading == m_loading && loaded == m_loaded)
+        return;
+    m_loading = loading;
+    m_loaded = loaded;
+    Q_EMIT loadStateChanged();
+}
+
+// Each distinct failure is shown once per page, not again at every reload.
+void SettingsScreenState::reportLoadFailures(const QStringList &failures)
+{
+    QStringList fresh;
+    for (const QString &failure : failures) {
+        if (!m_reportedLoadFailures.contains(failure))
+            fresh.append(failure);
+    }
+    if (fresh.isEmpty())
+        return;
+    m_reportedLoadFailures += fresh;
+    Notifier::instance()->show(QStringLiteral("Error loading settings: ") + fresh.join(QStringLiteral("; ")),
+                               Notifier::Error);
 }
 
 void SettingsScreenState::_saveSettings()
@@ -241,6 +345,12 @@ void SettingsScreenState::_saveSettings()
 QCoro::Task<> SettingsScreenState::saveSettingsTask()
 {
     QPointer guard(this);
+    if (!m_loaded) {
+        Notifier::instance()->show(m_loading ? QStringLiteral("Settings are still loading; nothing was saved")
+                                              : QStringLiteral("Error loading settings: ") + m_loadFailure,
+                                   Notifier::Error);
+        co_return;
+    }
     const auto convai = _convaiService;
     const auto storage = _storageService;
     // The form as it stood when the user pressed save; later edits belong to the next save.
@@ -257,6 +367,7 @@ QCoro::Task<> SettingsScreenState::saveSettingsTask()
     const bool deeplUseFree = _deeplUseFree;
     const QString deeplSourceLang = _deeplSourceLang.toUpper();
     const QString deeplTargetLang = _deeplTargetLang.toUpper();
+    const QStringList unreadableKeys = m_unreadableKeys;
 
     try {
         co_await convai->saveSettings(apiKey, characterId);
@@ -270,6 +381,9 @@ QCoro::Task<> SettingsScreenState::saveSettingsTask()
         co_await store().setText(QStringLiteral("deepl_source_lang"), deeplSourceLang);
         co_await store().setText(QStringLiteral("deepl_target_lang"), deeplTargetLang);
         if (!characterId.isEmpty()) {
+            // The form showed these empty; saving it is what repairs them.
+            for (const QString &key : unreadableKeys)
+                co_await ConvaiService::clearRegistryKey(key);
             co_await convai->saveCharacter(characterId);
             co_await convai->setCharacterName(characterId, characterName);
             co_await convai->setCharacterInitialPrompt(characterId, initialPrompt);

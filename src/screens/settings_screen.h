@@ -54,6 +54,12 @@ class SettingsScreenState : public QObject, public QQmlParserStatus
     /// changed are reported, so a reload does not rebuild a long list for nothing.
     Q_PROPERTY(CharacterListModel *savedCharacterModel READ savedCharacterModel CONSTANT)
     Q_PROPERTY(bool showApiKey MEMBER _showApiKey NOTIFY showApiKeyChanged)
+    /// Until a load has succeeded the form holds defaults, not the stored values,
+    /// and saving it would write those over the researcher's settings.
+    Q_PROPERTY(bool loaded READ loaded NOTIFY loadStateChanged)
+    Q_PROPERTY(bool loading READ loading NOTIFY loadStateChanged)
+    /// Why the form could not be loaded; empty once it has been.
+    Q_PROPERTY(QString loadFailure READ loadFailure NOTIFY loadStateChanged)
 
     /// The duration drop-down's entries: the fixed choices, plus a stored value
     /// that is none of them so that it can still be shown.
@@ -77,6 +83,9 @@ public:
     QStringList savedCharacters() const { return _savedCharacters; }
     QVariantMap characterNames() const { return _characterNames; }
     CharacterListModel *savedCharacterModel() const { return m_savedCharacterModel; }
+    bool loaded() const { return m_loaded; }
+    bool loading() const { return m_loading; }
+    QString loadFailure() const { return m_loaded ? QString() : m_loadFailure; }
     QList<int> experimentDurationChoices() const;
     static QString deeplFreeHost();
     static QString monospaceFamily();
@@ -135,6 +144,7 @@ Q_SIGNALS:
     /// A load of the form from the store has finished (and was applied).
     void settingsLoaded();
     void showApiKeyChanged();
+    void loadStateChanged();
 
     /// A save stored both Convai values: the page gives way to a new chat.
     void chatRequested();
@@ -156,6 +166,9 @@ private:
     QCoro::Task<> resetAllDataTask();
     QCoro::Task<> showChatDirectoryTask();
 
+    void setLoadState(bool loading, bool loaded);
+    void reportLoadFailures(const QStringList &failures);
+    QCoro::Task<> overwriteUnreadableRegistryKeys();
     void setText(QString &field, const QString &value, void (SettingsScreenState::*changed)());
     void setFlag(bool &field, bool value, void (SettingsScreenState::*changed)());
     void clearForm();
@@ -182,4 +195,11 @@ private:
     QVariantMap _characterNames;
     CharacterListModel *m_savedCharacterModel;
     bool _showApiKey = false;
+    bool m_loading = false;
+    bool m_loaded = false;
+    /// Keys the last load found holding another kind; saving may write over them.
+    QStringList m_unreadableKeys;
+    QStringList m_reportedLoadFailures;
+    /// Why the form could not be loaded, while it cannot.
+    QString m_loadFailure;
 };

@@ -3,24 +3,23 @@
 
 #include "services/convai_reply.h"
 #include "services/failure.h"
+#include "services/http_client.h"
 #include "services/preference_store.h"
 
 #include <QCoroNetwork>
 #include <QHttpMultiPart>
 #include <QJsonObject>
 #include <QCoreApplication>
-#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QScopedPointer>
 #include <algorithm>
 #include <optional>
 
 namespace {
 
-const QString savedCharactersKey = QStringLiteral("saved_characters");
-const QString namesKey = QStringLiteral("character_names_json");
-const QString promptsKey = QStringLiteral("character_initial_prompts_json");
+const QString &savedCharactersKey = ConvaiService::savedCharactersKey;
+const QString &namesKey = ConvaiService::namesKey;
+const QString &promptsKey = ConvaiService::promptsKey;
 
 PreferenceStore &store()
 {
@@ -129,8 +128,8 @@ Failure networkFailure(const QNetworkReply &reply, std::chrono::milliseconds tim
 QCoro::Task<RawReply> post(QNetworkRequest request, std::unique_ptr<QHttpMultiPart> form,
                            std::chrono::milliseconds timeout)
 {
-    // Both are deleted later, not here: this frame may end inside the reply's own finished signal.
-    const std::unique_ptr<QNetworkAccessManager, QScopedPointerDeleteLater> manager(new QNetworkAccessManager);
+    // The reply goes later too: this frame may end inside its own finished signal.
+    const HttpClient::Manager manager = HttpClient::newManager();
     request.setTransferTimeout(static_cast<int>(timeout.count()));
     const std::unique_ptr<QNetworkReply, QScopedPointerDeleteLater> reply(manager->post(request, form.get()));
     form.release()->setParent(reply.get());
@@ -311,6 +310,14 @@ QCoro::Task<> ConvaiService::setCharacterInitialPrompt(QString characterId, QStr
     co_await _setCharacterInitialPromptsMap(std::move(prompts));
 }
 
+QCoro::Task<> ConvaiService::clearRegistryKey(QString key)
+{
+    if (key == savedCharactersKey)
+        co_await store().setTextList(key, {});
+    else if (key == namesKey || key == promptsKey)
+        co_await writeMap(key, {});
+}
+
 QCoro::Task<OrderedTextMap> ConvaiService::_getCharacterNamesMap()
 {
     return readMap(namesKey);
@@ -348,7 +355,7 @@ QCoro::Task<QString> ConvaiService::sendMessage(QString text)
 QCoro::Task<QString> ConvaiService::exchangeTurn(QString text)
 {
     const auto self = shared_from_this();
-    QNetworkRequest request(m_apiBase.resolved(QUrl(QStringLiteral("/character/getResponse"))));
+    QNetworkRequest request = HttpClient::request(m_apiBase.resolved(QUrl(QStringLiteral("/character/getResponse"))));
     request.setRawHeader("CONVAI-API-KEY", m_apiKey.toUtf8());
     // HTTP/2 has no reason phrase, and a failed turn reports the server's own.
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);

@@ -42,6 +42,9 @@ public:
     QCoro::Task<> setExperimentDurationMinutes(int minutes);
 
     // Character registry.
+    static inline const QString savedCharactersKey = QStringLiteral("saved_characters");
+    static inline const QString namesKey = QStringLiteral("character_names_json");
+    static inline const QString promptsKey = QStringLiteral("character_initial_prompts_json");
     QCoro::Task<QStringList> getSavedCharacters();
     QCoro::Task<> saveCharacter(QString characterId);
     QCoro::Task<> removeCharacter(QString characterId);
@@ -51,6 +54,9 @@ public:
     QCoro::Task<> setCharacterName(QString characterId, QString name);
     QCoro::Task<QString> getCharacterInitialPrompt(QString characterId);
     QCoro::Task<> setCharacterInitialPrompt(QString characterId, QString prompt);
+    /// Writes an empty value of the right kind over one of the three registry keys,
+    /// for a page that could not read it and is told to save over it.
+    static QCoro::Task<> clearRegistryKey(QString key);
 
     // Conversation.
     /// Sends one turn and yields the character's reply text.

@@ -2,12 +2,10 @@
 #include "services/deepl_service.h"
 
 #include "services/endpoints.h"
+#include "services/http_client.h"
 
 #include <QCoroNetwork>
-#include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QScopedPointer>
 #include <memory>
 #include <nlohmann/json.hpp>
 
@@ -96,17 +94,14 @@ QCoro::Task<std::optional<QString>> DeepLService::translateText(QString authKey,
         co_return std::nullopt;
 
     try {
-        QNetworkRequest request(translateUrl(useFreeApi ? m_freeApiBase : m_paidApiBase));
+        QNetworkRequest request = HttpClient::request(translateUrl(useFreeApi ? m_freeApiBase : m_paidApiBase));
         request.setRawHeader("Authorization", QByteArrayLiteral("DeepL-Auth-Key ") + authKey.toUtf8());
         request.setRawHeader("Content-Type", "application/x-www-form-urlencoded; charset=utf-8");
         request.setTransferTimeout(m_transferTimeoutMs);
         const QByteArray body = requestBody(sourceLang, targetLang, sourceText);
 
         // Nothing of `this` is touched after the wait: the service may be gone.
-        // The manager goes later, not with the frame: the wait can end inside the
-        // reply's own signal (a transfer time-out), and the manager deletes its
-        // replies, so destroying it there would pull the reply from under itself.
-        const std::unique_ptr<QNetworkAccessManager, QScopedPointerDeleteLater> network(new QNetworkAccessManager);
+        const HttpClient::Manager network = HttpClient::newManager();
         std::unique_ptr<QNetworkReply, QScopedPointerDeleteLater> reply(network->post(request, body));
         co_await reply.get();
 

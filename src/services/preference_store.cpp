@@ -34,9 +34,12 @@ struct FileResult {
     QString error;
 };
 
+const QString corruptCopySuffix = QStringLiteral(".corrupt-");
+
 // A file that does not parse is moved aside rather than overwritten, so whatever
-// it held can still be recovered by hand.
-FileResult readFile(const QString &path)
+// it held can still be recovered by hand. While it cannot be moved, a writer
+// leaves it alone (`keepUnreadable`) and fails instead.
+FileResult readFile(const QString &path, bool keepUnreadable = false)
 {
     QFile file(path);
     if (!file.exists())
@@ -51,12 +54,30 @@ FileResult readFile(const QString &path)
     if (parseError.error == QJsonParseError::NoError && document.isObject())
         return {document.object(), {}};
 
-    const QString aside = path + QStringLiteral(".corrupt-")
+    const QString aside = path + corruptCopySuffix
         + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmsszzz"));
-    if (QFile::rename(path, aside))
+    if (QFile::rename(path, aside)) {
         qDebug().noquote() << "Preferences file was unreadable; kept it as" << aside << "and started empty";
-    else
-        qDebug().noquote() << "Preferences file was unreadable and could not be moved aside; started empty";
+        return {};
+    }
+    if (keepUnreadable)
+        return {{}, QStringLiteral("%1 is unreadable and could not be kept aside, so it was not overwritten").arg(path)};
+    qDebug().noquote() << "Preferences file was unreadable and could not be moved aside; started empty";
+    return {};
+}
+
+// The copies kept aside hold old settings, character names and prompts: a reset
+// takes them too.
+QString removeCorruptCopies(const QString &path)
+{
+    const QFileInfo info(path);
+    QDir folder = info.dir();
+    const QStringList copies = folder.entryList({info.fileName() + corruptCopySuffix + QLatin1Char('*')}, QDir::Files | QDir::Hidden);
+    for (const QString &name : copies) {
+        QFile copy(folder.filePath(name));
+        if (!copy.remove())
+            return QStringLiteral("Could not delete %1: %2").arg(copy.fileName(), copy.errorString());
+    }
     return {};
 }
 
@@ -74,11 +95,12 @@ FileResult writeFile(const QString &path, const PreferenceStore::Change &change)
     if (!lock.tryLock(30000))
         return {{}, QStringLiteral("Could not lock %1 (another copy of the program may be stuck)").arg(path)};
 
-    FileResult current = readFile(path);
+    const bool clearing = change.kind == PreferenceStore::Change::ClearAll;
+    FileResult current = readFile(path, !clearing);
     if (!current.error.isEmpty())
         return current;
 
-    if (change.kind == PreferenceStore::Change::ClearAll)
+    if (clearing)
         current.content = QJsonObject();
     else if (change.value.isUndefined())
         current.content.remove(change.key);
@@ -91,6 +113,8 @@ FileResult writeFile(const QString &path, const PreferenceStore::Change &change)
     file.write(QJsonDocument(current.content).toJson(QJsonDocument::Indented));
     if (!file.commit())
         return {{}, QStringLiteral("Could not write %1: %2").arg(path, file.errorString())};
+    if (clearing)
+        current.error = removeCorruptCopies(path);
     return current;
 }
 } // namespace

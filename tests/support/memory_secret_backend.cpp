@@ -3,6 +3,8 @@
 
 #include "services/failure.h"
 
+#include <QCoroTimer>
+
 namespace {
 
 void check(bool available)
@@ -15,6 +17,8 @@ void check(bool available)
 
 QCoro::Task<std::optional<QString>> MemorySecretBackend::read(QString key)
 {
+    if (readDelay.count() > 0)
+        co_await QCoro::sleepFor(readDelay);
     check(available);
     if (!secrets.contains(key))
         co_return std::nullopt;

@@ -4,6 +4,7 @@
 #include "services/secret_backend.h"
 
 #include <QHash>
+#include <chrono>
 
 /// A credential store in memory, so most tests need no D-Bus session. Setting
 /// `available` to false makes every call fail the way a missing store does.
@@ -16,4 +17,6 @@ public:
 
     QHash<QString, QString> secrets;
     bool available = true;
+    /// Each read answers after this long, as a credential store that is slow to unlock does.
+    std::chrono::milliseconds readDelay{0};
 };

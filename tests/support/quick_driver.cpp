@@ -102,6 +102,11 @@ void QuickDriver::type(QQuickItem *item, const QString &text) const
 {
     click(item);
     item->forceActiveFocus();
+    typeKeys(text);
+}
+
+void QuickDriver::typeKeys(const QString &text) const
+{
     for (const QChar ch : text) {
         if (ch.unicode() >= 0x20 && ch.unicode() < 0x7f)
             QTest::keyClick(m_window, ch.toLatin1());

@@ -35,6 +35,8 @@ public:
     void click(QQuickItem *item) const;
     /// Clicks the item for focus, then types the text key by key.
     void type(QQuickItem *item, const QString &text) const;
+    /// Types the text key by key into whatever has the focus.
+    void typeKeys(const QString &text) const;
     void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const;
 
 private:

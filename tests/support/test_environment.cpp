@@ -88,6 +88,7 @@ void resetStore()
     store.reload();
     memorySecrets()->secrets.clear();
     memorySecrets()->available = true;
+    memorySecrets()->readDelay = {};
 }
 
 } // namespace TestEnvironment
