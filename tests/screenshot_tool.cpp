@@ -376,5 +376,5 @@ int main(int argc, char *argv[])
     }
     if (qmlWarnings > 0)
         qWarning("%d QML warning(s) were printed", qmlWarnings);
-    return failures == 0 && qmlWarnings == 0 ? 0 : 1;
+    return TestEnvironment::finishRun(failures == 0 && qmlWarnings == 0 ? 0 : 1);
 }

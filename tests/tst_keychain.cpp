@@ -1,16 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Runs against the real credential store (gnome-keyring in a private D-Bus session).
+#include "app/notifier.h"
+#include "app/platform_registration.h"
 #include "services/convai_service.h"
 #include "services/keychain_secret_backend.h"
 #include "services/preference_store.h"
 #include "support/await_task.h"
+#include "support/quick_driver.h"
 #include "support/test_environment.h"
 
 #include <QCoroTask>
 #include <QDirIterator>
 #include <QFile>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QTest>
+
+#include <cstdio>
 
 class TestKeychain : public QObject
 {
@@ -48,6 +54,22 @@ private Q_SLOTS:
         }
     }
 
+    // The user learns that the credential store is missing, in words, and is
+    // taken to the setup screen; nothing is shown in place of the key.
+    void aMissingSecretServiceIsReportedInWords()
+    {
+        QProcess child;
+        child.start(QStringLiteral("dbus-run-session"),
+                    {QStringLiteral("--config-file=" PARLAVOX_BUS_WITHOUT_SERVICES), QStringLiteral("--"),
+                     QCoreApplication::applicationFilePath(), QStringLiteral("--start-without-secret-service")});
+        QVERIFY(child.waitForFinished(60000));
+        QVERIFY2(child.exitCode() == 0, child.readAllStandardError().constData());
+        const QString shown = QString::fromUtf8(child.readAllStandardOutput());
+        const QString prefix = QStringLiteral("Error loading settings: Exception: The system credential store is not available (");
+        QVERIFY2(shown.startsWith(prefix) && shown.endsWith(QLatin1Char(')')) && shown.size() > prefix.size() + 10,
+                 qPrintable(shown));
+    }
+
     void clearingTheStoreRemovesTheSecrets()
     {
         awaitTask(PreferenceStore::instance().clear());
@@ -58,6 +80,30 @@ private Q_SLOTS:
     }
 };
 
-PARLAVOX_TEST_MAIN(TestKeychain)
+// A child started on a session bus without any Secret Service: the program's
+// own start-up with the real credential store, as on a desktop without a
+// keyring. Prints what the window then tells the user.
+int startWithoutSecretService()
+{
+    registerPlatformFacilities();
+    awaitTask(PreferenceStore::instance().setText(QStringLiteral("character_id"), QStringLiteral("c1")));
+    QuickDriver driver;
+    if (!driver.waitForPage(QStringLiteral("setupScreen"), 30000)
+        || !QTest::qWaitFor([] { return Notifier::instance()->isShown(); }, 30000))
+        return 1;
+    std::fputs(Notifier::instance()->text().toUtf8().constData(), stdout);
+    return 0;
+}
+
+int main(int argc, char *argv[])
+{
+    TestEnvironment::prepare();
+    QGuiApplication app(argc, argv);
+    if (argc == 2 && qstrcmp(argv[1], "--start-without-secret-service") == 0)
+        return TestEnvironment::finishRun(startWithoutSecretService());
+    TestEnvironment::finish();
+    TestKeychain test;
+    return TestEnvironment::finishRun(QTest::qExec(&test, argc, argv));
+}
 
 #include "tst_keychain.moc"

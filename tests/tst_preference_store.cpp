@@ -223,8 +223,12 @@ private Q_SLOTS:
         for (int round = 0; round < 5; ++round) {
             QProcess child;
             child.start(QCoreApplication::applicationFilePath(), {"--write-loop", "experiment_duration_minutes", "100000"});
+            const int before = fileContent().value("experiment_duration_minutes").toInt();
             QVERIFY(child.waitForStarted());
-            QTest::qWait(150 + 40 * round);
+            // Killed while it writes, not before its first write began.
+            QTRY_VERIFY_WITH_TIMEOUT(fileContent().value("experiment_duration_minutes").toInt() != before, 20000);
+            QTest::qWait(10 + 40 * round);
+            QVERIFY2(child.state() == QProcess::Running, child.readAllStandardError().constData());
             child.kill(); // SIGKILL
             QVERIFY(child.waitForFinished());
 
@@ -268,7 +272,7 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     TestEnvironment::finish();
     TestPreferenceStore test;
-    return QTest::qExec(&test, argc, argv);
+    return TestEnvironment::finishRun(QTest::qExec(&test, argc, argv));
 }
 
 #include "tst_preference_store.moc"

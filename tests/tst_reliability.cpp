@@ -6,9 +6,11 @@
 #include "app/notifier.h"
 #include "models/chat_message_model.h"
 #include "screens/chat_screen.h"
+#include "screens/settings_screen.h"
 #include "services/clock.h"
 #include "services/convai_service.h"
 #include "services/endpoints.h"
+#include "services/failure.h"
 #include "services/log_file_name.h"
 #include "services/preference_store.h"
 #include "services/storage_service.h"
@@ -349,6 +351,48 @@ int appendOnFullDisk(int freePages)
     return 0;
 }
 
+// A child started as an ordinary user, whom permissions bind: makes the log
+// folder read-only, then logs one exchange. Prints what the save reported.
+int appendToReadOnlyFolder()
+{
+    const ChildWriter writer;
+    awaitTask(writer.storage->setSavingEnabled(true));
+    QDir().mkpath(chatFolder());
+    QFile::setPermissions(chatFolder(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const QString failure = awaitTask(writer.storage->saveConversation(kKillParticipant, QStringLiteral("u"), QStringLiteral("b")));
+    std::printf("%s\n%s\n", failure.toUtf8().constData(),
+                QDir(chatFolder()).entryList(QDir::Files | QDir::Hidden).join(QLatin1Char(' ')).toUtf8().constData());
+    return 0;
+}
+
+// A child that confirms "Reset All Data" as the settings page does and prints
+// the notification it then shows.
+int resetAllData()
+{
+    const ChildWriter writer;
+    auto *state = new SettingsScreenState;
+    state->_confirmResetAllData();
+    if (!QTest::qWaitFor([] { return Notifier::instance()->isShown(); }, 30000))
+        return 1;
+    std::fputs(Notifier::instance()->text().toUtf8().constData(), stdout);
+    delete state;
+    return 0;
+}
+
+// A child that writes one preference and prints what the store reported.
+int writeOnePreference()
+{
+    const ChildWriter writer;
+    QString failure;
+    try {
+        awaitTask(store().setBoolean(QStringLiteral("supervised_mode"), true));
+    } catch (const std::exception &e) {
+        failure = failureText(e);
+    }
+    std::fputs(failure.toUtf8().constData(), stdout);
+    return 0;
+}
+
 // --- Log faults -------------------------------------------------------------------------
 
 // One step of a log-fault case: an append in a child process whose file system
@@ -409,9 +453,11 @@ private:
         awaitTask(store().setText(QStringLiteral("deepl_target_lang"), target));
     }
 
-    void openChat()
+    void openChat(QSize windowSize = {})
     {
         m_driver = std::make_unique<QuickDriver>();
+        if (windowSize.isValid())
+            m_driver->window()->resize(windowSize);
         QVERIFY(driver().waitForPage(QStringLiteral("chatScreen")));
         QTest::qWait(50); // the settings load finishes first
     }
@@ -427,6 +473,18 @@ private:
     }
 
     QQuickItem *sendButton() const { return m_driver->byAccessibleName(QStringLiteral("Send")); }
+
+    QQuickItem *control(const QString &name) const { return m_driver->control(name); }
+
+    /// Replaces a field's text the way a user does: select all, then type.
+    void replaceText(QQuickItem *field, const QString &text)
+    {
+        QVERIFY(field);
+        driver().click(field);
+        field->forceActiveFocus();
+        driver().pressKey(Qt::Key_A, Qt::ControlModifier);
+        driver().typeKeys(text);
+    }
 
     /// One turn typed and sent the way a participant does it.
     void send(const QString &text)
@@ -497,6 +555,8 @@ private Q_SLOTS:
         Endpoints::overrideForTests(m_convai->url(), m_deepl->url(), m_deepl->url());
         Clock::setForTests([] { return QDateTime(kToday, QTime(9, 5, 7)); });
         QFile::remove(documents()); // a blocker left as a file
+        // A lock that a child refused to delete would hold up every write.
+        QFile::remove(TestEnvironment::preferencesPath() + QStringLiteral(".lock"));
         QDir(documents()).removeRecursively();
     }
 
@@ -929,6 +989,21 @@ private Q_SLOTS:
         QCOMPARE(QDir(chatFolder()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(logPath).fileName()});
     }
 
+    /// Starts this test program as a child whose file system refuses the calls
+    /// named in `refuse` (and kills it inside a write of more than `tearAt` bytes).
+    static void startWithFaults(QProcess &child, const QStringList &arguments, const QString &refuse, int tearAt = -1)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LD_PRELOAD"), QString::fromLocal8Bit(PARLAVOX_FAULT_INJECTION));
+        environment.insert(QStringLiteral("PARLAVOX_REFUSE"), refuse);
+        environment.insert(QStringLiteral("PARLAVOX_TEAR_AT"), QString::number(tearAt));
+        // The sanitizer runtime would otherwise insist on being loaded first.
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                           environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":verify_asan_link_order=0"));
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(), arguments);
+    }
+
     void aCompleteEntryIsNeverCutBack_data()
     {
         QTest::addColumn<LogSteps>("steps");
@@ -978,15 +1053,7 @@ private Q_SLOTS:
                 continue;
             }
             QProcess child;
-            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-            environment.insert(QStringLiteral("LD_PRELOAD"), QString::fromLocal8Bit(PARLAVOX_FAULT_INJECTION));
-            environment.insert(QStringLiteral("PARLAVOX_REFUSE"), step.refuse);
-            environment.insert(QStringLiteral("PARLAVOX_TEAR_AT"), QString::number(step.tearAt));
-            // The sanitizer runtime would otherwise insist on being loaded first.
-            environment.insert(QStringLiteral("ASAN_OPTIONS"),
-                               environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":verify_asan_link_order=0"));
-            child.setProcessEnvironment(environment);
-            child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--append-one"), step.text});
+            startWithFaults(child, {QStringLiteral("--append-one"), step.text}, step.refuse, step.tearAt);
             QVERIFY(child.waitForFinished(30000));
             const QString said = QString::fromUtf8(child.readAllStandardOutput());
             if (step.tearAt >= 0) {
@@ -1044,6 +1111,100 @@ private Q_SLOTS:
         // Nothing beside the log but the file that filled the disk: no note left.
         QCOMPARE(said[2], "chat_" + kKillParticipant.toUtf8() + "_" + QDate::currentDate().toString(Qt::ISODate).toUtf8()
                               + ".txt filler.bin");
+    }
+
+    // Permissions do not bind root, which is how CI runs: the append runs as
+    // the unprivileged user "nobody" in a home of its own.
+    void aReadOnlyLogFolderIsReportedNotRaised()
+    {
+        QTemporaryDir home(QDir::tempPath() + QStringLiteral("/parlavox-nobody-XXXXXX"));
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), home.path());
+        child.setProcessEnvironment(environment);
+        if (::geteuid() == 0) {
+            const uid_t nobody = 65534;
+            QVERIFY(::chown(QFile::encodeName(home.path()).constData(), nobody, nobody) == 0);
+            child.start(QStringLiteral("setpriv"), {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                                                    QStringLiteral("--clear-groups"), QStringLiteral("--"),
+                                                    QCoreApplication::applicationFilePath(), QStringLiteral("--append-read-only")});
+        } else {
+            child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--append-read-only")});
+        }
+        QVERIFY(child.waitForFinished(30000));
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, child.readAllStandardError().constData());
+        const QList<QByteArray> said = child.readAllStandardOutput().split('\n');
+        QVERIFY2(said.size() >= 2, child.readAllStandardError().constData());
+        QVERIFY2(said[0].startsWith("Cannot append to file, path = '") && said[0].contains("convai_chats"), said[0].constData());
+        QCOMPARE(said[1], QByteArray()); // nothing was created in the folder
+    }
+
+    void aDeepLServerThatNeverAnswersHoldsUpNothing()
+    {
+        configure();
+        configureDeepL(QStringLiteral("DE"));
+        Reply silent;
+        silent.hang = true;
+        m_deepl->defaultReply = silent;
+        openChat();
+
+        // Each main entry is on disk while its translations are still awaited,
+        // and the next turn goes through meanwhile.
+        send(QStringLiteral("first"));
+        QTRY_COMPARE(readAll(mainLogPath(QString())), entry(QStringLiteral("first"), QStringLiteral("the next turn works")));
+        QTRY_VERIFY(sendButton()->isEnabled());
+        send(QStringLiteral("second"));
+        const QByteArray both = entry(QStringLiteral("first"), QStringLiteral("the next turn works"))
+            + entry(QStringLiteral("second"), QStringLiteral("the next turn works"));
+        QTRY_COMPARE(readAll(mainLogPath(QString())), both);
+        QCOMPARE(shown().size(), 4);
+        QTRY_COMPARE(m_deepl->requests.size(), 2); // one per save, each waiting
+
+        // The server goes away without answering: no translated copy, nothing lost.
+        const QString translated = chatFolder() + QLatin1Char('/') + LogFileName::translatedLog(QString(), kToday, QStringLiteral("DE"));
+        m_deepl.reset();
+        QTRY_VERIFY(!QFileInfo::exists(translated) || readAll(translated).size() > 0);
+        QTest::qWait(300);
+        QVERIFY(!QFileInfo::exists(translated));
+        QCOMPARE(readAll(mainLogPath(QString())), both);
+    }
+
+    void aRefusedCleanupNeverCostsData_data()
+    {
+        QTest::addColumn<QString>("refuse");
+        QTest::newRow("reset while deletes are refused") << "unlink";
+        // Qt falls back to copying and deleting when a rename fails.
+        QTest::newRow("unreadable preferences that cannot be moved aside") << "rename,unlink";
+    }
+
+    // A cleanup that fails says so and leaves the data where it was.
+    void aRefusedCleanupNeverCostsData()
+    {
+        QFETCH(QString, refuse);
+        QProcess child;
+        if (refuse == QStringLiteral("unlink")) {
+            configure();
+            const QStringList logs{LogFileName::mainLog(QStringLiteral("P1"), kToday),
+                                   LogFileName::translatedLog(QStringLiteral("P1"), kToday, QStringLiteral("DE"))};
+            for (const QString &log : logs)
+                writeAll(chatFolder() + QLatin1Char('/') + log, entry(QStringLiteral("u"), QStringLiteral("b")));
+            startWithFaults(child, {QStringLiteral("--reset-all")}, refuse);
+            QVERIFY(child.waitForFinished(30000));
+            const QString shown = QString::fromUtf8(child.readAllStandardOutput());
+            QVERIFY2(shown.startsWith(QStringLiteral("Error resetting data: ")) && shown.contains(chatFolder()),
+                     qPrintable(shown + QString::fromLocal8Bit(child.readAllStandardError())));
+            for (const QString &log : logs)
+                QCOMPARE(readAll(chatFolder() + QLatin1Char('/') + log), entry(QStringLiteral("u"), QStringLiteral("b")));
+        } else {
+            const QByteArray unreadable = "{\"character_names_json\": \"{\\\"c1\\\": \\\"Al";
+            writeAll(TestEnvironment::preferencesPath(), unreadable);
+            startWithFaults(child, {QStringLiteral("--write-preference")}, refuse);
+            QVERIFY(child.waitForFinished(30000));
+            const QString said = QString::fromUtf8(child.readAllStandardOutput());
+            QVERIFY2(said.contains(QStringLiteral("could not be kept aside, so it was not overwritten")), qPrintable(said));
+            QCOMPARE(readAll(TestEnvironment::preferencesPath()), unreadable);
+        }
+        QVERIFY2(child.exitCode() == 0, child.readAllStandardError().constData());
     }
 
     // --- Hostile input ------------------------------------------------------------------
@@ -1174,11 +1335,26 @@ private Q_SLOTS:
         QVERIFY(driver().waitForPage(QStringLiteral("chatScreen")));
         m_driver.reset();
 
-        // Saving settings: the operations the settings form runs.
-        auto convai = std::make_shared<ConvaiService>();
-        awaitTask(convai->saveSettings(kConvaiKey, QStringLiteral("char-1")));
-        configureDeepL(QStringLiteral("DE"));
-        awaitTask(std::make_shared<StorageService>()->setSavingEnabled(true));
+        // The settings form, typed and saved as a researcher does, then opened again.
+        openChat(QSize(480, 3200)); // every control of the form on screen
+        driver().click(control(QStringLiteral("Settings")));
+        QVERIFY(driver().waitForPage(QStringLiteral("settingsScreen")));
+        QTRY_VERIFY(control(QStringLiteral("Save Settings"))->isEnabled());
+        replaceText(control(QStringLiteral("API Key")), kConvaiKey);
+        driver().click(control(QStringLiteral("Save Conversations")));
+        driver().click(control(QStringLiteral("DeepL: Save translated copy")));
+        QTRY_VERIFY(control(QStringLiteral("DeepL API Key")));
+        replaceText(control(QStringLiteral("DeepL API Key")), kDeepLKey);
+        driver().click(control(QStringLiteral("Save Settings")));
+        QVERIFY2(driver().waitForPage(QStringLiteral("chatScreen")), qPrintable(Notifier::instance()->text()));
+        QTRY_COMPARE(TestEnvironment::secrets()->secrets.value(QStringLiteral("deepl_api_key")), kDeepLKey);
+        driver().click(control(QStringLiteral("Settings")));
+        QVERIFY(driver().waitForPage(QStringLiteral("settingsScreen")));
+        QTRY_COMPARE(control(QStringLiteral("DeepL API Key"))->property("text").toString(), kDeepLKey);
+        QCOMPARE(control(QStringLiteral("API Key"))->property("text").toString(), kConvaiKey);
+        driver().click(control(QStringLiteral("Back")));
+        QVERIFY(driver().waitForPage(QStringLiteral("chatScreen")));
+        m_driver.reset();
 
         // A whole session: a good turn, a refused one, a failed log write.
         openChat();
@@ -1232,6 +1408,18 @@ int main(int argc, char *argv[])
         QCoreApplication app(argc, argv);
         return appendOnFullDisk(QByteArray(argv[2]).toInt());
     }
+    if (argc == 2 && qstrcmp(argv[1], "--append-read-only") == 0) {
+        QCoreApplication app(argc, argv);
+        return appendToReadOnlyFolder();
+    }
+    if (argc == 2 && qstrcmp(argv[1], "--reset-all") == 0) {
+        QGuiApplication app(argc, argv);
+        return resetAllData();
+    }
+    if (argc == 2 && qstrcmp(argv[1], "--write-preference") == 0) {
+        QCoreApplication app(argc, argv);
+        return writeOnePreference();
+    }
     if (argc == 3 && qstrcmp(argv[1], "--append-one") == 0) {
         QCoreApplication app(argc, argv);
         return appendOne(QString::fromUtf8(argv[2]));
@@ -1245,7 +1433,7 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     TestEnvironment::finish();
     TestReliability test;
-    return QTest::qExec(&test, argc, argv);
+    return TestEnvironment::finishRun(QTest::qExec(&test, argc, argv));
 }
 
 #include "tst_reliability.moc"

@@ -4,6 +4,7 @@
 #include "app/main_app.h"
 
 #include <QAccessible>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <functional>
@@ -91,9 +92,18 @@ QQuickItem *QuickDriver::control(const QString &name, QQuickItem *within) const
     });
 }
 
+void QuickDriver::settle() const
+{
+    QSignalSpy frame(m_window, &QQuickWindow::frameSwapped);
+    m_window->update();
+    frame.wait(1000);
+}
+
 void QuickDriver::click(QQuickItem *item) const
 {
     Q_ASSERT(item);
+    // A control that a click before this one moved is clicked where it now is.
+    settle();
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
 }

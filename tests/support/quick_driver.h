@@ -32,6 +32,9 @@ public:
     /// text, searched within `within` when given, else in the whole window.
     QQuickItem *control(const QString &name, QQuickItem *within = nullptr) const;
 
+    /// Lets the window lay out and draw one frame.
+    void settle() const;
+    /// Clicks the item's centre, where it is drawn after the window has settled.
     void click(QQuickItem *item) const;
     /// Clicks the item for focus, then types the text key by key.
     void type(QQuickItem *item, const QString &text) const;

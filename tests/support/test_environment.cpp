@@ -15,7 +15,12 @@ namespace {
 
 QTemporaryDir *homeDir()
 {
-    static auto dir = new QTemporaryDir(QDir::tempPath() + QStringLiteral("/parlavox-test-XXXXXX"));
+    // Not removed on its own: finishRun() decides, from the run's result.
+    static auto dir = [] {
+        auto made = new QTemporaryDir(QDir::tempPath() + QStringLiteral("/parlavox-test-XXXXXX"));
+        made->setAutoRemove(false);
+        return made;
+    }();
     return dir;
 }
 
@@ -48,6 +53,13 @@ void finish()
 QString home()
 {
     return homeDir()->path();
+}
+
+int finishRun(int result)
+{
+    homeDir()->setAutoRemove(result == 0);
+    delete homeDir();
+    return result;
 }
 
 QString preferencesPath()

@@ -18,6 +18,9 @@ void prepare();
 void finish();
 
 QString home();
+/// The test run's result; a run that passed removes its home on the way out,
+/// one that failed keeps it for a look.
+int finishRun(int result);
 /// Every path below the test home, so a file written where it should not be shows up.
 QStringList everythingUnderHome();
 /// The preference file's path inside the test home.
@@ -40,5 +43,5 @@ void resetStore();
         QGuiApplication app(argc, argv);                                                                               \
         TestEnvironment::finish();                                                                                     \
         TestClass test;                                                                                                \
-        return QTest::qExec(&test, argc, argv);                                                                        \
+        return TestEnvironment::finishRun(QTest::qExec(&test, argc, argv));                                            \
     }
