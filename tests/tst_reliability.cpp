@@ -43,9 +43,13 @@
 #include <array>
 #include <cstdio>
 
+#ifdef Q_OS_WIN
+#include <winsock2.h>
+#else
 #include <sys/mount.h>
-#include <unistd.h>
 #include <sys/socket.h>
+#include <unistd.h>
+#endif
 
 using namespace std::chrono_literals;
 
@@ -212,7 +216,13 @@ private:
                           + body.left(20));
             socket->waitForBytesWritten(1000);
             const linger abortive{1, 0};
-            ::setsockopt(int(socket->socketDescriptor()), SOL_SOCKET, SO_LINGER, &abortive, sizeof abortive);
+#ifdef Q_OS_WIN
+            const auto descriptor = SOCKET(socket->socketDescriptor());
+#else
+            const auto descriptor = int(socket->socketDescriptor());
+#endif
+            // Winsock takes the option as bytes; POSIX takes any pointer.
+            ::setsockopt(descriptor, SOL_SOCKET, SO_LINGER, reinterpret_cast<const char *>(&abortive), sizeof abortive);
             socket->abort();
         });
     }
