@@ -12,15 +12,21 @@
 #include <QGuiApplication>
 #include <QTest>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#include <wincred.h>
+#endif
+
 class TestKeychain : public QObject
 {
     Q_OBJECT
 
+    const QString m_service = QStringLiteral("Parlavox test %1").arg(QCoreApplication::applicationPid());
+
 private Q_SLOTS:
     void initTestCase()
     {
-        PreferenceStore::instance().setSecretBackend(
-            std::make_shared<KeychainSecretBackend>(QStringLiteral("Parlavox test %1").arg(QCoreApplication::applicationPid())));
+        PreferenceStore::instance().setSecretBackend(std::make_shared<KeychainSecretBackend>(m_service));
     }
 
     void apiKeysRoundTripThroughTheSystemStoreAndNeverReachAFile()
@@ -46,6 +52,20 @@ private Q_SLOTS:
             const QByteArray bytes = file.readAll();
             QVERIFY2(!bytes.contains(apiKey.toUtf8()) && !bytes.contains(deeplKey.toUtf8()), qPrintable(file.fileName()));
         }
+    }
+
+    // Credential Manager keeps one flat list of names for every program.
+    void windowsCredentialsAreNamedAfterTheProgram()
+    {
+#ifndef Q_OS_WIN
+        QSKIP("Credential Manager only");
+#else
+        awaitTask(PreferenceStore::instance().setText(QStringLiteral("api_key"), QStringLiteral("named-key")));
+        const QString target = m_service + QStringLiteral("/api_key");
+        PCREDENTIALW credential = nullptr;
+        QVERIFY(CredReadW(reinterpret_cast<const wchar_t *>(target.utf16()), CRED_TYPE_GENERIC, 0, &credential));
+        CredFree(credential);
+#endif
     }
 
     void clearingTheStoreRemovesTheSecrets()
