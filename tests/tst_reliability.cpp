@@ -46,9 +46,11 @@
 #ifdef Q_OS_WIN
 #include <winsock2.h>
 #else
-#include <sys/mount.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#endif
+#ifdef Q_OS_LINUX
+#include <sys/mount.h>
 #endif
 
 using namespace std::chrono_literals;
@@ -336,10 +338,14 @@ int appendOnFullDisk(int freePages)
     const ChildWriter writer;
     const QString folder = chatFolder();
     QDir().mkpath(folder);
+#ifdef Q_OS_LINUX
     if (::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=64k") != 0) {
         std::perror("mount");
         return 2;
     }
+#else
+    return 2;
+#endif
     if (!awaitTask(writer.storage->saveConversation(kKillParticipant, QStringLiteral("one"), QStringLiteral("re: one"))).isEmpty())
         return 3;
     QFile filler(folder + QStringLiteral("/filler.bin"));
@@ -966,6 +972,9 @@ private Q_SLOTS:
     // stays and a torn one does not; the note goes once deleting works again.
     void aCompleteEntryIsNeverCutBack()
     {
+#ifndef PARLAVOX_FAULT_INJECTION
+        QSKIP("the faults are injected with LD_PRELOAD, which only Linux has");
+#else
         QFETCH(LogSteps, steps);
         QFETCH(QString, reported);
         configure();
@@ -1018,6 +1027,7 @@ private Q_SLOTS:
                     QStringLiteral("[09:05:07]"));
         QCOMPARE(log, QString::fromUtf8(survivors.join()));
         QVERIFY2(!QFileInfo::exists(notePath), "the note was not retried");
+#endif
     }
 
     void aFullDiskLeavesOnlyWholeEntries_data()
@@ -1032,6 +1042,9 @@ private Q_SLOTS:
     // on it.
     void aFullDiskLeavesOnlyWholeEntries()
     {
+#ifndef Q_OS_LINUX
+        QSKIP("needs a mount namespace, which only Linux has");
+#else
         QFETCH(int, freePages);
         configure();
         QProcess child;
@@ -1054,6 +1067,7 @@ private Q_SLOTS:
         // Nothing beside the log but the file that filled the disk: no note left.
         QCOMPARE(said[2], "chat_" + kKillParticipant.toUtf8() + "_" + QDate::currentDate().toString(Qt::ISODate).toUtf8()
                               + ".txt filler.bin");
+#endif
     }
 
     // --- Hostile input ------------------------------------------------------------------
