@@ -22,7 +22,13 @@
 #include <QTimer>
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#include <sys/stat.h>
+#else
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -74,15 +80,32 @@ void BM_DurableAppend(benchmark::State &state)
 }
 BENCHMARK(BM_DurableAppend)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
+// The floor: the platform's own append and flush, as DurableFile uses them.
+bool rawAppend(const QString &path, const QByteArray &bytes)
+{
+#ifdef Q_OS_WIN
+    const int fd = _wopen(reinterpret_cast<const wchar_t *>(path.utf16()),
+                          _O_WRONLY | _O_APPEND | _O_CREAT | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE);
+    const bool written = fd >= 0 && _write(fd, bytes.constData(), unsigned(bytes.size())) == bytes.size()
+        && _commit(fd) == 0;
+    if (fd >= 0)
+        _close(fd);
+#else
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    const bool written = fd >= 0 && ::write(fd, bytes.constData(), bytes.size()) == bytes.size() && ::fsync(fd) == 0;
+    if (fd >= 0)
+        ::close(fd);
+#endif
+    return written;
+}
+
 void BM_RawWriteFsync(benchmark::State &state)
 {
-    const QByteArray path = QFile::encodeName(chatFolder() + QStringLiteral("/raw_floor.txt"));
+    const QString path = chatFolder() + QStringLiteral("/raw_floor.txt");
     const QByteArray bytes = entryBytes();
     for (auto _ : state) {
-        const int fd = ::open(path.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-        if (fd < 0 || ::write(fd, bytes.constData(), bytes.size()) != bytes.size() || ::fsync(fd) != 0)
+        if (!rawAppend(path, bytes))
             state.SkipWithError("raw append failed");
-        ::close(fd);
     }
 }
 BENCHMARK(BM_RawWriteFsync)->UseRealTime()->Unit(benchmark::kMicrosecond);

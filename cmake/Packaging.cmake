@@ -59,7 +59,11 @@ if(WIN32)
     set(CPACK_NSIS_INSTALLED_ICON_NAME "${CMAKE_INSTALL_BINDIR}\\\\parlavox.exe")
     set(CPACK_NSIS_EXECUTABLES_DIRECTORY "${CMAKE_INSTALL_BINDIR}")
     set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
-    set(CPACK_CREATE_DESKTOP_LINKS parlavox)
+    # CPACK_CREATE_DESKTOP_LINKS acts only through the "add to PATH" page, which
+    # we do not show; the desktop shortcut is made and removed directly.
+    set(CPACK_NSIS_CREATE_ICONS_EXTRA
+        "CreateShortCut '$DESKTOP\\\\Parlavox.lnk' '$INSTDIR\\\\${CMAKE_INSTALL_BINDIR}\\\\parlavox.exe'")
+    set(CPACK_NSIS_DELETE_ICONS_EXTRA "Delete '$DESKTOP\\\\Parlavox.lnk'")
 else()
     set(CPACK_GENERATOR DEB)
     set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -18,15 +18,21 @@
 
 #include <cstdio>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#include <wincred.h>
+#endif
+
 class TestKeychain : public QObject
 {
     Q_OBJECT
 
+    const QString m_service = QStringLiteral("Parlavox test %1").arg(QCoreApplication::applicationPid());
+
 private Q_SLOTS:
     void initTestCase()
     {
-        PreferenceStore::instance().setSecretBackend(
-            std::make_shared<KeychainSecretBackend>(QStringLiteral("Parlavox test %1").arg(QCoreApplication::applicationPid())));
+        PreferenceStore::instance().setSecretBackend(std::make_shared<KeychainSecretBackend>(m_service));
     }
 
     void apiKeysRoundTripThroughTheSystemStoreAndNeverReachAFile()
@@ -58,6 +64,9 @@ private Q_SLOTS:
     // taken to the setup screen; nothing is shown in place of the key.
     void aMissingSecretServiceIsReportedInWords()
     {
+#ifndef Q_OS_LINUX
+        QSKIP("a desktop session bus is Linux's");
+#else
         QProcess child;
         child.start(QStringLiteral("dbus-run-session"),
                     {QStringLiteral("--config-file=" PARLAVOX_BUS_WITHOUT_SERVICES), QStringLiteral("--"),
@@ -68,6 +77,21 @@ private Q_SLOTS:
         const QString prefix = QStringLiteral("Error loading settings: Exception: The system credential store is not available (");
         QVERIFY2(shown.startsWith(prefix) && shown.endsWith(QLatin1Char(')')) && shown.size() > prefix.size() + 10,
                  qPrintable(shown));
+#endif
+    }
+
+    // Credential Manager keeps one flat list of names for every program.
+    void windowsCredentialsAreNamedAfterTheProgram()
+    {
+#ifndef Q_OS_WIN
+        QSKIP("Credential Manager only");
+#else
+        awaitTask(PreferenceStore::instance().setText(QStringLiteral("api_key"), QStringLiteral("named-key")));
+        const QString target = m_service + QStringLiteral("/api_key");
+        PCREDENTIALW credential = nullptr;
+        QVERIFY(CredReadW(reinterpret_cast<const wchar_t *>(target.utf16()), CRED_TYPE_GENERIC, 0, &credential));
+        CredFree(credential);
+#endif
     }
 
     void clearingTheStoreRemovesTheSecrets()

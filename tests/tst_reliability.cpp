@@ -45,9 +45,15 @@
 #include <array>
 #include <cstdio>
 
-#include <sys/mount.h>
-#include <unistd.h>
+#ifdef Q_OS_WIN
+#include <winsock2.h>
+#else
 #include <sys/socket.h>
+#include <unistd.h>
+#endif
+#ifdef Q_OS_LINUX
+#include <sys/mount.h>
+#endif
 
 using namespace std::chrono_literals;
 
@@ -214,7 +220,13 @@ private:
                           + body.left(20));
             socket->waitForBytesWritten(1000);
             const linger abortive{1, 0};
-            ::setsockopt(int(socket->socketDescriptor()), SOL_SOCKET, SO_LINGER, &abortive, sizeof abortive);
+#ifdef Q_OS_WIN
+            const auto descriptor = SOCKET(socket->socketDescriptor());
+#else
+            const auto descriptor = int(socket->socketDescriptor());
+#endif
+            // Winsock takes the option as bytes; POSIX takes any pointer.
+            ::setsockopt(descriptor, SOL_SOCKET, SO_LINGER, reinterpret_cast<const char *>(&abortive), sizeof abortive);
             socket->abort();
         });
     }
@@ -328,10 +340,14 @@ int appendOnFullDisk(int freePages)
     const ChildWriter writer;
     const QString folder = chatFolder();
     QDir().mkpath(folder);
+#ifdef Q_OS_LINUX
     if (::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=64k") != 0) {
         std::perror("mount");
         return 2;
     }
+#else
+    return 2;
+#endif
     if (!awaitTask(writer.storage->saveConversation(kKillParticipant, QStringLiteral("one"), QStringLiteral("re: one"))).isEmpty())
         return 3;
     QFile filler(folder + QStringLiteral("/filler.bin"));
@@ -991,6 +1007,7 @@ private Q_SLOTS:
 
     /// Starts this test program as a child whose file system refuses the calls
     /// named in `refuse` (and kills it inside a write of more than `tearAt` bytes).
+#ifdef PARLAVOX_FAULT_INJECTION
     static void startWithFaults(QProcess &child, const QStringList &arguments, const QString &refuse, int tearAt = -1)
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -1003,6 +1020,7 @@ private Q_SLOTS:
         child.setProcessEnvironment(environment);
         child.start(QCoreApplication::applicationFilePath(), arguments);
     }
+#endif
 
     void aCompleteEntryIsNeverCutBack_data()
     {
@@ -1031,6 +1049,9 @@ private Q_SLOTS:
     // stays and a torn one does not; the note goes once deleting works again.
     void aCompleteEntryIsNeverCutBack()
     {
+#ifndef PARLAVOX_FAULT_INJECTION
+        QSKIP("the faults are injected with LD_PRELOAD, which only Linux has");
+#else
         QFETCH(LogSteps, steps);
         QFETCH(QString, reported);
         configure();
@@ -1075,6 +1096,7 @@ private Q_SLOTS:
                     QStringLiteral("[09:05:07]"));
         QCOMPARE(log, QString::fromUtf8(survivors.join()));
         QVERIFY2(!QFileInfo::exists(notePath), "the note was not retried");
+#endif
     }
 
     void aFullDiskLeavesOnlyWholeEntries_data()
@@ -1089,6 +1111,9 @@ private Q_SLOTS:
     // on it.
     void aFullDiskLeavesOnlyWholeEntries()
     {
+#ifndef Q_OS_LINUX
+        QSKIP("needs a mount namespace, which only Linux has");
+#else
         QFETCH(int, freePages);
         configure();
         QProcess child;
@@ -1111,12 +1136,16 @@ private Q_SLOTS:
         // Nothing beside the log but the file that filled the disk: no note left.
         QCOMPARE(said[2], "chat_" + kKillParticipant.toUtf8() + "_" + QDate::currentDate().toString(Qt::ISODate).toUtf8()
                               + ".txt filler.bin");
+#endif
     }
 
     // Permissions do not bind root, which is how CI runs: the append runs as
     // the unprivileged user "nobody" in a home of its own.
     void aReadOnlyLogFolderIsReportedNotRaised()
     {
+#ifndef Q_OS_LINUX
+        QSKIP("runs the append as the user nobody, whom Linux has");
+#else
         QTemporaryDir home(QDir::tempPath() + QStringLiteral("/parlavox-nobody-XXXXXX"));
         QProcess child;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -1137,6 +1166,7 @@ private Q_SLOTS:
         QVERIFY2(said.size() >= 2, child.readAllStandardError().constData());
         QVERIFY2(said[0].startsWith("Cannot append to file, path = '") && said[0].contains("convai_chats"), said[0].constData());
         QCOMPARE(said[1], QByteArray()); // nothing was created in the folder
+#endif
     }
 
     void aDeepLServerThatNeverAnswersHoldsUpNothing()
@@ -1180,6 +1210,9 @@ private Q_SLOTS:
     // A cleanup that fails says so and leaves the data where it was.
     void aRefusedCleanupNeverCostsData()
     {
+#ifndef PARLAVOX_FAULT_INJECTION
+        QSKIP("the faults are injected with LD_PRELOAD, which only Linux has");
+#else
         QFETCH(QString, refuse);
         QProcess child;
         if (refuse == QStringLiteral("unlink")) {
@@ -1205,6 +1238,7 @@ private Q_SLOTS:
             QCOMPARE(readAll(TestEnvironment::preferencesPath()), unreadable);
         }
         QVERIFY2(child.exitCode() == 0, child.readAllStandardError().constData());
+#endif
     }
 
     // --- Hostile input ------------------------------------------------------------------

@@ -17,7 +17,9 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#ifndef Q_OS_WIN
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -353,8 +355,14 @@ private Q_SLOTS:
         } else if (blocker == QStringLiteral("log is a folder")) {
             QVERIFY(QDir().mkpath(logPath));
         } else if (blocker == QStringLiteral("read-only folder")) {
+#ifdef Q_OS_WIN
+            // Windows reads a folder's read-only attribute as "customised", not as
+            // "no new files"; only its access list could refuse them.
+            QSKIP("a read-only folder takes new files on Windows");
+#else
             if (::geteuid() == 0)
                 QSKIP("permissions do not bind root");
+#endif
             QVERIFY(QDir().mkpath(chatFolder()));
             QVERIFY(QFile::setPermissions(chatFolder(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
         } else {

@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <chrono>
 #include <optional>
-#include <cstring>
 
 #ifdef Q_OS_WIN
 #ifndef NOMINMAX
@@ -28,7 +27,7 @@ namespace {
 
 QString lastSystemError()
 {
-    return QString::fromLocal8Bit(std::strerror(errno));
+    return qt_error_string(errno);
 }
 
 bool syncToDisk(QFile &file)

@@ -16,6 +16,18 @@ Failure unavailable(const QKeychain::Job &job)
     return Failure(QStringLiteral("The system credential store is not available (%1)").arg(job.errorString()));
 }
 
+// QtKeychain names a Windows credential by its key alone and drops the service,
+// so a bare "api_key" would be shared with every other program that stores one.
+QString storedKey(const QString &service, const QString &key)
+{
+#ifdef Q_OS_WIN
+    return service + QLatin1Char('/') + key;
+#else
+    Q_UNUSED(service);
+    return key;
+#endif
+}
+
 // The job owns no parent and lives in the coroutine frame, so it outlives every
 // caller that may have gone away while the credential store was answering.
 template<typename J>
@@ -24,7 +36,7 @@ std::unique_ptr<J, QScopedPointerDeleteLater> makeJob(const QString &service, co
     std::unique_ptr<J, QScopedPointerDeleteLater> job(new J(service));
     job->setAutoDelete(false);
     job->setInsecureFallback(false);
-    job->setKey(key);
+    job->setKey(storedKey(service, key));
     return job;
 }
 

@@ -5,6 +5,10 @@
 //   PARLAVOX_TEAR_AT=<n>                 the first write of more than n bytes to a
 //                                        ".txt" file writes n of them, then the
 //                                        process is killed (SIGKILL)
+// Built on Linux only (tests/CMakeLists.txt); the Windows compile lane sees
+// it empty.
+#ifdef __linux__
+
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -110,3 +114,5 @@ ssize_t write(int fd, const void *bytes, size_t count)
 }
 
 } // extern "C"
+
+#endif // __linux__

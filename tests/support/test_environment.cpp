@@ -30,6 +30,22 @@ std::shared_ptr<MemorySecretBackend> &memorySecrets()
     return secrets;
 }
 
+// Windows takes the Documents folder from the user's profile whatever HOME
+// says, so there the tests would append to the real study logs and clear them.
+// Only a machine that is thrown away afterwards (CI) may say it does not matter.
+void refuseRealDocuments()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString relative = QDir(homeDir()->path()).relativeFilePath(documents);
+    if (!relative.startsWith(QStringLiteral("..")) && !QDir::isAbsolutePath(relative))
+        return;
+    if (qEnvironmentVariable("PARLAVOX_TESTS_MAY_USE_REAL_DOCUMENTS") == QStringLiteral("1"))
+        return;
+    qFatal("The tests would write into and clear %s, outside their throw-away home. Run them only on a "
+           "throw-away machine, with PARLAVOX_TESTS_MAY_USE_REAL_DOCUMENTS=1.",
+           qPrintable(QDir::toNativeSeparators(documents)));
+}
+
 } // namespace
 
 namespace TestEnvironment {
@@ -42,6 +58,7 @@ void prepare()
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QStandardPaths::setTestModeEnabled(true);
+    refuseRealDocuments();
 }
 
 void finish()
