@@ -8,6 +8,7 @@
 #include "support/memory_secret_backend.h"
 #include "support/quick_driver.h"
 #include "support/test_environment.h"
+#include "support/unusual_text.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -392,6 +393,36 @@ private Q_SLOTS:
         QCOMPARE(m_driver->currentPage()->objectName(), QStringLiteral("settingsScreen"));
         QCOMPARE(fieldText(QStringLiteral("API Key")), QStringLiteral("key"));
         QCOMPARE(storedText(QStringLiteral("character_id")), QVariant());
+    }
+
+    void enteredTextIsStoredExactly_data()
+    {
+        QTest::addColumn<QString>("entered");
+        for (const auto &[name, text] : unusualTexts())
+            QTest::newRow(name) << text;
+    }
+
+    // Names, IDs and prompts reach the store as pasted; only the ends are trimmed.
+    void enteredTextIsStoredExactly()
+    {
+        QFETCH(QString, entered);
+        OPEN_SETTINGS();
+        QTRY_VERIFY(control(QStringLiteral("Save Settings"))->isEnabled());
+        const QString id = QStringLiteral("id ") + entered + QStringLiteral(" 1");
+        const QString name = QStringLiteral("name ") + entered + QStringLiteral(" 2");
+        const QString prompt = QStringLiteral("prompt ") + entered + QStringLiteral(" 3");
+        for (const auto &[field, text] : {std::pair{"Current Character ID", id}, std::pair{"Character Name (for your reference)", name},
+                                          std::pair{"Initial Prompt", prompt}}) {
+            QGuiApplication::clipboard()->setText(text);
+            typeInto(QString::fromLatin1(field), QString());
+            m_driver->pressKey(Qt::Key_V, Qt::ControlModifier);
+        }
+        click(QStringLiteral("Save Settings"));
+        expectNotification(QStringLiteral("Settings saved successfully!"), Notifier::Success);
+        QCOMPARE(storedText(QStringLiteral("character_id")), QVariant(id));
+        QCOMPARE(savedCharacters(), QStringList{id});
+        QCOMPARE(characterName(id), name);
+        QCOMPARE(characterPrompt(id), prompt);
     }
 
     // The store as a researcher left it: every key away from its default.
@@ -849,6 +880,12 @@ private Q_SLOTS:
                                "chat_default_2025-03-04.en-gb.txt"};
         for (const QString &name : logs)
             writeFile(folder.filePath(name));
+        // The writer's note beside a log, and a damaged preference file kept aside
+        // with old character names in it, belong to the data too.
+        const QString note = folder.filePath(QStringLiteral(".") + logs.first() + QStringLiteral(".pending"));
+        writeFile(note);
+        const QString corruptCopy = TestEnvironment::preferencesPath() + QStringLiteral(".corrupt-20250303-090507000");
+        writeFile(corruptCopy);
         // Names close to the log writer's are still not its own.
         const QStringList kept{"notes.txt", "chat_P07.txt"};
         if (foreignFile) {
@@ -891,6 +928,8 @@ private Q_SLOTS:
         // Only the log writer's files went; the folder too once nothing else was in it.
         for (const QString &name : logs)
             QVERIFY2(!folder.exists(name), qPrintable(name));
+        QVERIFY(!QFileInfo::exists(note));
+        QVERIFY(!QFileInfo::exists(corruptCopy));
         QCOMPARE(folder.exists(), foreignFile);
         if (foreignFile) {
             for (const QString &name : kept)

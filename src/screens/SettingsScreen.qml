@@ -50,15 +50,34 @@ QQC2.Page {
                 onClicked: root.stackView.pop()
             }
 
-            Text {
+            ColumnLayout {
                 Layout.fillWidth: true
                 Layout.leftMargin: backButton.visible ? 8 : 0
-                text: "Settings"
-                color: Theme.onSurface
-                font.pixelSize: 22
-                elide: Text.ElideRight
-                Accessible.role: Accessible.Heading
-                Accessible.name: text
+                spacing: 0
+
+                Text {
+                    Layout.fillWidth: true
+                    text: "Settings"
+                    color: Theme.onSurface
+                    font.pixelSize: 22
+                    elide: Text.ElideRight
+                    Accessible.role: Accessible.Heading
+                    Accessible.name: text
+                }
+
+                // In the bar, not the page, so the form does not move when it goes.
+                Text {
+                    objectName: "loadStatus"
+                    Layout.fillWidth: true
+                    visible: text !== ""
+                    text: screenState.loading ? "Loading settings…"
+                        : screenState.loadFailure !== "" ? "Error loading settings: " + screenState.loadFailure : ""
+                    color: screenState.loadFailure !== "" ? Theme.error : Theme.onSurfaceVariant
+                    font.pixelSize: 12
+                    elide: Text.ElideRight
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                }
             }
 
             M3IconButton {
@@ -93,21 +112,6 @@ QQC2.Page {
 
             Item {
                 implicitHeight: 0
-            }
-
-            Text {
-                objectName: "loadStatus"
-                Layout.fillWidth: true
-                Layout.leftMargin: 16
-                Layout.rightMargin: 16
-                visible: text !== ""
-                text: screenState.loading ? "Loading settings…"
-                    : screenState.loadFailure !== "" ? "Error loading settings: " + screenState.loadFailure : ""
-                color: screenState.loadFailure !== "" ? Theme.error : Theme.onSurfaceVariant
-                font.pixelSize: 14
-                wrapMode: Text.Wrap
-                Accessible.role: Accessible.StaticText
-                Accessible.name: text
             }
 
             M3SectionCard {
