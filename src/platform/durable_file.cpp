@@ -115,20 +115,24 @@ private:
 };
 
 // A process killed inside a large write() can leave part of it in the file.
-// Each append first notes, beside the file, the span its bytes will take and a
-// fingerprint of the bytes just before it. At the next append a file whose size
-// lies strictly inside a noted span, after those same bytes, holds a torn append,
+// Each append first notes, beside the file, the span its bytes will take and
+// their first bytes. At the next append a file whose size lies strictly inside a
+// noted span, with the start of those bytes at its start, holds a torn append,
 // and only that is cut off. A note that outlived its append (its removal was
 // refused, or the flush failed, or power went) names a span the file has reached
-// or passed, so it can never cost a complete entry.
+// or passed, so it can never cost a complete entry; nor can a note beside a file
+// that was replaced since, whose bytes differ.
 struct AppendSpan {
     qint64 start = 0;
     qint64 end = 0;
-    quint64 fingerprint = 0;
+    QByteArray head;
+
+    // Enough to tell this append's bytes from any other's: an entry starts with its time.
+    static constexpr qsizetype headLength = 32;
 
     QByteArray toNote() const
     {
-        return QByteArray::number(start) + ' ' + QByteArray::number(end) + ' ' + QByteArray::number(fingerprint, 16);
+        return QByteArray::number(start) + ' ' + QByteArray::number(end) + ' ' + head.toBase64();
     }
 
     static std::optional<AppendSpan> fromNote(const QByteArray &note)
@@ -136,31 +140,24 @@ struct AppendSpan {
         const QList<QByteArray> fields = note.trimmed().split(' ');
         if (fields.size() != 3)
             return std::nullopt;
-        bool ok[3] = {};
-        const AppendSpan span{fields[0].toLongLong(&ok[0]), fields[1].toLongLong(&ok[1]), fields[2].toULongLong(&ok[2], 16)};
-        if (!ok[0] || !ok[1] || !ok[2] || span.start < 0 || span.end <= span.start)
+        bool startRead = false;
+        bool endRead = false;
+        const auto head = QByteArray::fromBase64Encoding(fields[2], QByteArray::AbortOnBase64DecodingErrors);
+        const AppendSpan span{fields[0].toLongLong(&startRead), fields[1].toLongLong(&endRead), *head};
+        if (!startRead || !endRead || !head || span.head.isEmpty() || span.start < 0 || span.end <= span.start)
             return std::nullopt;
         return span;
     }
+
+    bool isTornIn(QFile &file) const
+    {
+        const qint64 size = file.size();
+        if (size <= start || size >= end || !file.seek(start))
+            return false;
+        const QByteArray written = file.read(std::min<qint64>(size - start, head.size()));
+        return !written.isEmpty() && head.startsWith(written);
+    }
 };
-
-// FNV-1a over the bytes that precede an append: enough to tell the file the note
-// was written for from one that was replaced or rewritten since.
-constexpr qint64 fingerprintLength = 64;
-
-std::optional<quint64> fingerprintBefore(QFile &file, qint64 offset)
-{
-    const qint64 from = std::max<qint64>(0, offset - fingerprintLength);
-    if (!file.seek(from))
-        return std::nullopt;
-    const QByteArray bytes = file.read(offset - from);
-    if (bytes.size() != offset - from)
-        return std::nullopt;
-    quint64 hash = 14695981039346656037ULL;
-    for (const char byte : bytes)
-        hash = (hash ^ static_cast<unsigned char>(byte)) * 1099511628211ULL;
-    return hash;
-}
 
 void undoTornAppend(QFile &file, const QString &note)
 {
@@ -169,8 +166,7 @@ void undoTornAppend(QFile &file, const QString &note)
         return;
     const std::optional<AppendSpan> span = AppendSpan::fromNote(noteFile.read(256));
     noteFile.close();
-    const qint64 size = file.size();
-    if (span && size > span->start && size < span->end && fingerprintBefore(file, span->start) == span->fingerprint)
+    if (span && span->isTornIn(file))
         file.resize(span->start);
     // A note that cannot go now is harmless and is tried again at the next append.
     noteFile.remove();
@@ -191,12 +187,11 @@ QString appendLocked(QFile &file, const QByteArray &bytes, bool creating)
     const QString note = DurableFile::notePath(file.fileName());
     undoTornAppend(file, note);
     const qint64 sizeBefore = file.size();
-    const std::optional<quint64> fingerprint = fingerprintBefore(file, sizeBefore);
     // Windows positions an append-mode file at its end when it is opened, which
     // another copy may have moved since.
-    if (!fingerprint || !file.seek(sizeBefore))
+    if (!file.seek(sizeBefore))
         return file.errorString();
-    writeNote(note, {sizeBefore, sizeBefore + bytes.size(), *fingerprint});
+    writeNote(note, {sizeBefore, sizeBefore + bytes.size(), bytes.left(AppendSpan::headLength)});
 
     const qint64 written = file.write(bytes);
     if (written != bytes.size()) {
