@@ -915,7 +915,7 @@ private Q_SLOTS:
         for (const char *field : {"API Key", "Current Character ID", "Character Name (for your reference)",
                                   "Initial Prompt"})
             QCOMPARE(fieldText(QString::fromLatin1(field)), QString());
-        QVERIFY(!tile(QStringLiteral("abc")));
+        QTRY_VERIFY(!tile(QStringLiteral("abc"))); // the list drops the tile when it next lays out
         QVERIFY(!control(QStringLiteral("DeepL API Key")));
         QVERIFY(!control(QStringLiteral("Duration")));
         click(QStringLiteral("DeepL: Save translated copy"));
