@@ -683,15 +683,23 @@ private Q_SLOTS:
             const int centreRow = qBound(0, int((centre - firstTop) / pitch), characters - 1);
             QTRY_VERIFY2(tile(QStringLiteral("char-%1").arg(centreRow)), qPrintable(QString::number(offset)));
 
+            // A tile the list has just made is placed when it next lays out,
+            // which a slow (sanitizer) build can show a frame later.
             int created = 0;
-            const auto children = list->property("contentItem").value<QQuickItem *>()->childItems();
-            for (QQuickItem *item : children) {
-                if (!item->objectName().startsWith(QStringLiteral("characterTile:")) || !item->isVisible())
-                    continue;
-                ++created;
-                const int row = item->objectName().section(QLatin1Char('-'), 1).toInt();
-                QCOMPARE(tileTop(item), firstTop + row * pitch);
-            }
+            const auto misplaced = [&] {
+                created = 0;
+                const auto children = list->property("contentItem").value<QQuickItem *>()->childItems();
+                for (QQuickItem *item : children) {
+                    if (!item->objectName().startsWith(QStringLiteral("characterTile:")) || !item->isVisible())
+                        continue;
+                    ++created;
+                    const int row = item->objectName().section(QLatin1Char('-'), 1).toInt();
+                    if (!qFuzzyCompare(tileTop(item), firstTop + row * pitch))
+                        return QStringLiteral("%1 at %2").arg(item->objectName()).arg(tileTop(item));
+                }
+                return QString();
+            };
+            QTRY_COMPARE(misplaced(), QString());
             QVERIFY2(created > 0 && created < 40, qPrintable(QString::number(created)));
         }
 
