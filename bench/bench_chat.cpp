@@ -11,13 +11,9 @@
 #include "support/quick_driver.h"
 #include "timed_server.h"
 
-#include <QCoroNetwork>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
-#include <QHttpMultiPart>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QSurfaceFormat>
 #include <QTimer>
 #include <algorithm>
@@ -145,7 +141,7 @@ void longConversation(QuickDriver &driver, ChatScreenState *state, int count)
     QQuickWindow *window = driver.window();
     auto *list = driver.byObjectName(QStringLiteral("messageList"));
     BenchEnvironment::waitForFrame(window);
-    const qint64 residentBefore = BenchEnvironment::residentBytes();
+    const qint64 heapBefore = BenchEnvironment::heapBytesInUse();
     qint64 textBytes = 0;
     std::vector<double> appendFrames;
     std::vector<double> scrollFrames;
@@ -162,13 +158,15 @@ void longConversation(QuickDriver &driver, ChatScreenState *state, int count)
         scrollFrames.push_back(frameWork(window, [list] { QMetaObject::invokeMethod(list, "positionViewAtEnd"); }));
     }
     BenchEnvironment::waitForFrame(window);
-    const qint64 growth = BenchEnvironment::residentBytes() - residentBefore;
+    // The allocator's own count: resident memory hides blocks freed and reused.
+    const qint64 growth = BenchEnvironment::heapBytesInUse() - heapBefore;
     print("chat_messages", count);
     print("chat_append_frame_median_ms", median(appendFrames));
     print("chat_append_frame_worst_ms", maximum(appendFrames));
     print("chat_scroll_frame_median_ms", median(scrollFrames));
     print("chat_scroll_frame_worst_ms", maximum(scrollFrames));
     print("chat_last_append_frame_ms", appendFrames.empty() ? 0 : appendFrames.back());
+    print("chat_heap_bytes_per_message", double(growth) / count);
     print("chat_overhead_bytes_per_message", double(growth - textBytes) / count);
 }
 
@@ -181,17 +179,12 @@ double milliseconds(Clock::duration duration)
     return std::chrono::duration<double, std::milli>(duration).count();
 }
 
-// The floor: the same form posted with nothing around it, on a fresh manager as
-// the service uses, noting when the post was made and when its reply was done.
-QCoro::Task<> rawPost(QUrl url, Clock::time_point *posted, Clock::time_point *finished)
+// The floor, timed from the same point as a turn on the page: before anything of
+// the request is built (the page's clock starts before the key that builds it).
+QCoro::Task<> timedBareTurn(QUrl url, Clock::time_point *started, Clock::time_point *finished)
 {
-    QNetworkAccessManager manager;
-    const auto form = BenchEnvironment::bareTurnForm();
-    const QNetworkRequest request = BenchEnvironment::bareTurnRequest(url);
-    *posted = Clock::now();
-    std::unique_ptr<QNetworkReply, QScopedPointerDeleteLater> reply(manager.post(request, form.get()));
-    co_await reply.get();
-    reply->readAll();
+    *started = Clock::now();
+    co_await BenchEnvironment::bareTurn(url);
     *finished = Clock::now();
 }
 
@@ -213,7 +206,7 @@ void turns(QuickDriver &driver, ChatScreenState *state, TimedServer &server, int
     std::vector<double> sends, sendFloors, replies, replyFloors, bubbleFrames;
     for (int i = 0; i < count; ++i) {
         Clock::time_point posted, finished;
-        awaitTask(rawPost(server.url(), &posted, &finished));
+        awaitTask(timedBareTurn(server.url(), &posted, &finished));
         const auto floor = server.takeExchange();
         if (!floor)
             qFatal("the bare POST reached no server");

@@ -7,8 +7,13 @@
 #include "support/await_task.h"
 #include "support/memory_secret_backend.h"
 
+#include "services/http_client.h"
+
+#include <QCoreApplication>
+#include <QCoroNetwork>
 #include <QEventLoop>
 #include <QHttpMultiPart>
+#include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QFile>
 #include <QQuickWindow>
@@ -23,6 +28,9 @@
 #include <psapi.h>
 #else
 #include <unistd.h>
+#endif
+#ifdef __GLIBC__
+#include <malloc.h>
 #endif
 
 namespace BenchEnvironment {
@@ -99,22 +107,22 @@ QHttpPart textField(const QString &name, const QString &value)
 
 } // namespace
 
-QNetworkRequest bareTurnRequest(const QUrl &server)
+QCoro::Task<QByteArray> bareTurn(QUrl server)
 {
-    QNetworkRequest request(server.resolved(QUrl(QStringLiteral("/character/getResponse"))));
-    request.setRawHeader("CONVAI-API-KEY", "bench-key");
-    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-    return request;
-}
-
-std::unique_ptr<QHttpMultiPart> bareTurnForm()
-{
+    const HttpClient::Manager manager = HttpClient::newManager();
     auto form = std::make_unique<QHttpMultiPart>(QHttpMultiPart::FormDataType);
     form->append(textField(QStringLiteral("userText"), QStringLiteral("Hello there")));
     form->append(textField(QStringLiteral("charID"), QStringLiteral("bench-character")));
     form->append(textField(QStringLiteral("sessionID"), QStringLiteral("session-1")));
     form->append(textField(QStringLiteral("voiceResponse"), QStringLiteral("False")));
-    return form;
+    QNetworkRequest request = HttpClient::request(server.resolved(QUrl(QStringLiteral("/character/getResponse"))));
+    request.setRawHeader("CONVAI-API-KEY", "bench-key");
+    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    const std::unique_ptr<QNetworkReply, QScopedPointerDeleteLater> reply(manager->post(request, form.get()));
+    form.release()->setParent(reply.get());
+    QCoreApplication::sendPostedEvents(reply.get(), QEvent::MetaCall);
+    co_await reply.get();
+    co_return reply->readAll();
 }
 
 qint64 residentBytes()
@@ -130,6 +138,16 @@ qint64 residentBytes()
         return 0;
     const QList<QByteArray> fields = statm.readAll().split(' ');
     return fields.size() > 1 ? fields.at(1).toLongLong() * sysconf(_SC_PAGESIZE) : 0;
+#endif
+}
+
+qint64 heapBytesInUse()
+{
+#ifdef __GLIBC__
+    const struct mallinfo2 info = mallinfo2();
+    return qint64(info.uordblks + info.hblkhd);
+#else
+    return residentBytes();
 #endif
 }
 

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
+#include <QCoroTask>
 #include <QString>
+#include <QUrl>
 #include <QStringList>
 #include <memory>
 
-class QHttpMultiPart;
-class QNetworkRequest;
 class QQuickWindow;
-class QUrl;
 
 /// What every benchmark process shares: the same isolated start as the test
 /// suite (HOME taken from the environment so a prepared store survives between
@@ -30,12 +30,16 @@ QStringList seedCharacters(int count);
 /// Runs the event loop until the window has shown its next frame (or 5 s passed).
 bool waitForFrame(QQuickWindow *window);
 
-/// The floor of a turn: the request and multipart form of one Convai turn, as
-/// the service sends it, built by hand with nothing of the program around it.
-QNetworkRequest bareTurnRequest(const QUrl &server);
-std::unique_ptr<QHttpMultiPart> bareTurnForm();
+/// The floor of a turn, the same for every benchmark: the cheapest correct POST
+/// of one Convai turn, built and sent as the service sends it (its own manager,
+/// released later, the request started at once), with nothing of the program
+/// around it. Yields the reply's body.
+QCoro::Task<QByteArray> bareTurn(QUrl server);
 
 /// Resident set size of this process in bytes.
 qint64 residentBytes();
+/// Bytes the allocator has handed out and not had back (glibc's count); the
+/// resident size where the allocator does not say.
+qint64 heapBytesInUse();
 
 } // namespace BenchEnvironment

@@ -11,13 +11,9 @@
 #include "support/await_task.h"
 #include "support/fake_http_server.h"
 
-#include <QCoroNetwork>
 #include <QDir>
 #include <QEventLoop>
 #include <QGuiApplication>
-#include <QHttpMultiPart>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QStandardPaths>
 #include <QTimer>
 #include <benchmark/benchmark.h>
@@ -121,20 +117,10 @@ void BM_ConvaiTurn(benchmark::State &state)
 }
 BENCHMARK(BM_ConvaiTurn)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
-QCoro::Task<QByteArray> rawPost(QUrl url)
-{
-    auto manager = std::make_unique<QNetworkAccessManager>();
-    const auto form = BenchEnvironment::bareTurnForm();
-    const QNetworkRequest request = BenchEnvironment::bareTurnRequest(url);
-    std::unique_ptr<QNetworkReply, QScopedPointerDeleteLater> reply(manager->post(request, form.get()));
-    co_await reply.get();
-    co_return reply->readAll();
-}
-
 void BM_RawMultipartPost(benchmark::State &state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(awaitTask(rawPost(server->url())));
+        benchmark::DoNotOptimize(awaitTask(BenchEnvironment::bareTurn(server->url())));
 }
 BENCHMARK(BM_RawMultipartPost)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
