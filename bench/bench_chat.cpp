@@ -134,6 +134,48 @@ double frameWork(QQuickWindow *window, Change change)
     return (changed + (swapped.load() - frameBegan)) / 1e6;
 }
 
+// What the page does after a reply: the state asks for a scroll, and the page
+// runs an animated scroll to the end once the next frame is drawn. Timed from
+// the request to the first frame that shows the list at its end (the newest
+// bubble fully in view), with the worst frame's work on the way, each from its
+// update request to its swap.
+struct ScrollFigures {
+    double toEndMs = 0;
+    double worstFrameMs = 0;
+};
+
+ScrollFigures productScroll(QQuickWindow *window, ChatScreenState *state, QQuickItem *list)
+{
+    QElapsedTimer clock;
+    FrameStart start(clock);
+    window->installEventFilter(&start);
+    ScrollFigures figures;
+    std::atomic<qint64> lastSwap{-1};
+    QEventLoop loop;
+    const auto swapped = QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        if (start.at >= 0)
+            figures.worstFrameMs = std::max(figures.worstFrameMs, (now - start.at) / 1e6);
+        start.at = -1;
+        lastSwap = now;
+    }, Qt::DirectConnection);
+    const auto checked = QObject::connect(window, &QQuickWindow::frameSwapped, &loop, [&] {
+        if (list->property("atYEnd").toBool() && !list->property("moving").toBool()) {
+            figures.toEndMs = lastSwap / 1e6;
+            loop.quit();
+        }
+    }, Qt::QueuedConnection);
+    clock.start();
+    QMetaObject::invokeMethod(state, "scrollToBottomRequested");
+    window->update();
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    loop.exec();
+    QObject::disconnect(swapped);
+    QObject::disconnect(checked);
+    window->removeEventFilter(&start);
+    return figures;
+}
+
 // --- Long conversation -------------------------------------------------------
 
 void longConversation(QuickDriver &driver, ChatScreenState *state, int count)
@@ -144,6 +186,7 @@ void longConversation(QuickDriver &driver, ChatScreenState *state, int count)
     const qint64 heapBefore = BenchEnvironment::heapBytesInUse();
     qint64 textBytes = 0;
     std::vector<double> appendFrames;
+    std::vector<double> scrollsToEnd;
     std::vector<double> scrollFrames;
     for (int i = 0; i < count; ++i) {
         const QString text = messageText(i);
@@ -155,7 +198,9 @@ void longConversation(QuickDriver &driver, ChatScreenState *state, int count)
         const bool isUser = i % 2 == 0;
         appendFrames.push_back(frameWork(window, [&] { state->messages()->append(ChatMessage(text, isUser)); }));
         // The page follows the conversation to its end, as after every reply.
-        scrollFrames.push_back(frameWork(window, [list] { QMetaObject::invokeMethod(list, "positionViewAtEnd"); }));
+        const ScrollFigures scroll = productScroll(window, state, list);
+        scrollsToEnd.push_back(scroll.toEndMs);
+        scrollFrames.push_back(scroll.worstFrameMs);
     }
     BenchEnvironment::waitForFrame(window);
     // The allocator's own count: resident memory hides blocks freed and reused.
@@ -163,7 +208,8 @@ void longConversation(QuickDriver &driver, ChatScreenState *state, int count)
     print("chat_messages", count);
     print("chat_append_frame_median_ms", median(appendFrames));
     print("chat_append_frame_worst_ms", maximum(appendFrames));
-    print("chat_scroll_frame_median_ms", median(scrollFrames));
+    print("chat_scroll_to_end_median_ms", median(scrollsToEnd));
+    print("chat_scroll_to_end_worst_ms", maximum(scrollsToEnd));
     print("chat_scroll_frame_worst_ms", maximum(scrollFrames));
     print("chat_last_append_frame_ms", appendFrames.empty() ? 0 : appendFrames.back());
     print("chat_heap_bytes_per_message", double(growth) / count);

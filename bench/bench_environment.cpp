@@ -53,6 +53,11 @@ void finish(bool configured)
     PreferenceStore::instance().setSecretBackend(secrets);
 }
 
+void finishWithSystemStore()
+{
+    registerPlatformFacilities();
+}
+
 void configure()
 {
     auto &store = PreferenceStore::instance();

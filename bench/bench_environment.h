@@ -21,6 +21,9 @@ void prepare();
 /// After the application object exists: the program's own registration, then
 /// the in-memory credential store (holding an API key when `configured`).
 void finish(bool configured);
+/// After the application object exists: the program's own registration alone,
+/// so API keys come from the system credential store as in the shipped program.
+void finishWithSystemStore();
 
 /// Stores the Convai settings so that the program routes to the chat page.
 void configure();

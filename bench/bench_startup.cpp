@@ -48,7 +48,9 @@ int main(int argc, char *argv[])
     const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray("empty");
     BenchEnvironment::prepare();
     QGuiApplication app(argc, argv);
-    BenchEnvironment::finish(mode == "configured");
+    // As the shipped program: the key is stored in, and read from, the system's
+    // credential store (scripts/bench runs inside a private, unlocked keyring).
+    BenchEnvironment::finishWithSystemStore();
     if (mode == "prepare") {
         BenchEnvironment::configure();
         return 0;
