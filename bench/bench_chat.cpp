@@ -15,11 +15,13 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QSurfaceFormat>
+#include <QThread>
 #include <QTimer>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -149,7 +151,9 @@ ScrollFigures productScroll(QQuickWindow *window, ChatScreenState *state, QQuick
     QElapsedTimer clock;
     FrameStart start(clock);
     window->installEventFilter(&start);
-    ScrollFigures figures;
+    // A scroll that never brings the newest bubble into view counts as the whole wait.
+    constexpr int patienceMs = 5000;
+    ScrollFigures figures{patienceMs, 0};
     std::atomic<qint64> lastSwap{-1};
     QEventLoop loop;
     const auto swapped = QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
@@ -160,7 +164,8 @@ ScrollFigures productScroll(QQuickWindow *window, ChatScreenState *state, QQuick
         lastSwap = now;
     }, Qt::DirectConnection);
     const auto checked = QObject::connect(window, &QQuickWindow::frameSwapped, &loop, [&] {
-        if (list->property("atYEnd").toBool() && !list->property("moving").toBool()) {
+        // Only frames drawn after the request count.
+        if (lastSwap >= 0 && list->property("atYEnd").toBool()) {
             figures.toEndMs = lastSwap / 1e6;
             loop.quit();
         }
@@ -168,7 +173,7 @@ ScrollFigures productScroll(QQuickWindow *window, ChatScreenState *state, QQuick
     clock.start();
     QMetaObject::invokeMethod(state, "scrollToBottomRequested");
     window->update();
-    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    QTimer::singleShot(patienceMs, &loop, &QEventLoop::quit);
     loop.exec();
     QObject::disconnect(swapped);
     QObject::disconnect(checked);
@@ -197,10 +202,13 @@ void longConversation(QuickDriver &driver, ChatScreenState *state, int count)
         }
         const bool isUser = i % 2 == 0;
         appendFrames.push_back(frameWork(window, [&] { state->messages()->append(ChatMessage(text, isUser)); }));
-        // The page follows the conversation to its end, as after every reply.
-        const ScrollFigures scroll = productScroll(window, state, list);
-        scrollsToEnd.push_back(scroll.toEndMs);
-        scrollFrames.push_back(scroll.worstFrameMs);
+        // The page follows the conversation to its end, as after every reply
+        // (ten samples over the run: each lasts its whole animation).
+        if ((i + 1) % std::max(100, count / 10) == 0) {
+            const ScrollFigures scroll = productScroll(window, state, list);
+            scrollsToEnd.push_back(scroll.toEndMs);
+            scrollFrames.push_back(scroll.worstFrameMs);
+        }
     }
     BenchEnvironment::waitForFrame(window);
     // The allocator's own count: resident memory hides blocks freed and reused.
@@ -234,6 +242,19 @@ QCoro::Task<> timedBareTurn(QUrl url, Clock::time_point *started, Clock::time_po
     *finished = Clock::now();
 }
 
+// The server notes an exchange just after its last byte has left, so the client
+// can have the whole reply a moment before the note exists.
+std::optional<TimedServer::Exchange> nextExchange(TimedServer &server)
+{
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        if (auto exchange = server.takeExchange(); exchange || waited.elapsed() > 2000)
+            return exchange;
+        QThread::msleep(1);
+    }
+}
+
 // The moments of one turn on the page, written from the GUI and render threads.
 struct TurnMoments {
     std::atomic<Clock::rep> appended{0};
@@ -253,7 +274,7 @@ void turns(QuickDriver &driver, ChatScreenState *state, TimedServer &server, int
     for (int i = 0; i < count; ++i) {
         Clock::time_point posted, finished;
         awaitTask(timedBareTurn(server.url(), &posted, &finished));
-        const auto floor = server.takeExchange();
+        const auto floor = nextExchange(server);
         if (!floor)
             qFatal("the bare POST reached no server");
         sendFloors.push_back(milliseconds(floor->firstByte - posted));
@@ -283,7 +304,7 @@ void turns(QuickDriver &driver, ChatScreenState *state, TimedServer &server, int
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
         for (const auto &connection : {appended, synced, swapped})
             QObject::disconnect(connection);
-        const auto exchange = server.takeExchange();
+        const auto exchange = nextExchange(server);
         if (moments.swapped == 0 || !exchange)
             qFatal("the reply never reached the screen");
         const Clock::time_point bubble{Clock::duration(moments.appended.load())};
