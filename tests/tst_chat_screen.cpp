@@ -484,7 +484,8 @@ private Q_SLOTS:
         QCOMPARE(shown(), (Shown{{true, "Hi"}, {false, "default reply"}}));
     }
 
-    // Long turns, each reply many lines: after every reply its bubble is wholly in view.
+    // Long replies that come at once, maybe before the turn has been drawn: after
+    // every reply its bubble is wholly in view.
     void theNewestReplyIsScrolledFullyIntoView()
     {
         configure();
@@ -493,7 +494,7 @@ private Q_SLOTS:
         QVERIFY(list);
         const QByteArray longReply = QByteArray("A reply that runs on and on. ").repeated(12);
         for (int turn = 1; turn <= 6; ++turn) {
-            m_server->enqueue(turnReply("s-1", longReply + QByteArray::number(turn), 50));
+            m_server->enqueue(turnReply("s-1", longReply + QByteArray::number(turn)));
             send(QStringLiteral("Turn %1").arg(turn));
             QTRY_COMPARE(shown().size(), 2 * turn);
             // The scroll eases in; then the last bubble's bottom is on screen.
