@@ -485,6 +485,34 @@ private Q_SLOTS:
         QCOMPARE(shown(), (Shown{{true, "Hi"}, {false, "default reply"}}));
     }
 
+    // Long replies that come at once, maybe before the turn has been drawn: after
+    // every reply its bubble is wholly in view.
+    void theNewestReplyIsScrolledFullyIntoView()
+    {
+        configure();
+        openChat();
+        auto list = qobject_cast<QQuickItem *>(driver().byObjectName(QStringLiteral("messageList")));
+        QVERIFY(list);
+        const QByteArray longReply = QByteArray("A reply that runs on and on. ").repeated(12);
+        for (int turn = 1; turn <= 6; ++turn) {
+            m_server->enqueue(turnReply("s-1", longReply + QByteArray::number(turn)));
+            send(QStringLiteral("Turn %1").arg(turn));
+            QTRY_COMPARE(shown().size(), 2 * turn);
+            // The scroll eases in; then the last bubble's bottom is on screen.
+            QTRY_VERIFY_WITH_TIMEOUT(
+                [&] {
+                    QQuickItem *last = nullptr;
+                    QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, last),
+                                              Q_ARG(int, 2 * turn - 1));
+                    if (!last)
+                        return false;
+                    const QRectF shownAt = last->mapRectToItem(list, QRectF(0, 0, last->width(), last->height()));
+                    return shownAt.top() >= 0 && shownAt.bottom() <= list->height() + 0.5;
+                }(),
+                2000);
+        }
+    }
+
     void durationsAreCutToMinutesAndSeconds_data()
     {
         QTest::addColumn<qint64>("microseconds");

@@ -298,7 +298,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("how");
         QTest::addColumn<bool>("confirms");
         QTest::newRow("confirming button") << "confirm" << true;
-        QTest::newRow("Enter") << "enter" << true;
+        QTest::newRow("Tab to it, then Enter") << "tabEnter" << true;
+        QTest::newRow("Enter at open") << "enter" << false;
+        QTest::newRow("Space at open") << "space" << false;
         QTest::newRow("accessible press on confirm") << "pressConfirm" << true;
         QTest::newRow("Cancel") << "cancel" << false;
         QTest::newRow("Escape") << "escape" << false;
@@ -330,6 +332,13 @@ private Q_SLOTS:
             scene.click(confirm);
         else if (how == "enter")
             QTest::keyClick(scene.window(), Qt::Key_Return);
+        else if (how == "space")
+            QTest::keyClick(scene.window(), Qt::Key_Space);
+        else if (how == "tabEnter") {
+            QTest::keyClick(scene.window(), Qt::Key_Tab);
+            QTRY_VERIFY(confirm->hasActiveFocus());
+            QTest::keyClick(scene.window(), Qt::Key_Return);
+        }
         else if (how == "pressConfirm")
             QVERIFY(accessiblePress(confirm));
         else if (how == "cancel")
@@ -341,7 +350,8 @@ private Q_SLOTS:
 
         QTRY_COMPARE(confirmed.count() + cancelled.count(), 1);
         QCOMPARE(confirmed.count(), confirms ? 1 : 0);
-        QVERIFY(!dialog->property("visible").toBool());
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+        QCOMPARE(confirmed.count() + cancelled.count(), 1);
 
         // A second round answers afresh.
         QMetaObject::invokeMethod(dialog, "open");

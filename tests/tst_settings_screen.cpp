@@ -11,6 +11,7 @@
 #include "support/unusual_text.h"
 
 #include <QClipboard>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -21,6 +22,7 @@
 #include <QQmlContext>
 #include <QQmlExpression>
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -80,6 +82,18 @@ void writeFile(const QString &path)
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("\n[10:00:00]\nparticipant: \"hi\"\nagent: \"hello\"\n");
 }
+
+// Stands in for the system's file manager.
+class UrlRecorder : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public Q_SLOTS:
+    void open(const QUrl &url) { opened.append(url); }
+};
 
 } // namespace
 
@@ -987,6 +1001,54 @@ private Q_SLOTS:
         QCOMPARE(QGuiApplication::clipboard()->text(), path);
         expectNotification(QStringLiteral("Path copied to clipboard"), Notifier::Information);
         QCOMPARE(storedFlag(QStringLiteral("save_conversations")), QVariant());
+    }
+
+    // The folder is made first: nothing may have been logged yet.
+    void openFolderShowsTheLogFolderInTheFileManager()
+    {
+        UrlRecorder recorder;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
+        const auto unregister = qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); });
+        OPEN_SETTINGS();
+        click(QStringLiteral("Save Conversations"));
+        click(QStringLiteral("Show Chat Files Location"));
+        QTRY_VERIFY(dialog(QStringLiteral("chatDirectoryDialog")));
+        const QString path = chatDirectory();
+        QVERIFY(!QDir(path).exists());
+
+        click(QStringLiteral("Open Folder"), dialog(QStringLiteral("chatDirectoryDialog")));
+        QTRY_VERIFY(!dialog(QStringLiteral("chatDirectoryDialog")));
+        QCOMPARE(recorder.opened, QList<QUrl>{QUrl::fromLocalFile(path)});
+        QVERIFY(QDir(path).exists());
+        QVERIFY(!Notifier::instance()->isShown());
+    }
+
+    void theDurationListShowsEveryChoiceAtOnce()
+    {
+        OPEN_SETTINGS();
+        click(QStringLiteral("Timed Experiment"));
+        QTRY_VERIFY(control(QStringLiteral("Duration")));
+        m_driver->window()->resize(480, 800);
+        auto scroller = m_driver->byObjectName(QStringLiteral("settingsScroller"));
+        auto flickable = scroller->property("contentItem").value<QQuickItem *>();
+        QQuickItem *duration = control(QStringLiteral("Duration"));
+        // The drop-down near the top of the window, with room below it.
+        settle();
+        const qreal top = duration->mapToScene(QPointF()).y();
+        flickable->setProperty("contentY", flickable->property("contentY").toReal() + top - 200);
+        click(QStringLiteral("Duration"));
+        auto popup = duration->property("popup").value<QObject *>();
+        QTRY_VERIFY(popup->property("opened").toBool());
+        auto popupItem = popup->property("contentItem").value<QQuickItem *>()->parentItem();
+        QTRY_VERIFY(control(QStringLiteral("30"), popupItem));
+        settle();
+        const QRectF shownArea = popupItem->mapRectToScene(QRectF(0, 0, popupItem->width(), popupItem->height()));
+        for (const char *choice : {"1", "2", "3", "5", "10", "15", "20", "30"}) {
+            QQuickItem *entry = control(QString::fromLatin1(choice), popupItem);
+            QVERIFY2(entry, choice);
+            const QRectF at = entry->mapRectToScene(QRectF(0, 0, entry->width(), entry->height()));
+            QVERIFY2(shownArea.contains(at), choice);
+        }
     }
 };
 

@@ -7,7 +7,9 @@
 #include "support/quick_driver.h"
 #include "support/test_environment.h"
 
+#include <QAccessibleActionInterface>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QTest>
 
 namespace {
@@ -116,6 +118,24 @@ private Q_SLOTS:
         QCOMPARE(savedCharacters(), savedAfter);
         // The new chat has no back control: nothing lies beneath it.
         QVERIFY(!driver().byAccessibleName(QStringLiteral("Back")));
+    }
+
+    // The setup page is still drawn while it gives way; a press on it then
+    // (here a screen reader's, which no transition moves) opens no second chat.
+    void aPressWhileThePageLeavesOpensNoSecondChat()
+    {
+        fillIn(QStringLiteral("key-1"), QStringLiteral("char-1"));
+        QPointer<QQuickItem> start = driver().byAccessibleName(QStringLiteral("Start Chatting"));
+        pressStart();
+        QTRY_VERIFY(driver().currentPage() && driver().currentPage()->objectName() == QStringLiteral("chatScreen"));
+        QVERIFY(start);
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(start);
+        QVERIFY(accessible && accessible->actionInterface());
+        accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+
+        QVERIFY(driver().waitForPage(QStringLiteral("chatScreen")));
+        QTest::qWait(300);
+        QCOMPARE(driver().stackDepth(), 1);
     }
 
     void aStoreFailureIsShownAndTheScreenStays()

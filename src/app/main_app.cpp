@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/main_app.h"
 
+#include <QFont>
+#include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
@@ -18,6 +20,10 @@ bool load(QQmlApplicationEngine &engine)
     static const bool styled = [] {
         QQuickStyle::setStyle(QStringLiteral("Material"));
         QQuickWindow::setTextRenderType(QQuickWindow::NativeTextRendering);
+        // Plain text items take the application's font, not the window's.
+        QFont font = QGuiApplication::font();
+        font.setFamily(QStringLiteral("Segoe UI"));
+        QGuiApplication::setFont(font);
         return true;
     }();
     Q_UNUSED(styled);

@@ -4,9 +4,11 @@ import QtQuick.Controls as QQC2
 import QtQuick.Layouts
 import Parlavox
 
-// Modal confirmation: "Cancel" first, a red confirming button second. Enter (on
-// the confirming button, which has the focus) confirms; Escape, a click outside
-// and "Cancel" cancel. Exactly one of confirmed() / cancelled() follows each open().
+// Modal confirmation: "Cancel" first, a red confirming button second. It opens
+// with the focus on "Cancel", so a key meant for the page (Enter, Space) cannot
+// confirm what the user has not yet read; Enter and Space press only the focused
+// button. Escape, a click outside and "Cancel" cancel. Exactly one of
+// confirmed() / cancelled() follows each open().
 //   title: the question's heading
 //   text: the explanation below it
 //   confirmText: words of the confirming button (required)
@@ -20,9 +22,15 @@ QQC2.Dialog {
     signal confirmed()
     signal cancelled()
 
+    // Confirmed at the click, not when the closing transition ends: a page
+    // left at once would take the dialog with it before then, and drop what
+    // the user has confirmed.
     function confirm() {
+        if (confirming)
+            return;
         confirming = true;
         close();
+        confirmed();
     }
 
     parent: QQC2.Overlay.overlay
@@ -37,9 +45,9 @@ QQC2.Dialog {
 
     onAboutToShow: {
         confirming = false;
-        confirmButton.forceActiveFocus();
+        cancelButton.forceActiveFocus();
     }
-    onClosed: confirming ? confirmed() : cancelled()
+    onClosed: if (!confirming) cancelled()
 
     background: Rectangle {
         radius: 28
@@ -84,10 +92,13 @@ QQC2.Dialog {
         }
 
         M3Button {
+            id: cancelButton
+
             objectName: "cancelButton"
             Layout.bottomMargin: 24
             variant: "text"
             text: "Cancel"
+            focus: true
             onClicked: root.close()
         }
 
@@ -99,7 +110,6 @@ QQC2.Dialog {
             Layout.rightMargin: 24
             destructive: true
             text: root.confirmText
-            focus: true
             onClicked: root.confirm()
         }
     }

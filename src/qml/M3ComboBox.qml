@@ -82,10 +82,14 @@ T.ComboBox {
         enabled: root.enabled
     }
 
+    // Room for eight entries at once (the duration choices), so a short list
+    // never hides an entry; the margins keep the popup inside the window,
+    // which shortens it there when the window is low.
     popup: T.Popup {
         y: root.height + 2
         width: root.width
-        implicitHeight: Math.min(contentItem.implicitHeight + topPadding + bottomPadding, 320)
+        margins: 8
+        implicitHeight: Math.min(contentItem.implicitHeight + topPadding + bottomPadding, 8 * 48 + 16)
         topPadding: 8
         bottomPadding: 8
 

@@ -16,8 +16,22 @@ QQC2.Page {
 
     ChatScreenState {
         id: screenState
+
+        // Until its exit transition ends a page that has left is still drawn, and
+        // a chat beneath the settings still takes its replies; only the page on
+        // top may act.
+        current: root.QQC2.StackView.status === QQC2.StackView.Active
+                 || root.QQC2.StackView.status === QQC2.StackView.Activating
         onClearChatConfirmationRequested: clearDialog.open()
-        onScrollToBottomRequested: root.scrollPending = true
+        onScrollToBottomRequested: {
+            root.scrollPending = true;
+            // Without a frame on its way the scroll would wait for whatever
+            // next redraws the window.
+            if (root.Window.window)
+                root.Window.window.requestUpdate();
+        }
+        onSettingsRequested: root.openSettings()
+        onBackRequested: root.stackView.pop()
     }
 
     // By URL, so the settings page's type loads only when it is first opened.
@@ -60,7 +74,7 @@ QQC2.Page {
                 iconName: "arrow_back"
                 toolTip: "Back"
                 iconColor: Theme.onSurface
-                onClicked: root.stackView.pop()
+                onClicked: screenState._goBack()
             }
 
             Text {
@@ -84,7 +98,7 @@ QQC2.Page {
             M3IconButton {
                 iconName: "settings"
                 toolTip: "Settings"
-                onClicked: root.openSettings()
+                onClicked: screenState._openSettings()
             }
         }
     }
@@ -263,6 +277,9 @@ QQC2.Page {
                     Accessible.role: Accessible.List
 
                     function scrollToEnd() {
+                        // The newest bubble may not have been laid out yet; its
+                        // height must count, or the scroll stops short of it.
+                        forceLayout();
                         scrollAnimation.to = Math.max(originY - topMargin, originY + contentHeight + bottomMargin - height);
                         scrollAnimation.restart();
                     }

@@ -5,7 +5,9 @@ import QtQuick.Layouts
 import Parlavox
 
 // "Edit Avatar": a saved character's ID, name and prompt, fresh for each opening.
-// Enter in a single-line field saves; Escape or a click beside it cancels.
+// Enter in a single-line field moves on to the next field, so finishing one
+// field cannot store a half-finished edit; "Save" is a click or Enter on the
+// button. Escape or a click beside it cancels.
 SettingsDialog {
     id: root
 
@@ -55,7 +57,7 @@ SettingsDialog {
                 Layout.fillWidth: true
                 label: "Character ID"
                 placeholderText: "Unique character ID"
-                onAccepted: root.save()
+                onAccepted: nameField.forceActiveFocus()
             }
 
             Text {
@@ -72,7 +74,7 @@ SettingsDialog {
                 Layout.fillWidth: true
                 label: "Name"
                 placeholderText: "e.g., Detective Bot"
-                onAccepted: root.save()
+                onAccepted: promptField.textArea.forceActiveFocus()
             }
 
             M3TextArea {

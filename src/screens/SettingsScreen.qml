@@ -22,12 +22,18 @@ QQC2.Page {
 
     SettingsScreenState {
         id: screenState
+
+        // Until its exit transition ends a page that has left is still drawn and
+        // its work still finishes; only the page on top may act.
+        current: root.QQC2.StackView.status === QQC2.StackView.Active
+                 || root.QQC2.StackView.status === QQC2.StackView.Activating
         // By URL: the chat page opens this page, so naming its type here would
         // make the two types depend on each other, which QML refuses.
         onChatRequested: root.stackView.replace(root, Qt.resolvedUrl("ChatScreen.qml"))
         onEditDialogRequested: (id, name, prompt) => editDialog.openFor(id, name, prompt)
         onResetConfirmationRequested: resetDialog.open()
         onChatDirectoryReady: path => chatDirectoryDialog.openFor(path)
+        onBackRequested: root.stackView.pop()
     }
 
     header: Rectangle {
@@ -47,7 +53,7 @@ QQC2.Page {
                 iconName: "arrow_back"
                 toolTip: "Back"
                 iconColor: Theme.onSurface
-                onClicked: root.stackView.pop()
+                onClicked: screenState._goBack()
             }
 
             ColumnLayout {
@@ -480,6 +486,15 @@ QQC2.Page {
                     const copied = chatDirectoryDialog.path;
                     chatDirectoryDialog.close();
                     screenState._copyChatDirectory(copied);
+                }
+            },
+            M3Button {
+                variant: "text"
+                text: "Open Folder"
+                onClicked: {
+                    const opened = chatDirectoryDialog.path;
+                    chatDirectoryDialog.close();
+                    screenState._openChatDirectory(opened);
                 }
             },
             M3Button {

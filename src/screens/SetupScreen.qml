@@ -14,6 +14,9 @@ QQC2.Page {
 
     SetupScreenState {
         id: screenState
+
+        current: root.QQC2.StackView.status === QQC2.StackView.Active
+                 || root.QQC2.StackView.status === QQC2.StackView.Activating
         // By URL, so the chat page's type loads only once it is needed.
         onSetupCompleted: root.stackView.replace(root, Qt.resolvedUrl("ChatScreen.qml"))
     }

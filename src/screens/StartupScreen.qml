@@ -45,7 +45,8 @@ QQC2.Page {
             font.weight: Font.DemiBold
         }
 
-        QQC2.BusyIndicator {
+        M3ProgressRing {
+            objectName: "startupProgress"
             Layout.alignment: Qt.AlignHCenter
             visible: screenState.isLoading
             running: visible

@@ -11,6 +11,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <utility>
+
 using namespace std::chrono;
 
 namespace {
@@ -168,7 +170,7 @@ QCoro::Task<> ChatScreenState::_exchange(QString userMessage, QCoro::Task<QStrin
             const QString participant = *participantId;
             const QString failure = co_await storage->saveConversation(participant, userMessage, reply);
             if (guard && !failure.isEmpty())
-                Notifier::instance()->show(QStringLiteral("Error saving conversation: ") + failure, Notifier::Error);
+                _notifyError(QStringLiteral("Error saving conversation: ") + failure);
         }
     } catch (const std::exception &e) {
         error = QStringLiteral("Error: ") + failureText(e);
@@ -199,6 +201,9 @@ void ChatScreenState::_startExperimentTimer()
 {
     _stopExperimentTimer();
     _experimentTimer = std::make_unique<QTimer>();
+    // A coarse timer may fire up to 5 % early: the clock would then read just
+    // under the next whole second, show a second twice and expire a tick late.
+    _experimentTimer->setTimerType(Qt::PreciseTimer);
     _experimentTimer->setInterval(tickPeriodMs());
     connect(_experimentTimer.get(), &QTimer::timeout, this, &ChatScreenState::_onExperimentTick);
     _experimentTimer->start();
@@ -232,7 +237,39 @@ void ChatScreenState::_stopExperimentTimer()
 
 void ChatScreenState::_clearChat()
 {
-    Q_EMIT clearChatConfirmationRequested();
+    if (_current)
+        Q_EMIT clearChatConfirmationRequested();
+}
+
+void ChatScreenState::_openSettings()
+{
+    // A second press before the settings page is on top would stack two of them.
+    if (_current)
+        Q_EMIT settingsRequested();
+}
+
+void ChatScreenState::_goBack()
+{
+    if (_current)
+        Q_EMIT backRequested();
+}
+
+void ChatScreenState::setCurrent(bool current)
+{
+    if (current == _current)
+        return;
+    _current = current;
+    Q_EMIT currentChanged();
+    if (_current && !_deferredError.isEmpty())
+        _notifyError(std::exchange(_deferredError, QString()));
+}
+
+void ChatScreenState::_notifyError(const QString &text)
+{
+    if (_current)
+        Notifier::instance()->show(text, Notifier::Error);
+    else
+        _deferredError = text;
 }
 
 void ChatScreenState::_clearChatConfirmed()
@@ -246,7 +283,8 @@ void ChatScreenState::_clearChatConfirmed()
     _stopExperimentTimer();
     _convaiService->resetSession();
     ++_sessionGeneration;
-    Notifier::instance()->show(QStringLiteral("Chat cleared and new session started"), Notifier::Information, 2000);
+    if (_current)
+        Notifier::instance()->show(QStringLiteral("Chat cleared and new session started"), Notifier::Information, 2000);
 }
 
 void ChatScreenState::_scrollToBottom()

@@ -37,6 +37,11 @@ class ChatScreenState : public QObject, public QQmlParserStatus
     Q_PROPERTY(bool locked READ isLocked NOTIFY stateChanged)
     Q_PROPERTY(bool expiredView READ isExpiredView NOTIFY stateChanged)
     Q_PROPERTY(bool timeRemainingShown READ isTimeRemainingShown NOTIFY stateChanged)
+    /// Whether the page is the one the user sees: the view binds it to the page
+    /// stack. Beneath another page or leaving, the chat still takes its replies
+    /// and logs them, but notifies and opens dialogs only while this holds.
+    /// Without a page (true) the state acts as if shown.
+    Q_PROPERTY(bool current READ isCurrent WRITE setCurrent NOTIFY currentChanged)
 
 public:
     explicit ChatScreenState(QObject *parent = nullptr);
@@ -64,6 +69,8 @@ public:
     bool isLocked() const { return _supervisedMode && _awaitingStart; }
     /// The time is up: conversation and input are hidden.
     bool isExpiredView() const { return _timedExperimentEnabled && _experimentExpired; }
+    bool isCurrent() const { return _current; }
+    void setCurrent(bool current);
     bool isTimeRemainingShown() const
     {
         return _timedExperimentEnabled && _experimentStartTime.isValid() && !_experimentExpired;
@@ -83,6 +90,10 @@ public:
     Q_INVOKABLE void _clearChat();
     /// The confirmed "Clear Chat": empties the conversation and starts a new session.
     Q_INVOKABLE void _clearChatConfirmed();
+    /// The gear: asks the view to open the settings page over this one.
+    Q_INVOKABLE void _openSettings();
+    /// "Back": asks the view to pop this page.
+    Q_INVOKABLE void _goBack();
 
     /// Shortens the experiment tick so tests need not wait whole seconds.
     static void setTickPeriodForTests(int milliseconds);
@@ -101,6 +112,9 @@ Q_SIGNALS:
     void clearChatConfirmationRequested();
     /// The view scrolls the list to its end after the next frame, if the list is shown.
     void scrollToBottomRequested();
+    void settingsRequested();
+    void backRequested();
+    void currentChanged();
 
 private:
     QCoro::Task<> _loadSettingsAsync();
@@ -112,6 +126,8 @@ private:
     void _onExperimentTick();
     void _stopExperimentTimer();
     void _scrollToBottom();
+    /// Shows the error now, or when the page is next shown if another page covers it.
+    void _notifyError(const QString &text);
 
     QString _messageController;
     QString _participantIdController;
@@ -134,4 +150,8 @@ private:
     // Bumped by "Clear Chat": a reply to a turn of an earlier session must not
     // reach the new one.
     quint64 _sessionGeneration = 0;
+    bool _current = true;
+    // A failed log write noticed while another page covered the chat; the
+    // researcher learns of it on coming back rather than never.
+    QString _deferredError;
 };

@@ -12,15 +12,19 @@
 #include <QClipboard>
 #include <QCoroFuture>
 #include <QDebug>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QUrl>
 #include <QtConcurrent>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -278,7 +282,10 @@ QCoro::Task<> SettingsScreenState::loadSettingsTask()
                                                     QStringLiteral("deepl_target_lang"), report, QStringLiteral("EN"));
     if (!guard)
         co_return;
-    reportLoadFailures(report.failures);
+    if (m_current)
+        reportLoadFailures(report.failures);
+    else
+        m_pendingLoadFailures = report.failures;
     // A secret that could not be read would be saved as empty: the form stays as it was.
     if (report.secretUnreadable) {
         m_loadFailure = report.failures.join(QStringLiteral("; "));
@@ -312,6 +319,16 @@ QCoro::Task<> SettingsScreenState::loadSettingsTask()
     Q_EMIT settingsLoaded();
 }
 
+void SettingsScreenState::setCurrent(bool current)
+{
+    if (current == m_current)
+        return;
+    m_current = current;
+    Q_EMIT currentChanged();
+    if (m_current)
+        reportLoadFailures(std::exchange(m_pendingLoadFailures, QStringList()));
+}
+
 void SettingsScreenState::setLoadState(bool loading, bool loaded)
 {
     if (loading == m_loading && loaded == m_loaded)
@@ -338,6 +355,10 @@ void SettingsScreenState::reportLoadFailures(const QStringList &failures)
 
 void SettingsScreenState::_saveSettings()
 {
+    // A second press would store the same form again and, when it ends, open a
+    // second chat over a page that is already leaving.
+    if (!m_current || m_saving)
+        return;
     auto task = saveSettingsTask();
     Q_UNUSED(task)
 }
@@ -345,6 +366,11 @@ void SettingsScreenState::_saveSettings()
 QCoro::Task<> SettingsScreenState::saveSettingsTask()
 {
     QPointer guard(this);
+    m_saving = true;
+    const auto saved = qScopeGuard([guard] {
+        if (guard)
+            guard->m_saving = false;
+    });
     if (!m_loaded) {
         Notifier::instance()->show(m_loading ? QStringLiteral("Settings are still loading; nothing was saved")
                                               : QStringLiteral("Error loading settings: ") + m_loadFailure,
@@ -391,11 +417,11 @@ QCoro::Task<> SettingsScreenState::saveSettingsTask()
                 co_await loadSettingsTask();
         }
     } catch (const std::exception &e) {
-        if (guard)
+        if (isShown(guard))
             Notifier::instance()->show(QStringLiteral("Error saving settings: ") + failureText(e), Notifier::Error);
         co_return;
     }
-    if (!guard)
+    if (!isShown(guard))
         co_return;
     Notifier::instance()->show(QStringLiteral("Settings saved successfully!"), Notifier::Success);
     if (convai->isConfigured())
@@ -490,7 +516,7 @@ QCoro::Task<> SettingsScreenState::editCharacterTask(QString id)
     const auto convai = _convaiService;
     const QString name = co_await convai->getCharacterName(id);
     const QString prompt = co_await convai->getCharacterInitialPrompt(id);
-    if (guard)
+    if (isShown(guard))
         Q_EMIT editDialogRequested(id, name, prompt);
 }
 
@@ -517,16 +543,18 @@ QCoro::Task<> SettingsScreenState::updateCharacterTask(QString id, QString newId
         if (guard)
             co_await loadSettingsTask();
     } catch (const std::exception &e) {
-        if (guard)
+        if (isShown(guard))
             Notifier::instance()->show(QStringLiteral("Failed to update: ") + failureText(e), Notifier::Error);
         co_return;
     }
-    if (guard)
+    if (isShown(guard))
         Notifier::instance()->show(QStringLiteral("Avatar updated"), Notifier::Success);
 }
 
 void SettingsScreenState::_copyCharacterId(const QString &id)
 {
+    if (!m_current)
+        return;
     QGuiApplication::clipboard()->setText(id);
     Notifier::instance()->show(QStringLiteral("Character ID copied"), Notifier::Information);
 }
@@ -535,7 +563,8 @@ void SettingsScreenState::_copyCharacterId(const QString &id)
 
 void SettingsScreenState::_resetAllData()
 {
-    Q_EMIT resetConfirmationRequested();
+    if (m_current)
+        Q_EMIT resetConfirmationRequested();
 }
 
 void SettingsScreenState::_confirmResetAllData()
@@ -559,11 +588,11 @@ QCoro::Task<> SettingsScreenState::resetAllDataTask()
         if (!failure.isEmpty())
             throw Failure::platform(failure);
     } catch (const std::exception &e) {
-        if (guard)
+        if (isShown(guard))
             Notifier::instance()->show(QStringLiteral("Error resetting data: ") + failureText(e), Notifier::Error);
         co_return;
     }
-    if (guard)
+    if (isShown(guard))
         Notifier::instance()->show(QStringLiteral("All data has been reset"), Notifier::Success);
 }
 
@@ -618,12 +647,34 @@ QCoro::Task<> SettingsScreenState::showChatDirectoryTask()
     QPointer guard(this);
     const auto storage = _storageService;
     const QString path = co_await storage->getChatDirectory();
-    if (guard)
+    if (isShown(guard))
         Q_EMIT chatDirectoryReady(path);
 }
 
 void SettingsScreenState::_copyChatDirectory(const QString &path)
 {
+    if (!m_current)
+        return;
     QGuiApplication::clipboard()->setText(path);
     Notifier::instance()->show(QStringLiteral("Path copied to clipboard"), Notifier::Information);
+}
+
+void SettingsScreenState::_openChatDirectory(const QString &path)
+{
+    if (!m_current)
+        return;
+    // Nothing may have been logged yet; a file manager cannot show a folder
+    // that is not there.
+    if (!QDir().mkpath(path)) {
+        Notifier::instance()->show(QStringLiteral("Could not create the folder: ") + path, Notifier::Error);
+        return;
+    }
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        Notifier::instance()->show(QStringLiteral("Could not open the folder: ") + path, Notifier::Error);
+}
+
+void SettingsScreenState::_goBack()
+{
+    if (m_current)
+        Q_EMIT backRequested();
 }

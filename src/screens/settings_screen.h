@@ -5,6 +5,7 @@
 
 #include <QCoroTask>
 #include <QObject>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QQmlParserStatus>
 #include <QStringList>
@@ -60,6 +61,11 @@ class SettingsScreenState : public QObject, public QQmlParserStatus
     Q_PROPERTY(bool loading READ loading NOTIFY loadStateChanged)
     /// Why the form could not be loaded; empty once it has been.
     Q_PROPERTY(QString loadFailure READ loadFailure NOTIFY loadStateChanged)
+    /// Whether the page is the one the user sees: the view binds it to the page
+    /// stack. A page that is leaving (or lies beneath another) still runs its
+    /// work to the end, but navigates, notifies and opens dialogs only while
+    /// this holds. Without a page (true) the state acts as if shown.
+    Q_PROPERTY(bool current READ isCurrent WRITE setCurrent NOTIFY currentChanged)
 
     /// The duration drop-down's entries: the fixed choices, plus a stored value
     /// that is none of them so that it can still be shown.
@@ -84,6 +90,8 @@ public:
     QVariantMap characterNames() const { return _characterNames; }
     CharacterListModel *savedCharacterModel() const { return m_savedCharacterModel; }
     bool loaded() const { return m_loaded; }
+    bool isCurrent() const { return m_current; }
+    void setCurrent(bool current);
     bool loading() const { return m_loading; }
     QString loadFailure() const { return m_loaded ? QString() : m_loadFailure; }
     QList<int> experimentDurationChoices() const;
@@ -121,6 +129,10 @@ public:
     /// Looks up the log folder and asks the view to show it.
     Q_INVOKABLE void _showChatDirectory();
     Q_INVOKABLE void _copyChatDirectory(const QString &path);
+    /// Creates the log folder if need be and opens it in the system's file manager.
+    Q_INVOKABLE void _openChatDirectory(const QString &path);
+    /// "Back": asks the view to pop this page.
+    Q_INVOKABLE void _goBack();
 
 Q_SIGNALS:
     void apiKeyControllerChanged();
@@ -145,12 +157,14 @@ Q_SIGNALS:
     void settingsLoaded();
     void showApiKeyChanged();
     void loadStateChanged();
+    void currentChanged();
 
     /// A save stored both Convai values: the page gives way to a new chat.
     void chatRequested();
     void editDialogRequested(const QString &id, const QString &name, const QString &prompt);
     void resetConfirmationRequested();
     void chatDirectoryReady(const QString &path);
+    void backRequested();
 
 private:
     void setSavedCharacters(const QStringList &ids);
@@ -166,6 +180,8 @@ private:
     QCoro::Task<> resetAllDataTask();
     QCoro::Task<> showChatDirectoryTask();
 
+    /// The state is alive and its page is the one shown.
+    static bool isShown(const QPointer<SettingsScreenState> &state) { return state && state->m_current; }
     void setLoadState(bool loading, bool loaded);
     void reportLoadFailures(const QStringList &failures);
     QCoro::Task<> overwriteUnreadableRegistryKeys();
@@ -197,9 +213,15 @@ private:
     bool _showApiKey = false;
     bool m_loading = false;
     bool m_loaded = false;
+    bool m_current = true;
+    /// A save is running; a second press of "Save Settings" does nothing.
+    bool m_saving = false;
     /// Keys the last load found holding another kind; saving may write over them.
     QStringList m_unreadableKeys;
     QStringList m_reportedLoadFailures;
+    /// Found by a load that ended before the page was on top (the first load
+    /// can end before the page has even been pushed); told once it is.
+    QStringList m_pendingLoadFailures;
     /// Why the form could not be loaded, while it cannot.
     QString m_loadFailure;
 };

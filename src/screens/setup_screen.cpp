@@ -41,6 +41,8 @@ void SetupScreenState::setShowApiKey(bool show)
 
 void SetupScreenState::_completeSetup()
 {
+    if (!m_current || _isLoading)
+        return;
     _completeSetupAsync();
 }
 
@@ -67,18 +69,18 @@ QCoro::Task<> SetupScreenState::_completeSetupAsync()
     } catch (const std::exception &e) {
         failure = failureText(e);
     }
-    if (!guard)
+    if (!guard || !m_current)
         co_return;
 
     if (failure.isEmpty()) {
         Notifier::instance()->show(QStringLiteral("Setup completed successfully!"), Notifier::Success);
+        // The button stays busy: the page is leaving, and a second press during
+        // its exit would open a second chat.
         Q_EMIT setupCompleted();
-    } else {
-        _showError(QStringLiteral("Error saving settings: ") + failure);
+        co_return;
     }
-    // The page change may already have taken this state away.
-    if (guard)
-        _setLoading(false);
+    _showError(QStringLiteral("Error saving settings: ") + failure);
+    _setLoading(false);
 }
 
 void SetupScreenState::_showError(const QString &message)

@@ -18,6 +18,9 @@ class SetupScreenState : public QObject
     Q_PROPERTY(QString characterIdText READ characterIdText WRITE setCharacterIdText NOTIFY characterIdTextChanged)
     Q_PROPERTY(bool showApiKey READ showApiKey WRITE setShowApiKey NOTIFY showApiKeyChanged)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
+    /// Whether the page is the one the user sees, bound by the view to the page
+    /// stack; a page already giving way to the chat stores and shows nothing more.
+    Q_PROPERTY(bool current MEMBER m_current NOTIFY currentChanged)
 
 public:
     explicit SetupScreenState(QObject *parent = nullptr);
@@ -39,6 +42,7 @@ Q_SIGNALS:
     void characterIdTextChanged();
     void showApiKeyChanged();
     void isLoadingChanged();
+    void currentChanged();
     /// Everything is stored: the view replaces itself with a new chat page.
     void setupCompleted();
 
@@ -52,4 +56,5 @@ private:
     std::shared_ptr<ConvaiService> _convaiService;
     bool _showApiKey = false;
     bool _isLoading = false;
+    bool m_current = true;
 };

@@ -1,0 +1,420 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window as a whole: what keys do in the dialogs that destroy data, and what
+// a page may still do once another page is on top of it or it is leaving.
+#include "app/notifier.h"
+#include "models/chat_message_model.h"
+#include "screens/chat_screen.h"
+#include "services/convai_service.h"
+#include "services/endpoints.h"
+#include "services/preference_store.h"
+#include "support/await_task.h"
+#include "support/fake_http_server.h"
+#include "support/memory_secret_backend.h"
+#include "support/quick_driver.h"
+#include "support/test_environment.h"
+
+#include <QAccessibleActionInterface>
+#include <QDir>
+#include <QColor>
+#include <QFile>
+#include <QFont>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <functional>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+PreferenceStore &store()
+{
+    return PreferenceStore::instance();
+}
+
+FakeHttpServer::Reply turnReply(const QByteArray &text, int delayMs = 0)
+{
+    FakeHttpServer::Reply reply = FakeHttpServer::json(R"({"sessionID":"s-1","text":")" + text + R"("})");
+    reply.delayMs = delayMs;
+    return reply;
+}
+
+QString logPath()
+{
+    return TestEnvironment::chatFolder() + QStringLiteral("/chat_P1_2025-01-01.txt");
+}
+
+} // namespace
+
+class TestPageActions : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<FakeHttpServer> m_server;
+    std::unique_ptr<QuickDriver> m_driver;
+
+    QuickDriver &driver() const { return *m_driver; }
+
+    // A study as a researcher leaves it: keys, a saved character, logs kept.
+    void configure()
+    {
+        awaitTask(store().setText(QStringLiteral("api_key"), QStringLiteral("key-1")));
+        awaitTask(store().setText(QStringLiteral("character_id"), QStringLiteral("abc")));
+        awaitTask(store().setBoolean(QStringLiteral("save_conversations"), true));
+        const auto convai = std::make_shared<ConvaiService>();
+        awaitTask(convai->saveCharacter(QStringLiteral("abc")));
+        awaitTask(convai->setCharacterName(QStringLiteral("abc"), QStringLiteral("Bot")));
+    }
+
+    void openChat()
+    {
+        store().reload();
+        m_driver = std::make_unique<QuickDriver>();
+        // Tall enough that every control of the settings page is on screen.
+        m_driver->window()->resize(480, 3200);
+        QVERIFY(driver().waitForPage(QStringLiteral("chatScreen")));
+        QTest::qWait(50); // the chat's settings load
+    }
+
+    ChatScreenState *chatState(QQuickItem *page) const { return page->findChild<ChatScreenState *>(); }
+
+    int shownMessages(QQuickItem *chat) const { return chatState(chat)->messages()->rowCount(); }
+
+    QQuickItem *control(const QString &name, QQuickItem *within = nullptr) const
+    {
+        return m_driver->control(name, within);
+    }
+
+    void click(const QString &name)
+    {
+        QQuickItem *item = control(name);
+        QVERIFY2(item, qPrintable(name));
+        driver().click(item);
+    }
+
+    void send(const QString &text)
+    {
+        driver().type(driver().byObjectName(QStringLiteral("messageField")), text);
+        driver().pressKey(Qt::Key_Return);
+    }
+
+    void openSettings()
+    {
+        click(QStringLiteral("Settings"));
+        QVERIFY(driver().waitForPage(QStringLiteral("settingsScreen")));
+        QTRY_VERIFY(control(QStringLiteral("Save Settings"))->isEnabled());
+    }
+
+    // The open dialog's visual item; null when none is open.
+    QQuickItem *openDialog(const char *objectName) const
+    {
+        auto popup = driver().window()->findChild<QObject *>(QLatin1String(objectName));
+        if (!popup || !popup->property("visible").toBool())
+            return nullptr;
+        auto item = popup->property("contentItem").value<QQuickItem *>();
+        while (item && item->parentItem() && !item->parentItem()->inherits("QQuickOverlay"))
+            item = item->parentItem();
+        return item;
+    }
+
+    // Clicks a control the way a screen reader does: no pointer, no overlay in the way.
+    void press(QQuickItem *item)
+    {
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(item);
+        QVERIFY(accessible && accessible->actionInterface());
+        accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    }
+
+    // Every text item shown in the window, dialogs included.
+    void expectFamily(const QString &where)
+    {
+        driver().settle();
+        const QString fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
+        QStringList strays;
+        std::function<void(QQuickItem *)> visit = [&](QQuickItem *item) {
+            if (!item->isVisible())
+                return;
+            if (item->inherits("QQuickText") || item->inherits("QQuickTextEdit") || item->inherits("QQuickTextInput")) {
+                const QString family = item->property("font").value<QFont>().family();
+                const QString text = item->property("text").toString();
+                if (family != QStringLiteral("Segoe UI") && family != QStringLiteral("Material Icons") && family != fixed
+                    && !text.isEmpty())
+                    strays.append(text.left(30) + QStringLiteral(" (") + family + QLatin1Char(')'));
+            }
+            for (QQuickItem *child : item->childItems())
+                visit(child);
+        };
+        QQuickItem *content = driver().window()->contentItem();
+        visit(content->parentItem() ? content->parentItem() : content);
+        QVERIFY2(strays.isEmpty(), qPrintable(where + QStringLiteral(": ") + strays.join(QStringLiteral(", "))));
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        TestEnvironment::resetStore();
+        TestEnvironment::secrets()->readDelay = 0ms;
+        Notifier::instance()->dismiss();
+        m_server = std::make_unique<FakeHttpServer>();
+        m_server->defaultReply = turnReply("default reply");
+        Endpoints::overrideForTests(m_server->url());
+        QDir(TestEnvironment::chatFolder()).removeRecursively();
+        QFile::remove(TestEnvironment::chatFolder());
+    }
+
+    void cleanup()
+    {
+        m_driver.reset();
+        Endpoints::overrideForTests({});
+        TestEnvironment::secrets()->readDelay = 0ms;
+    }
+
+    // ---- The window -------------------------------------------------------------
+
+    // Text that is not an icon nor an ID, path or log sample is in the window's family.
+    void everyTextIsInTheConfiguredFamily()
+    {
+        configure();
+        // A slow credential store keeps the start-up page up for a look.
+        TestEnvironment::secrets()->readDelay = 600ms;
+        store().reload();
+        m_driver = std::make_unique<QuickDriver>();
+        m_driver->window()->resize(480, 3200);
+        QVERIFY(driver().currentPage()->objectName() == QStringLiteral("startupScreen"));
+        QQuickItem *progress = driver().byObjectName(QStringLiteral("startupProgress"));
+        QVERIFY(progress);
+        QCOMPARE(progress->property("color").value<QColor>(), QColor(QStringLiteral("#4F8CFF")));
+        expectFamily(QStringLiteral("start-up"));
+        QVERIFY(driver().waitForPage(QStringLiteral("chatScreen"), 5000));
+        TestEnvironment::secrets()->readDelay = 0ms;
+
+        send(QStringLiteral("Hi"));
+        QTRY_COMPARE(shownMessages(driver().currentPage()), 2);
+        Notifier::instance()->show(QStringLiteral("A notice"));
+        expectFamily(QStringLiteral("chat"));
+        Notifier::instance()->dismiss();
+        click(QStringLiteral("Clear Chat"));
+        QTRY_VERIFY(openDialog("clearChatDialog"));
+        expectFamily(QStringLiteral("clear dialog"));
+        driver().pressKey(Qt::Key_Escape);
+        QTRY_VERIFY(!openDialog("clearChatDialog"));
+        openSettings();
+        expectFamily(QStringLiteral("settings"));
+    }
+
+    // ---- Dialogs that destroy data ----------------------------------------------
+
+    void aKeyOrAClickBesideNeverDestroysAnything_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("how");
+        for (const char *dialog : {"resetDialog", "clearChatDialog", "editCharacterDialog"}) {
+            // Three presses: the first at open, the rest on whatever has the focus
+            // afterwards (the clear icon would open its dialog again).
+            for (const char *how : {"Enter", "Space", "Escape", "click beside"})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(dialog, how))) << dialog << how;
+        }
+    }
+
+    void aKeyOrAClickBesideNeverDestroysAnything()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(QString, how);
+        configure();
+        QDir().mkpath(TestEnvironment::chatFolder());
+        QFile log(logPath());
+        QVERIFY(log.open(QIODevice::WriteOnly));
+        log.write("participant: \"hi\"\nagent: \"hello\"\n");
+        log.close();
+        openChat();
+        send(QStringLiteral("Hi"));
+        QPointer<QQuickItem> chat = driver().currentPage();
+        QTRY_COMPARE(shownMessages(chat), 2);
+
+        const QByteArray name = dialog.toLatin1();
+        if (dialog == QStringLiteral("clearChatDialog")) {
+            click(QStringLiteral("Clear Chat"));
+        } else {
+            openSettings();
+            if (dialog == QStringLiteral("resetDialog")) {
+                click(QStringLiteral("Reset All Data"));
+            } else {
+                QTRY_VERIFY(driver().byObjectName(QStringLiteral("characterTile:abc")));
+                driver().click(control(QStringLiteral("Edit name/prompt"),
+                                       driver().byObjectName(QStringLiteral("characterTile:abc"))));
+            }
+        }
+        QTRY_VERIFY(openDialog(name));
+        QTest::qWait(300); // the dialog is fully open and has set its focus
+
+        if (how == QStringLiteral("click beside")) {
+            QTest::mouseClick(driver().window(), Qt::LeftButton, Qt::NoModifier, QPoint(4, 300));
+        } else {
+            const Qt::Key key = how == QStringLiteral("Enter") ? Qt::Key_Return
+                              : how == QStringLiteral("Space") ? Qt::Key_Space
+                                                               : Qt::Key_Escape;
+            for (int i = 0; i < 3; ++i) {
+                driver().pressKey(key);
+                driver().settle();
+                QTest::qWait(300); // past the dialog's transitions
+            }
+        }
+        // Whatever is still open goes the way the user can always leave it.
+        while (openDialog(name)) {
+            driver().pressKey(Qt::Key_Escape);
+            QTRY_VERIFY(!openDialog(name));
+        }
+
+        QCOMPARE(awaitTask(store().text(QStringLiteral("api_key"))), std::optional<QString>(QStringLiteral("key-1")));
+        QVERIFY(QFile::exists(logPath()));
+        QCOMPARE(awaitTask(std::make_shared<ConvaiService>()->getSavedCharacters()), QStringList{"abc"});
+        QCOMPARE(awaitTask(std::make_shared<ConvaiService>()->getCharacterName(QStringLiteral("abc"))),
+                 QStringLiteral("Bot"));
+        QVERIFY(chat);
+        QCOMPARE(shownMessages(chat), 2);
+        QVERIFY2(!Notifier::instance()->isShown(), qPrintable(Notifier::instance()->text()));
+    }
+
+    // Enter walks the edit dialog's fields; only its button saves.
+    void theEditDialogSavesOnlyFromItsButton()
+    {
+        configure();
+        openChat();
+        openSettings();
+        QTRY_VERIFY(driver().byObjectName(QStringLiteral("characterTile:abc")));
+        driver().click(control(QStringLiteral("Edit name/prompt"), driver().byObjectName(QStringLiteral("characterTile:abc"))));
+        QTRY_VERIFY(openDialog("editCharacterDialog"));
+        QQuickItem *edit = openDialog("editCharacterDialog");
+        QTRY_VERIFY(control(QStringLiteral("Character ID"), edit)->hasActiveFocus());
+
+        driver().typeKeys(QStringLiteral("2"));
+        driver().pressKey(Qt::Key_Return);
+        QVERIFY(control(QStringLiteral("Name"), edit)->hasActiveFocus());
+        driver().typeKeys(QStringLiteral("ty"));
+        driver().pressKey(Qt::Key_Enter);
+        QVERIFY(!control(QStringLiteral("Name"), edit)->hasActiveFocus());
+        QVERIFY(openDialog("editCharacterDialog"));
+        QCOMPARE(awaitTask(std::make_shared<ConvaiService>()->getSavedCharacters()), QStringList{"abc"});
+
+        driver().click(control(QStringLiteral("Save"), edit));
+        QTRY_COMPARE(awaitTask(std::make_shared<ConvaiService>()->getSavedCharacters()), QStringList{"abc2"});
+        QTRY_COMPARE(awaitTask(std::make_shared<ConvaiService>()->getCharacterName(QStringLiteral("abc2"))),
+                 QStringLiteral("Botty"));
+    }
+
+    // ---- Pages that are leaving or covered -------------------------------------------
+
+    void onlyThePageOnTopActs_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<int>("depth");
+        QTest::addColumn<QString>("onTop");
+        QTest::addColumn<QString>("notice");
+        // A chat opened by a save stands on the chat that opened the settings.
+        QTest::newRow("Save twice at once") << "double save" << 2 << "new chat" << "Settings saved successfully!";
+        QTest::newRow("Save, then Back at once") << "save back" << 1 << "first chat" << "";
+        QTest::newRow("Reset, then Back at once") << "reset back" << 1 << "first chat" << "";
+        QTest::newRow("a late reply under the settings") << "late reply" << 2 << "settings" << "";
+        QTest::newRow("a late failed log write under the settings") << "late failure" << 2 << "settings" << "";
+    }
+
+    void onlyThePageOnTopActs()
+    {
+        QFETCH(QString, what);
+        QFETCH(int, depth);
+        QFETCH(QString, onTop);
+        QFETCH(QString, notice);
+        configure();
+        if (what == QStringLiteral("late failure")) {
+            QDir().mkpath(QFileInfo(TestEnvironment::chatFolder()).path());
+            QFile blocker(TestEnvironment::chatFolder()); // a file where the log folder belongs
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+            QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^Error saving conversation: .+")));
+        }
+        openChat();
+        QPointer<QQuickItem> firstChat = driver().currentPage();
+        if (what.startsWith(QStringLiteral("late"))) {
+            m_server->enqueue(turnReply("late answer", 400));
+            send(QStringLiteral("Hi"));
+        }
+        openSettings();
+        QQuickItem *save = control(QStringLiteral("Save Settings"));
+        QQuickItem *back = control(QStringLiteral("Back"));
+        const QPoint saveAt = save->mapToScene(QPointF(save->width() / 2, save->height() / 2)).toPoint();
+        const QPoint backAt = back->mapToScene(QPointF(back->width() / 2, back->height() / 2)).toPoint();
+        // The save's last step reads the keys back; slowed down, it surely ends after the clicks.
+        TestEnvironment::secrets()->readDelay = 150ms;
+
+        if (what == QStringLiteral("double save")) {
+            QTest::mouseClick(driver().window(), Qt::LeftButton, Qt::NoModifier, saveAt);
+            QTest::mouseClick(driver().window(), Qt::LeftButton, Qt::NoModifier, saveAt);
+        } else if (what == QStringLiteral("save back")) {
+            QTest::mouseClick(driver().window(), Qt::LeftButton, Qt::NoModifier, saveAt);
+            QTest::mouseClick(driver().window(), Qt::LeftButton, Qt::NoModifier, backAt);
+        } else if (what == QStringLiteral("reset back")) {
+            click(QStringLiteral("Reset All Data"));
+            QTRY_VERIFY(openDialog("resetDialog"));
+            driver().click(control(QStringLiteral("Reset All"), openDialog("resetDialog")));
+            press(back);
+        } else {
+            QTRY_COMPARE(shownMessages(firstChat), 2);
+        }
+        const auto stackAsExpected = [&] {
+            QQuickItem *top = driver().currentPage();
+            if (driver().stackDepth() != depth || !top)
+                return false;
+            if (onTop == QStringLiteral("settings"))
+                return top->objectName() == QStringLiteral("settingsScreen");
+            return top->objectName() == QStringLiteral("chatScreen") && (top == firstChat) == (onTop == "first chat");
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(stackAsExpected(), 5000);
+        QTest::qWait(1500); // past every late step and transition
+        QVERIFY(stackAsExpected());
+        if (notice.isEmpty())
+            QVERIFY2(!Notifier::instance()->isShown(), qPrintable(Notifier::instance()->text()));
+        else
+            QCOMPARE(Notifier::instance()->text(), notice);
+        if (what == QStringLiteral("reset back"))
+            QCOMPARE(awaitTask(store().text(QStringLiteral("api_key"))), std::optional<QString>());
+        TestEnvironment::secrets()->readDelay = 0ms;
+        Notifier::instance()->dismiss();
+
+        // Back leads to the chat that opened the settings, which is still usable,
+        // and a log failure it kept to itself is told now.
+        if (driver().stackDepth() > 1) {
+            click(QStringLiteral("Back"));
+            QVERIFY(driver().waitForPage(QStringLiteral("chatScreen")));
+        }
+        QCOMPARE(driver().stackDepth(), 1);
+        QCOMPARE(driver().currentPage(), firstChat.data());
+        if (what == QStringLiteral("late failure")) {
+            QTRY_VERIFY(Notifier::instance()->isShown());
+            QVERIFY2(Notifier::instance()->text().startsWith(QStringLiteral("Error saving conversation: ")),
+                     qPrintable(Notifier::instance()->text()));
+            Notifier::instance()->dismiss();
+        }
+        openSettings();
+        QCOMPARE(driver().stackDepth(), 2);
+    }
+
+    // A second press of the gear before the settings are on top opens them once.
+    void theGearPressedTwiceOpensOneSettingsPage()
+    {
+        configure();
+        openChat();
+        QQuickItem *gear = control(QStringLiteral("Settings"));
+        press(gear);
+        press(gear);
+        QVERIFY(driver().waitForPage(QStringLiteral("settingsScreen")));
+        QTest::qWait(300);
+        QCOMPARE(driver().stackDepth(), 2);
+    }
+};
+
+PARLAVOX_TEST_MAIN(TestPageActions)
+
+#include "tst_page_actions.moc"
