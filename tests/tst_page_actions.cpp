@@ -109,17 +109,7 @@ private:
         QTRY_VERIFY(control(QStringLiteral("Save Settings"))->isEnabled());
     }
 
-    // The open dialog's visual item; null when none is open.
-    QQuickItem *openDialog(const char *objectName) const
-    {
-        auto popup = driver().window()->findChild<QObject *>(QLatin1String(objectName));
-        if (!popup || !popup->property("visible").toBool())
-            return nullptr;
-        auto item = popup->property("contentItem").value<QQuickItem *>();
-        while (item && item->parentItem() && !item->parentItem()->inherits("QQuickOverlay"))
-            item = item->parentItem();
-        return item;
-    }
+    QQuickItem *openDialog(const char *objectName) const { return driver().openDialog(QLatin1String(objectName)); }
 
     // Clicks a control the way a screen reader does: no pointer, no overlay in the way.
     void press(QQuickItem *item)

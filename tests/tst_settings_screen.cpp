@@ -201,18 +201,7 @@ private:
         return item && item->isVisible() ? item->property("text").toString() : QString();
     }
 
-    // The visual item of an open dialog, so its controls can be told from the page's.
-    QQuickItem *dialog(const QString &objectName) const
-    {
-        auto popup = m_driver->window()->findChild<QObject *>(objectName);
-        // Until its exit transition ends, a closing dialog still takes clicks.
-        if (!popup || !popup->property("visible").toBool())
-            return nullptr;
-        auto item = popup->property("contentItem").value<QQuickItem *>();
-        while (item && item->parentItem() && !item->parentItem()->inherits("QQuickOverlay"))
-            item = item->parentItem();
-        return item;
-    }
+    QQuickItem *dialog(const QString &objectName) const { return m_driver->openDialog(objectName); }
 
     void expectNotification(const QString &text, Notifier::Kind kind)
     {

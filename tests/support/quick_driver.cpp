@@ -92,6 +92,17 @@ QQuickItem *QuickDriver::control(const QString &name, QQuickItem *within) const
     });
 }
 
+QQuickItem *QuickDriver::openDialog(const QString &objectName) const
+{
+    auto popup = m_window->findChild<QObject *>(objectName);
+    if (!popup || !popup->property("visible").toBool())
+        return nullptr;
+    auto item = popup->property("contentItem").value<QQuickItem *>();
+    while (item && item->parentItem() && !item->parentItem()->inherits("QQuickOverlay"))
+        item = item->parentItem();
+    return item;
+}
+
 void QuickDriver::settle() const
 {
     QSignalSpy frame(m_window, &QQuickWindow::frameSwapped);

@@ -36,6 +36,10 @@ public:
     void settle() const;
     /// Clicks the item's centre, where it is drawn after the window has settled.
     void click(QQuickItem *item) const;
+    /// The visual item of the open dialog with the object name, so its controls
+    /// can be told from the page's; null while none is open (a closing dialog
+    /// still takes clicks until its exit transition ends, so it counts as open).
+    QQuickItem *openDialog(const QString &objectName) const;
     /// Clicks the item for focus, then types the text key by key.
     void type(QQuickItem *item, const QString &text) const;
     /// Types the text key by key into whatever has the focus.
