@@ -11,6 +11,7 @@
 #include "services/convai_service.h"
 #include "services/endpoints.h"
 #include "services/preference_store.h"
+#include "services/study_lock.h"
 #include "support/await_task.h"
 #include "support/fake_http_server.h"
 #include "support/quick_driver.h"
@@ -221,6 +222,11 @@ const QList<State> &states()
         {"chat-timed", [](Shot &s) { return s.chat({"supervised_mode", "timed_experiment_enabled"}) && s.press("Start Experiment") && s.sendAndAnswer("Hello", reply) && (s.advanceClock(75), true); }, 1600},
         {"chat-expired", [](Shot &s) { return s.chat({"timed_experiment_enabled"}) && s.sendAndAnswer("Hello", reply) && (s.advanceClock(301), s.waitFor("Experiment Time Expired")); }},
         {"chat-clear-dialog", [](Shot &s) { return s.chat() && s.sendAndAnswer("Hi, who are you?", reply) && s.press("Clear Chat"); }},
+        {"chat-pin-dialog", [](Shot &s) {
+             awaitTask(StudyLock::setPin("2468"));
+             return s.chat() && s.press("Settings") && s.waitFor("Researcher PIN") && (QTest::qWait(300), s.type("PIN", "1357"))
+                 && (s.driver().pressKey(Qt::Key_Return), s.waitFor("Wrong PIN"));
+         }},
         {"components", [](Shot &s) { return s.openGallery(); }},
         {"confirm-dialog", [](Shot &s) { return s.openGallery() && s.openPopup("galleryConfirmDialog"); }},
     };
@@ -304,6 +310,12 @@ const QList<State> &settingsStates()
              }
              PreferenceStore::instance().reload();
              return openSettings(s) && scrollToCard(s, "characterPanel", 1500);
+         }},
+        {"settings-study-lock", [](Shot &s) {
+             storeSettingsProfile(s);
+             awaitTask(StudyLock::setPin("2468"));
+             PreferenceStore::instance().reload();
+             return openSettings(s) && scrollToCard(s, "studyLockCard");
          }},
         {"settings-reset-dialog", [](Shot &s) {
              storeSettingsProfile(s);

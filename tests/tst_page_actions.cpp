@@ -7,6 +7,7 @@
 #include "services/convai_service.h"
 #include "services/endpoints.h"
 #include "services/preference_store.h"
+#include "services/study_lock.h"
 #include "support/await_task.h"
 #include "support/fake_http_server.h"
 #include "support/memory_secret_backend.h"
@@ -154,6 +155,7 @@ private Q_SLOTS:
         Endpoints::overrideForTests(m_server->url());
         QDir(TestEnvironment::chatFolder()).removeRecursively();
         QFile::remove(TestEnvironment::chatFolder());
+        StudyLock::setLockOutTimeForTests(0ms);
     }
 
     void cleanup()
@@ -389,6 +391,207 @@ private Q_SLOTS:
         }
         openSettings();
         QCOMPARE(driver().stackDepth(), 2);
+    }
+
+    // ---- The researcher PIN --------------------------------------------------------
+
+    // Types into the open PIN prompt and presses Enter; waits for the try's
+    // verdict: a message, or the prompt gone.
+    void tryPin(const QString &pin)
+    {
+        QVERIFY(openDialog("pinDialog"));
+        QQuickItem *field = driver().byObjectName(QStringLiteral("pinField"));
+        QTRY_VERIFY(field->hasActiveFocus());
+        driver().pressKey(Qt::Key_A, Qt::ControlModifier);
+        driver().typeKeys(pin);
+        driver().pressKey(Qt::Key_Return);
+        QTRY_VERIFY(!pinMessage().isEmpty() || !openDialog("pinDialog"));
+    }
+
+    QString pinMessage() const
+    {
+        QQuickItem *message = driver().byObjectName(QStringLiteral("pinMessage"));
+        return message ? message->property("text").toString() : QString();
+    }
+
+    void typeInto(const QString &label, const QString &text)
+    {
+        QQuickItem *field = control(label);
+        QVERIFY2(field, qPrintable(label));
+        driver().type(field, text);
+    }
+
+    void setPinInSettings(const QString &pin, const QString &repeated)
+    {
+        typeInto(QStringLiteral("Researcher PIN"), pin);
+        typeInto(QStringLiteral("Repeat PIN"), repeated);
+        click(QStringLiteral("Set PIN"));
+    }
+
+    // Set in the settings, asked for at the gear, wrong and right tries, removed.
+    void aResearcherPinGuardsTheSettings()
+    {
+        configure();
+        openChat();
+        openSettings();
+        QVERIFY(!control(QStringLiteral("Remove PIN")));
+        setPinInSettings(QStringLiteral("2468"), QStringLiteral("2468"));
+        QTRY_COMPARE(Notifier::instance()->text(), QStringLiteral("Researcher PIN set"));
+        QVERIFY(control(QStringLiteral("Remove PIN")));
+        QCOMPARE(control(QStringLiteral("Researcher PIN"))->property("text").toString(), QString());
+
+        // Stored as a slow salted digest in the credential store, nowhere in clear.
+        const QString stored = TestEnvironment::secrets()->secrets.value(QStringLiteral("researcher_pin"));
+        QVERIFY2(stored.startsWith(QStringLiteral("pbkdf2-sha256$300000$")), qPrintable(stored));
+        QVERIFY(StudyLock::matches(QStringLiteral("2468"), stored));
+        QFile preferences(TestEnvironment::preferencesPath());
+        QVERIFY(preferences.open(QIODevice::ReadOnly));
+        const QByteArray file = preferences.readAll();
+        QVERIFY(!file.contains("2468") && !file.contains("pbkdf2"));
+        for (const QString &secret : TestEnvironment::secrets()->secrets)
+            QVERIFY(!secret.contains(QStringLiteral("2468")));
+
+        click(QStringLiteral("Back"));
+        QVERIFY(driver().waitForPage(QStringLiteral("chatScreen")));
+        Notifier::instance()->dismiss();
+        click(QStringLiteral("Settings"));
+        QTRY_VERIFY(openDialog("pinDialog"));
+        tryPin(QStringLiteral("1357"));
+        QCOMPARE(pinMessage(), QStringLiteral("Wrong PIN"));
+        QCOMPARE(driver().stackDepth(), 1);
+        tryPin(QStringLiteral("2468"));
+        QVERIFY(driver().waitForPage(QStringLiteral("settingsScreen")));
+        QCOMPARE(driver().stackDepth(), 2);
+        QTRY_VERIFY(!openDialog("pinDialog"));
+
+        QTRY_VERIFY(control(QStringLiteral("Remove PIN")));
+        click(QStringLiteral("Remove PIN"));
+        QTRY_COMPARE(Notifier::instance()->text(), QStringLiteral("Researcher PIN removed"));
+        QVERIFY(!TestEnvironment::secrets()->secrets.contains(QStringLiteral("researcher_pin")));
+        click(QStringLiteral("Back"));
+        QVERIFY(driver().waitForPage(QStringLiteral("chatScreen")));
+        openSettings();
+        QVERIFY(!openDialog("pinDialog"));
+    }
+
+    void pinsThatDifferSetNothing()
+    {
+        configure();
+        openChat();
+        openSettings();
+        setPinInSettings(QStringLiteral("1234"), QStringLiteral("1243"));
+        QTRY_COMPARE(Notifier::instance()->text(), QStringLiteral("The PINs do not match"));
+        QTest::qWait(100);
+        QVERIFY(!TestEnvironment::secrets()->secrets.contains(QStringLiteral("researcher_pin")));
+        QCOMPARE(awaitTask(StudyLock::isSet()), false);
+    }
+
+    // Five wrong tries in a row shut the prompt for a while, also across openings;
+    // afterwards the right PIN opens it.
+    void fiveWrongTriesLockThePrompt()
+    {
+        configure();
+        awaitTask(StudyLock::setPin(QStringLiteral("2468")));
+        StudyLock::setLockOutTimeForTests(2500ms);
+        openChat();
+        click(QStringLiteral("Settings"));
+        QTRY_VERIFY(openDialog("pinDialog"));
+        for (int i = 0; i < StudyLock::maxWrongTries - 1; ++i) {
+            tryPin(QStringLiteral("0000"));
+            QCOMPARE(pinMessage(), QStringLiteral("Wrong PIN"));
+        }
+        tryPin(QStringLiteral("0000"));
+        QVERIFY2(pinMessage().startsWith(QStringLiteral("Too many wrong tries. Try again in ")), qPrintable(pinMessage()));
+        QVERIFY(!control(QStringLiteral("Unlock"), openDialog("pinDialog"))->isEnabled());
+        QVERIFY(!driver().byObjectName(QStringLiteral("pinField"))->isEnabled());
+
+        driver().pressKey(Qt::Key_Escape);
+        QTRY_VERIFY(!openDialog("pinDialog"));
+        click(QStringLiteral("Settings"));
+        QTRY_VERIFY(openDialog("pinDialog"));
+        QVERIFY2(pinMessage().startsWith(QStringLiteral("Too many wrong tries.")), qPrintable(pinMessage()));
+        QCOMPARE(awaitTask(StudyLock::check(QStringLiteral("2468"))), StudyLock::Verdict::LockedOut);
+
+        QTRY_VERIFY_WITH_TIMEOUT(driver().byObjectName(QStringLiteral("pinField"))
+                                     && driver().byObjectName(QStringLiteral("pinField"))->isEnabled(), 4000);
+        QCOMPARE(pinMessage(), QString());
+        QCOMPARE(driver().stackDepth(), 1);
+        tryPin(QStringLiteral("2468"));
+        QVERIFY(driver().waitForPage(QStringLiteral("settingsScreen")));
+    }
+
+    void thePinPromptOpensNothingUnlessUnlocked_data()
+    {
+        QTest::addColumn<QString>("how");
+        for (const char *how : {"Enter on the empty field", "Escape", "click beside", "Cancel"})
+            QTest::newRow(how) << how;
+    }
+
+    void thePinPromptOpensNothingUnlessUnlocked()
+    {
+        QFETCH(QString, how);
+        configure();
+        awaitTask(StudyLock::setPin(QStringLiteral("2468")));
+        openChat();
+        click(QStringLiteral("Settings"));
+        QTRY_VERIFY(openDialog("pinDialog"));
+        QTest::qWait(300); // fully open, the field focused
+        if (how == QStringLiteral("click beside"))
+            QTest::mouseClick(driver().window(), Qt::LeftButton, Qt::NoModifier, QPoint(4, 300));
+        else if (how == QStringLiteral("Cancel"))
+            driver().click(control(QStringLiteral("Cancel"), openDialog("pinDialog")));
+        else
+            driver().pressKey(how == QStringLiteral("Escape") ? Qt::Key_Escape : Qt::Key_Return);
+        QTest::qWait(500);
+        QCOMPARE(driver().stackDepth(), 1);
+        QCOMPARE(driver().currentPage()->objectName(), QStringLiteral("chatScreen"));
+        QCOMPARE(pinMessage(), QString());
+    }
+
+    // "Reset All Data" takes the PIN with everything else.
+    void aResetRemovesThePin()
+    {
+        configure();
+        awaitTask(StudyLock::setPin(QStringLiteral("2468")));
+        openChat();
+        click(QStringLiteral("Settings"));
+        QTRY_VERIFY(openDialog("pinDialog"));
+        tryPin(QStringLiteral("2468"));
+        QVERIFY(driver().waitForPage(QStringLiteral("settingsScreen")));
+        QTRY_VERIFY(control(QStringLiteral("Remove PIN")));
+        click(QStringLiteral("Reset All Data"));
+        QTRY_VERIFY(openDialog("resetDialog"));
+        driver().click(control(QStringLiteral("Reset All"), openDialog("resetDialog")));
+        QTRY_COMPARE(Notifier::instance()->text(), QStringLiteral("All data has been reset"));
+        QTRY_VERIFY(!openDialog("resetDialog"));
+        QVERIFY(!control(QStringLiteral("Remove PIN")));
+        QVERIFY(TestEnvironment::secrets()->secrets.isEmpty());
+        QCOMPARE(awaitTask(StudyLock::isSet()), false);
+        click(QStringLiteral("Back"));
+        QVERIFY(driver().waitForPage(QStringLiteral("chatScreen")));
+        click(QStringLiteral("Settings"));
+        QVERIFY(driver().waitForPage(QStringLiteral("settingsScreen")));
+        QVERIFY(!openDialog("pinDialog"));
+    }
+
+    // A digest is salted, names its rounds, and one that is not ours opens nothing.
+    void digestsAreSaltedAndMalformedOnesMatchNothing()
+    {
+        const QString first = StudyLock::digest(QStringLiteral("2468"), 1000);
+        const QString second = StudyLock::digest(QStringLiteral("2468"), 1000);
+        QVERIFY(first != second);
+        QVERIFY(StudyLock::matches(QStringLiteral("2468"), first));
+        QVERIFY(StudyLock::matches(QStringLiteral("2468"), second));
+        QVERIFY(!StudyLock::matches(QStringLiteral("2469"), first));
+        QVERIFY(!StudyLock::matches(QString(), first));
+        QStringList parts = first.split(QLatin1Char('$'));
+        for (const QString &broken : {QString(), QStringLiteral("2468"), QStringLiteral("pbkdf2-sha256$1000$$"),
+                                      QString(first).replace(QStringLiteral("pbkdf2-sha256"), QStringLiteral("md5")),
+                                      QStringList{parts[0], QStringLiteral("0"), parts[2], parts[3]}.join('$'),
+                                      QStringList{parts[0], QStringLiteral("x"), parts[2], parts[3]}.join('$'),
+                                      QStringList{parts[0], parts[1], parts[2], parts[3].left(8)}.join('$'),
+                                      first + QStringLiteral("$extra")})
+            QVERIFY2(!StudyLock::matches(QStringLiteral("2468"), broken), qPrintable(broken));
     }
 
     // A second press of the gear before the settings are on top opens them once.

@@ -31,6 +31,7 @@ QQC2.Page {
                 root.Window.window.requestUpdate();
         }
         onSettingsRequested: root.openSettings()
+        onPinRequested: pinDialog.open()
         onBackRequested: root.stackView.pop()
     }
 
@@ -448,5 +449,11 @@ QQC2.Page {
         text: "This will clear all messages and start a new session with the character. Are you sure?"
         confirmText: "Clear"
         onConfirmed: screenState._clearChatConfirmed()
+    }
+
+    PinDialog {
+        id: pinDialog
+
+        onUnlocked: screenState._settingsUnlocked()
     }
 }

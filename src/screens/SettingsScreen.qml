@@ -333,6 +333,68 @@ QQC2.Page {
             }
 
             M3SectionCard {
+                objectName: "studyLockCard"
+                Layout.fillWidth: true
+                Layout.leftMargin: 16
+                Layout.rightMargin: 16
+                spacing: 16
+                title: "Study Lock"
+
+                SettingsNoteLabel {
+                    objectName: "studyLockStatus"
+                    text: screenState.researcherPinSet
+                          ? "Settings ask for the researcher PIN before they open."
+                          : "Anyone at this computer can open Settings. Set a PIN to ask for it first."
+                }
+
+                M3TextField {
+                    Layout.fillWidth: true
+                    label: "Researcher PIN"
+                    placeholderText: screenState.researcherPinSet ? "Enter a new PIN to change it" : "Enter a PIN"
+                    echoMode: TextInput.Password
+                    inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
+                    text: screenState.researcherPinController
+                    onTextChanged: screenState.researcherPinController = text
+                    onAccepted: repeatPinField.forceActiveFocus()
+                }
+
+                M3TextField {
+                    id: repeatPinField
+
+                    Layout.fillWidth: true
+                    label: "Repeat PIN"
+                    echoMode: TextInput.Password
+                    inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
+                    text: screenState.researcherPinRepeatController
+                    onTextChanged: screenState.researcherPinRepeatController = text
+                }
+
+                RowLayout {
+                    spacing: 8
+
+                    M3Button {
+                        iconName: "lock"
+                        text: "Set PIN"
+                        enabled: screenState.researcherPinController.length > 0
+                                 && screenState.researcherPinRepeatController.length > 0
+                        onClicked: screenState._setResearcherPin()
+                    }
+
+                    M3Button {
+                        visible: screenState.researcherPinSet
+                        variant: "outlined"
+                        iconName: "lock_open"
+                        text: "Remove PIN"
+                        onClicked: screenState._removeResearcherPin()
+                    }
+                }
+
+                SettingsNoteLabel {
+                    text: "Keep the PIN safe. If it is lost, delete the credential \"researcher_pin\" of Parlavox in the system's credential manager to open Settings again."
+                }
+            }
+
+            M3SectionCard {
                 Layout.fillWidth: true
                 Layout.leftMargin: 16
                 Layout.rightMargin: 16

@@ -7,6 +7,7 @@
 #include "services/endpoints.h"
 #include "services/failure.h"
 #include "services/storage_service.h"
+#include "services/study_lock.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -244,6 +245,30 @@ void ChatScreenState::_clearChat()
 void ChatScreenState::_openSettings()
 {
     // A second press before the settings page is on top would stack two of them.
+    if (!_current || _openingSettings)
+        return;
+    auto task = _openSettingsAsync();
+    Q_UNUSED(task)
+}
+
+QCoro::Task<> ChatScreenState::_openSettingsAsync()
+{
+    QPointer guard(this);
+    _openingSettings = true;
+    const bool locked = co_await StudyLock::isSet();
+    if (!guard)
+        co_return;
+    _openingSettings = false;
+    if (!_current)
+        co_return;
+    if (locked)
+        Q_EMIT pinRequested();
+    else
+        Q_EMIT settingsRequested();
+}
+
+void ChatScreenState::_settingsUnlocked()
+{
     if (_current)
         Q_EMIT settingsRequested();
 }

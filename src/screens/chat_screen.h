@@ -90,8 +90,11 @@ public:
     Q_INVOKABLE void _clearChat();
     /// The confirmed "Clear Chat": empties the conversation and starts a new session.
     Q_INVOKABLE void _clearChatConfirmed();
-    /// The gear: asks the view to open the settings page over this one.
+    /// The gear: asks the view to open the settings page over this one, or
+    /// first for the researcher's PIN when one is set.
     Q_INVOKABLE void _openSettings();
+    /// The PIN prompt let the researcher in.
+    Q_INVOKABLE void _settingsUnlocked();
     /// "Back": asks the view to pop this page.
     Q_INVOKABLE void _goBack();
 
@@ -113,11 +116,14 @@ Q_SIGNALS:
     /// The view scrolls the list to its end after the next frame, if the list is shown.
     void scrollToBottomRequested();
     void settingsRequested();
+    /// The view asks for the researcher's PIN; `_settingsUnlocked` is its answer.
+    void pinRequested();
     void backRequested();
     void currentChanged();
 
 private:
     QCoro::Task<> _loadSettingsAsync();
+    QCoro::Task<> _openSettingsAsync();
     /// One turn with the character after the view has been updated for it:
     /// await the reply already asked for, append it or the error, log the exchange.
     QCoro::Task<> _exchange(QString userMessage, QCoro::Task<QString> pendingReply);
@@ -151,6 +157,8 @@ private:
     // reach the new one.
     quint64 _sessionGeneration = 0;
     bool _current = true;
+    // The gear's look-up of the PIN is running: a second press waits for it.
+    bool _openingSettings = false;
     // A failed log write noticed while another page covered the chat; the
     // researcher learns of it on coming back rather than never.
     QString _deferredError;

@@ -8,6 +8,7 @@
 #include "services/failure.h"
 #include "services/preference_store.h"
 #include "services/storage_service.h"
+#include "services/study_lock.h"
 
 #include <QClipboard>
 #include <QCoroFuture>
@@ -280,6 +281,7 @@ QCoro::Task<> SettingsScreenState::loadSettingsTask()
                                                     QStringLiteral("deepl_source_lang"), report, QStringLiteral("AUTO"));
     const QString deeplTargetLang = co_await readOr(store().text(QStringLiteral("deepl_target_lang")),
                                                     QStringLiteral("deepl_target_lang"), report, QStringLiteral("EN"));
+    const bool researcherPinSet = co_await StudyLock::isSet();
     if (!guard)
         co_return;
     if (m_current)
@@ -312,6 +314,7 @@ QCoro::Task<> SettingsScreenState::loadSettingsTask()
     // Stored codes are shown as stored; only saving upper-cases them.
     setText(_deeplSourceLang, deeplSourceLang, &SettingsScreenState::deeplSourceLangChanged);
     setText(_deeplTargetLang, deeplTargetLang, &SettingsScreenState::deeplTargetLangChanged);
+    setFlag(m_researcherPinSet, researcherPinSet, &SettingsScreenState::researcherPinSetChanged);
 
     const QString currentName = _characterNames.value(_characterIdController.trimmed()).toString();
     setText(_characterNameController, currentName, &SettingsScreenState::characterNameControllerChanged);
@@ -559,6 +562,65 @@ void SettingsScreenState::_copyCharacterId(const QString &id)
     Notifier::instance()->show(QStringLiteral("Character ID copied"), Notifier::Information);
 }
 
+// ---- Study lock --------------------------------------------------------------
+
+void SettingsScreenState::_setResearcherPin()
+{
+    if (!m_current || m_researcherPinController.isEmpty())
+        return;
+    if (m_researcherPinController != m_researcherPinRepeatController) {
+        Notifier::instance()->show(QStringLiteral("The PINs do not match"), Notifier::Error);
+        return;
+    }
+    auto task = setResearcherPinTask(m_researcherPinController);
+    Q_UNUSED(task)
+}
+
+QCoro::Task<> SettingsScreenState::setResearcherPinTask(QString pin)
+{
+    QPointer guard(this);
+    // Out of the fields at once: the PIN should not stay in memory longer than needed.
+    setText(m_researcherPinController, QString(), &SettingsScreenState::researcherPinControllerChanged);
+    setText(m_researcherPinRepeatController, QString(), &SettingsScreenState::researcherPinRepeatControllerChanged);
+    try {
+        co_await StudyLock::setPin(pin);
+    } catch (const std::exception &e) {
+        if (isShown(guard))
+            Notifier::instance()->show(QStringLiteral("Error saving the PIN: ") + failureText(e), Notifier::Error);
+        co_return;
+    }
+    if (!guard)
+        co_return;
+    setFlag(m_researcherPinSet, true, &SettingsScreenState::researcherPinSetChanged);
+    if (m_current)
+        Notifier::instance()->show(QStringLiteral("Researcher PIN set"), Notifier::Success);
+}
+
+void SettingsScreenState::_removeResearcherPin()
+{
+    if (!m_current)
+        return;
+    auto task = removeResearcherPinTask();
+    Q_UNUSED(task)
+}
+
+QCoro::Task<> SettingsScreenState::removeResearcherPinTask()
+{
+    QPointer guard(this);
+    try {
+        co_await StudyLock::removePin();
+    } catch (const std::exception &e) {
+        if (isShown(guard))
+            Notifier::instance()->show(QStringLiteral("Error removing the PIN: ") + failureText(e), Notifier::Error);
+        co_return;
+    }
+    if (!guard)
+        co_return;
+    setFlag(m_researcherPinSet, false, &SettingsScreenState::researcherPinSetChanged);
+    if (m_current)
+        Notifier::instance()->show(QStringLiteral("Researcher PIN removed"), Notifier::Success);
+}
+
 // ---- Reset and data ----------------------------------------------------------
 
 void SettingsScreenState::_resetAllData()
@@ -606,6 +668,9 @@ void SettingsScreenState::clearForm()
     setText(_newCharacterNameController, QString(), &SettingsScreenState::newCharacterNameControllerChanged);
     setText(_newCharacterPromptController, QString(), &SettingsScreenState::newCharacterPromptControllerChanged);
     setText(_deeplApiKeyController, QString(), &SettingsScreenState::deeplApiKeyControllerChanged);
+    setText(m_researcherPinController, QString(), &SettingsScreenState::researcherPinControllerChanged);
+    setText(m_researcherPinRepeatController, QString(), &SettingsScreenState::researcherPinRepeatControllerChanged);
+    setFlag(m_researcherPinSet, false, &SettingsScreenState::researcherPinSetChanged);
 
     setFlag(_saveConversations, false, &SettingsScreenState::saveConversationsChanged);
     setFlag(_supervisedMode, false, &SettingsScreenState::supervisedModeChanged);

@@ -55,6 +55,12 @@ class SettingsScreenState : public QObject, public QQmlParserStatus
     /// changed are reported, so a reload does not rebuild a long list for nothing.
     Q_PROPERTY(CharacterListModel *savedCharacterModel READ savedCharacterModel CONSTANT)
     Q_PROPERTY(bool showApiKey MEMBER _showApiKey NOTIFY showApiKeyChanged)
+    /// Whether the gear asks for the researcher's PIN before this page opens.
+    Q_PROPERTY(bool researcherPinSet READ researcherPinSet NOTIFY researcherPinSetChanged)
+    /// The new PIN and its repetition; never filled from the store.
+    Q_PROPERTY(QString researcherPinController MEMBER m_researcherPinController NOTIFY researcherPinControllerChanged)
+    Q_PROPERTY(QString researcherPinRepeatController MEMBER m_researcherPinRepeatController
+                   NOTIFY researcherPinRepeatControllerChanged)
     /// Until a load has succeeded the form holds defaults, not the stored values,
     /// and saving it would write those over the researcher's settings.
     Q_PROPERTY(bool loaded READ loaded NOTIFY loadStateChanged)
@@ -90,6 +96,7 @@ public:
     QVariantMap characterNames() const { return _characterNames; }
     CharacterListModel *savedCharacterModel() const { return m_savedCharacterModel; }
     bool loaded() const { return m_loaded; }
+    bool researcherPinSet() const { return m_researcherPinSet; }
     bool isCurrent() const { return m_current; }
     void setCurrent(bool current);
     bool loading() const { return m_loading; }
@@ -121,6 +128,12 @@ public:
     Q_INVOKABLE void _updateCharacter(const QString &id, const QString &newId, const QString &name,
                                       const QString &prompt);
     Q_INVOKABLE void _copyCharacterId(const QString &id);
+
+    // Study lock; each acts on the store at once, like the character panel.
+    /// "Set PIN": stores the new PIN when both fields agree.
+    Q_INVOKABLE void _setResearcherPin();
+    /// "Remove PIN": the settings open without a PIN again.
+    Q_INVOKABLE void _removeResearcherPin();
 
     // Reset and data.
     /// Asks the view for the confirmation; `_confirmResetAllData` is its "Reset All".
@@ -156,6 +169,9 @@ Q_SIGNALS:
     /// A load of the form from the store has finished (and was applied).
     void settingsLoaded();
     void showApiKeyChanged();
+    void researcherPinSetChanged();
+    void researcherPinControllerChanged();
+    void researcherPinRepeatControllerChanged();
     void loadStateChanged();
     void currentChanged();
 
@@ -178,6 +194,8 @@ private:
     QCoro::Task<> editCharacterTask(QString id);
     QCoro::Task<> updateCharacterTask(QString id, QString newId, QString name, QString prompt);
     QCoro::Task<> resetAllDataTask();
+    QCoro::Task<> setResearcherPinTask(QString pin);
+    QCoro::Task<> removeResearcherPinTask();
     QCoro::Task<> showChatDirectoryTask();
 
     /// The state is alive and its page is the one shown.
@@ -211,6 +229,9 @@ private:
     QVariantMap _characterNames;
     CharacterListModel *m_savedCharacterModel;
     bool _showApiKey = false;
+    bool m_researcherPinSet = false;
+    QString m_researcherPinController;
+    QString m_researcherPinRepeatController;
     bool m_loading = false;
     bool m_loaded = false;
     bool m_current = true;

@@ -27,7 +27,10 @@ struct PreferenceStore::Change {
 
 namespace {
 
-const QStringList secretKeys = {QStringLiteral("api_key"), QStringLiteral("deepl_api_key")};
+// The researcher PIN's digest sits beside the API keys: it is no key to a
+// service, but a participant must not be able to read it from a file.
+const QStringList secretKeys = {QStringLiteral("api_key"), QStringLiteral("deepl_api_key"),
+                                QStringLiteral("researcher_pin")};
 
 struct FileResult {
     QJsonObject content;

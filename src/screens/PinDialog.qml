@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+import QtQuick
+import QtQuick.Controls as QQC2
+import QtQuick.Layouts
+import Parlavox
+
+// "Researcher PIN": asked for before the settings open when the researcher has
+// set a PIN. Enter in the field tries it like "Unlock"; Escape, a click beside
+// it and "Cancel" leave the settings closed. The field is empty at each opening.
+SettingsDialog {
+    id: root
+
+    signal unlocked()
+
+    function unlock() {
+        if (unlockButton.enabled)
+            promptState._unlock(pinField.text);
+    }
+
+    objectName: "pinDialog"
+    width: Math.min(parent ? parent.width - 48 : 360, 360)
+    title: "Researcher PIN"
+    onAboutToShow: {
+        pinField.clear();
+        promptState._prepare();
+    }
+    onOpened: pinField.forceActiveFocus()
+
+    PinDialogState {
+        id: promptState
+
+        onUnlocked: {
+            root.close();
+            root.unlocked();
+        }
+        // A wrong try is typed again from scratch.
+        onMessageChanged: if (message.length > 0) pinField.selectAll()
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 12
+
+        Text {
+            Layout.fillWidth: true
+            text: "Enter the PIN to open Settings."
+            color: Theme.onSurfaceVariant
+            font.pixelSize: 14
+            wrapMode: Text.Wrap
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+
+        M3TextField {
+            id: pinField
+
+            objectName: "pinField"
+            Layout.fillWidth: true
+            label: "PIN"
+            echoMode: TextInput.Password
+            inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
+            enabled: !promptState.lockedOut
+            onAccepted: root.unlock()
+        }
+
+        Text {
+            objectName: "pinMessage"
+            Layout.fillWidth: true
+            visible: text.length > 0
+            text: promptState.message
+            color: Theme.error
+            font.pixelSize: 14
+            wrapMode: Text.Wrap
+            Accessible.role: Accessible.AlertMessage
+            Accessible.name: text
+        }
+    }
+
+    buttons: [
+        M3Button {
+            variant: "text"
+            text: "Cancel"
+            onClicked: root.close()
+        },
+        M3Button {
+            id: unlockButton
+
+            text: "Unlock"
+            enabled: pinField.text.length > 0 && !promptState.checking && !promptState.lockedOut
+            onClicked: root.unlock()
+        }
+    ]
+}
