@@ -146,6 +146,18 @@ struct ScrollFigures {
     double worstFrameMs = 0;
 };
 
+bool newestBubbleInView(QQuickItem *list)
+{
+    const int last = list->property("count").toInt() - 1;
+    QQuickItem *bubble = nullptr;
+    QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, bubble), Q_ARG(int, last));
+    if (!bubble)
+        return false;
+    const qreal bottom = bubble->mapToItem(list, QPointF(0, bubble->height())).y();
+    const qreal top = bubble->mapToItem(list, QPointF(0, 0)).y();
+    return top >= -0.5 && bottom <= list->height() + 0.5;
+}
+
 ScrollFigures productScroll(QQuickWindow *window, ChatScreenState *state, QQuickItem *list)
 {
     QElapsedTimer clock;
@@ -165,7 +177,7 @@ ScrollFigures productScroll(QQuickWindow *window, ChatScreenState *state, QQuick
     }, Qt::DirectConnection);
     const auto checked = QObject::connect(window, &QQuickWindow::frameSwapped, &loop, [&] {
         // Only frames drawn after the request count.
-        if (lastSwap >= 0 && list->property("atYEnd").toBool()) {
+        if (lastSwap >= 0 && newestBubbleInView(list)) {
             figures.toEndMs = lastSwap / 1e6;
             loop.quit();
         }
@@ -201,10 +213,16 @@ void longConversation(QuickDriver &driver, ChatScreenState *state, int count)
             continue;
         }
         const bool isUser = i % 2 == 0;
-        appendFrames.push_back(frameWork(window, [&] { state->messages()->append(ChatMessage(text, isUser)); }));
         // The page follows the conversation to its end, as after every reply
-        // (ten samples over the run: each lasts its whole animation).
-        if ((i + 1) % std::max(100, count / 10) == 0) {
+        // (ten samples over the run: each lasts its whole animation). In the
+        // program the list was at its end before the reply came, so it is here.
+        const bool scrollSample = (i + 1) % std::max(100, count / 10) == 0;
+        if (scrollSample) {
+            QMetaObject::invokeMethod(list, "jumpToEnd");
+            BenchEnvironment::waitForFrame(window);
+        }
+        appendFrames.push_back(frameWork(window, [&] { state->messages()->append(ChatMessage(text, isUser)); }));
+        if (scrollSample) {
             const ScrollFigures scroll = productScroll(window, state, list);
             scrollsToEnd.push_back(scroll.toEndMs);
             scrollFrames.push_back(scroll.worstFrameMs);

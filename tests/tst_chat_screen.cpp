@@ -485,6 +485,17 @@ private Q_SLOTS:
         QCOMPARE(shown(), (Shown{{true, "Hi"}, {false, "default reply"}}));
     }
 
+    // Whether the bubble at the index is drawn wholly inside the list.
+    static bool bubbleInView(QQuickItem *list, int index)
+    {
+        QQuickItem *bubble = nullptr;
+        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, bubble), Q_ARG(int, index));
+        if (!bubble)
+            return false;
+        const QRectF shownAt = bubble->mapRectToItem(list, QRectF(0, 0, bubble->width(), bubble->height()));
+        return shownAt.top() >= -0.5 && shownAt.bottom() <= list->height() + 0.5;
+    }
+
     // Long replies that come at once, maybe before the turn has been drawn: after
     // every reply its bubble is wholly in view.
     void theNewestReplyIsScrolledFullyIntoView()
@@ -499,18 +510,29 @@ private Q_SLOTS:
             send(QStringLiteral("Turn %1").arg(turn));
             QTRY_COMPARE(shown().size(), 2 * turn);
             // The scroll eases in; then the last bubble's bottom is on screen.
-            QTRY_VERIFY_WITH_TIMEOUT(
-                [&] {
-                    QQuickItem *last = nullptr;
-                    QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, last),
-                                              Q_ARG(int, 2 * turn - 1));
-                    if (!last)
-                        return false;
-                    const QRectF shownAt = last->mapRectToItem(list, QRectF(0, 0, last->width(), last->height()));
-                    return shownAt.top() >= 0 && shownAt.bottom() <= list->height() + 0.5;
-                }(),
-                2000);
+            QTRY_VERIFY_WITH_TIMEOUT(bubbleInView(list, 2 * turn - 1), 2000);
         }
+    }
+
+    // Far below what was last drawn, bubbles of unequal height: the list only
+    // estimates where its end is until it lays them out, and must still end
+    // with the newest reply in view, and stay there.
+    void aReplyFarBelowTheViewIsScrolledFullyIntoView()
+    {
+        configure();
+        openChat();
+        auto list = qobject_cast<QQuickItem *>(driver().byObjectName(QStringLiteral("messageList")));
+        QVERIFY(list);
+        const QString lines = QStringLiteral("A longer message.\n").repeated(6);
+        for (int i = 0; i < 400; ++i)
+            state()->messages()->append(ChatMessage(i % 7 == 0 ? lines + QString::number(i) : QStringLiteral("Short"), i % 2 == 0));
+        driver().settle();
+        m_server->enqueue(turnReply("s-1", "The newest reply"));
+        send(QStringLiteral("One more"));
+        QTRY_COMPARE(shown().size(), 402);
+        QTRY_VERIFY_WITH_TIMEOUT(bubbleInView(list, 401), 2000);
+        QTest::qWait(500); // past the scroll's animation
+        QVERIFY(bubbleInView(list, 401));
     }
 
     void durationsAreCutToMinutesAndSeconds_data()

@@ -281,8 +281,23 @@ QQC2.Page {
                         // The newest bubble may not have been laid out yet; its
                         // height must count, or the scroll stops short of it.
                         forceLayout();
-                        scrollAnimation.to = Math.max(originY - topMargin, originY + contentHeight + bottomMargin - height);
+                        const end = Math.max(originY - topMargin, originY + contentHeight + bottomMargin - height);
+                        // Far from the end, an animation would build every bubble
+                        // on the way; the list jumps instead.
+                        if (end - contentY > 2 * height) {
+                            scrollAnimation.stop();
+                            jumpToEnd();
+                            return;
+                        }
+                        scrollAnimation.to = end;
                         scrollAnimation.restart();
+                    }
+
+                    // positionViewAtEnd() lays out the last bubbles but leaves the
+                    // bottom margin out; the exact end is known only after it.
+                    function jumpToEnd() {
+                        positionViewAtEnd();
+                        contentY = Math.max(originY - topMargin, originY + contentHeight + bottomMargin - height);
                     }
 
                     NumberAnimation {
@@ -292,6 +307,9 @@ QQC2.Page {
                         property: "contentY"
                         duration: 300
                         easing.type: Easing.OutCubic
+                        // Bubbles laid out on the way correct the list's estimated
+                        // height, which moves the end; finish there.
+                        onStopped: if (!messageList.atYEnd) messageList.jumpToEnd()
                     }
 
                     QQC2.ScrollIndicator.vertical: QQC2.ScrollIndicator {}
