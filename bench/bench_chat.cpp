@@ -84,7 +84,11 @@ QString messageText(int index)
 {
     static const QString words = QStringLiteral(
         "I think the answer depends on how you look at it, and on what you had for breakfast this morning. ");
-    return words.left(20 + (index * 37) % words.size()) + QString::number(index);
+    QString text = words.left(20 + (index * 37) % words.size()) + QString::number(index);
+    // Appending leaves room to grow; a text decoded from a reply or read from
+    // the field has exactly its own size, and so has this one.
+    text.squeeze();
+    return text;
 }
 
 // Notes when the window starts a frame: the update request that the render loop
@@ -200,14 +204,22 @@ void longConversation(QuickDriver &driver, ChatScreenState *state, int count)
     QQuickWindow *window = driver.window();
     auto *list = driver.byObjectName(QStringLiteral("messageList"));
     BenchEnvironment::waitForFrame(window);
-    const qint64 heapBefore = BenchEnvironment::heapBytesInUse();
+    // Memory is read at the half-way point and at the end: the growth between
+    // them is what each further message costs, without the caches and buffers
+    // the first frames and scrolls fill once.
+    qint64 heapAtHalf = 0;
     qint64 textBytes = 0;
     std::vector<double> appendFrames;
     std::vector<double> scrollsToEnd;
     std::vector<double> scrollFrames;
     for (int i = 0; i < count; ++i) {
+        if (i == count / 2) {
+            BenchEnvironment::waitForFrame(window);
+            heapAtHalf = BenchEnvironment::heapBytesInUse();
+        }
         const QString text = messageText(i);
-        textBytes += text.size() * qint64(sizeof(QChar));
+        if (i >= count / 2)
+            textBytes += text.size() * qint64(sizeof(QChar));
         if ((i + 1) % 100 != 0) {
             state->messages()->append(ChatMessage(text, i % 2 == 0));
             continue;
@@ -230,7 +242,8 @@ void longConversation(QuickDriver &driver, ChatScreenState *state, int count)
     }
     BenchEnvironment::waitForFrame(window);
     // The allocator's own count: resident memory hides blocks freed and reused.
-    const qint64 growth = BenchEnvironment::heapBytesInUse() - heapBefore;
+    const qint64 growth = BenchEnvironment::heapBytesInUse() - heapAtHalf;
+    const int measured = count - count / 2;
     print("chat_messages", count);
     print("chat_append_frame_median_ms", median(appendFrames));
     print("chat_append_frame_worst_ms", maximum(appendFrames));
@@ -238,8 +251,8 @@ void longConversation(QuickDriver &driver, ChatScreenState *state, int count)
     print("chat_scroll_to_end_worst_ms", maximum(scrollsToEnd));
     print("chat_scroll_frame_worst_ms", maximum(scrollFrames));
     print("chat_last_append_frame_ms", appendFrames.empty() ? 0 : appendFrames.back());
-    print("chat_heap_bytes_per_message", double(growth) / count);
-    print("chat_overhead_bytes_per_message", double(growth - textBytes) / count);
+    print("chat_heap_bytes_per_message", double(growth) / measured);
+    print("chat_overhead_bytes_per_message", double(growth - textBytes) / measured);
 }
 
 // --- One turn --------------------------------------------------------------
