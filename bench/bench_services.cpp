@@ -15,7 +15,10 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QStandardPaths>
+#include <QThreadPool>
 #include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
+#include <QCoroFuture>
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 
@@ -105,6 +108,27 @@ void BM_RawWriteFsync(benchmark::State &state)
     }
 }
 BENCHMARK(BM_RawWriteFsync)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+// The floor of a whole save: the same write and flush, sent to a writer thread
+// of its own and awaited there, as nothing may block the UI thread.
+QCoro::Task<bool> rawAppendOnWriterThread(QThreadPool *writer, QString path, QByteArray bytes)
+{
+    auto appending = QtConcurrent::run(writer, rawAppend, path, bytes);
+    co_return co_await appending;
+}
+
+void BM_RawWriteFsyncOnWriterThread(benchmark::State &state)
+{
+    QThreadPool writer;
+    writer.setMaxThreadCount(1);
+    const QString path = chatFolder() + QStringLiteral("/raw_threaded_floor.txt");
+    const QByteArray bytes = entryBytes();
+    for (auto _ : state) {
+        if (!awaitTask(rawAppendOnWriterThread(&writer, path, bytes)))
+            state.SkipWithError("raw append failed");
+    }
+}
+BENCHMARK(BM_RawWriteFsyncOnWriterThread)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 // --- One turn ------------------------------------------------------------------
 

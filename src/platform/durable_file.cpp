@@ -182,11 +182,13 @@ void writeNote(const QString &note, const AppendSpan &span)
         noteFile.write(span.toNote());
 }
 
-QString appendLocked(QFile &file, const QByteArray &bytes, bool creating)
+QString appendLocked(QFile &file, const QByteArray &bytes)
 {
     const QString note = DurableFile::notePath(file.fileName());
     undoTornAppend(file, note);
     const qint64 sizeBefore = file.size();
+    // An empty log may be new, and then its name must reach the disk too.
+    const bool mayBeNew = sizeBefore == 0;
     // Windows positions an append-mode file at its end when it is opened, which
     // another copy may have moved since.
     if (!file.seek(sizeBefore))
@@ -208,7 +210,7 @@ QString appendLocked(QFile &file, const QByteArray &bytes, bool creating)
     }
     if (!syncToDisk(file))
         return QStringLiteral("Could not flush %1 to disk: %2").arg(file.fileName(), lastSystemError());
-    if (creating && !syncFolderOf(file.fileName()))
+    if (mayBeNew && !syncFolderOf(file.fileName()))
         return QStringLiteral("Could not flush the folder of %1 to disk: %2").arg(file.fileName(), lastSystemError());
     QFile::remove(note);
     return {};
@@ -226,9 +228,6 @@ QString notePath(const QString &path)
 
 QString append(const QString &path, const QByteArray &bytes)
 {
-    if (!QFileInfo(QFileInfo(path).absolutePath()).isDir())
-        return QStringLiteral("No folder for %1").arg(path);
-    const bool creating = !QFileInfo::exists(path);
     QFile file(path);
     // Unbuffered, so the entry goes to the system in a single write() call; read
     // too, for the bytes a torn append is told by.
@@ -237,7 +236,7 @@ QString append(const QString &path, const QByteArray &bytes)
     AppendLock lock(file);
     if (!lock.acquire(std::chrono::seconds(30)))
         return QStringLiteral("Could not lock %1: another copy of the program may be stuck").arg(path);
-    return appendLocked(file, bytes, creating);
+    return appendLocked(file, bytes);
 }
 
 } // namespace DurableFile
