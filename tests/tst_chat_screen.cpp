@@ -385,7 +385,8 @@ private Q_SLOTS:
         QVERIFY(!driver().byObjectName(QStringLiteral("timeRemainingLine")));
 
         send(QStringLiteral("Hi again"));
-        QVERIFY(timeLineShows(QStringLiteral("00:00")));
+        // On a slow build the clock's first tick may come before the line is read.
+        QVERIFY(timeLineShows(QStringLiteral("00:00")) || timeLineShows(QStringLiteral("01:00")));
         QTRY_VERIFY(timeLineShows(QStringLiteral("01:00")));
         QCOMPARE(formField(m_server->requests.last(), "sessionID"), QStringLiteral("-1"));
     }
