@@ -37,6 +37,15 @@ if(WIN32)
     include(InstallRequiredSystemLibraries)
 endif()
 
+# The licence travels with the program: Debian's place for it, or beside the
+# executable on Windows.
+if(WIN32)
+    install(FILES "${PROJECT_SOURCE_DIR}/LICENSES/GPL-3.0-or-later.txt" DESTINATION "${CMAKE_INSTALL_BINDIR}")
+else()
+    install(FILES "${PROJECT_SOURCE_DIR}/LICENSES/GPL-3.0-or-later.txt"
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/parlavox/LICENSES")
+endif()
+
 set(CPACK_PACKAGE_NAME parlavox)
 set(CPACK_PACKAGE_VENDOR Parlavox)
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")

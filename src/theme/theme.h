@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "qml/color_scheme.h"
+#include "theme/color_scheme.h"
 
 #include <QColor>
 #include <QObject>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "qml/theme.h"
+#include "theme/theme.h"
 
 Theme::Theme(QObject *parent)
     : Theme(ColorScheme::tonalSpotLight(seed))

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "qml/exact_text.h"
+#include "app/exact_text.h"
 
 #include <QTextDocument>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "qml/color_scheme.h"
+#include "theme/color_scheme.h"
 
 #include <optional>
 
