@@ -25,6 +25,7 @@
 #define NOMINMAX
 #endif
 #include <windows.h>
+// psapi.h needs the types windows.h declares.
 #include <psapi.h>
 #else
 #include <unistd.h>

@@ -20,6 +20,7 @@
 
 #ifdef Q_OS_WIN
 #include <windows.h>
+// wincred.h needs the types windows.h declares.
 #include <wincred.h>
 #endif
 
