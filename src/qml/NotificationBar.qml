@@ -40,7 +40,8 @@ Item {
             verticalAlignment: Text.AlignVCenter
             wrapMode: Text.Wrap
             font.pixelSize: Theme.bodyMedium
-            color: Notifier.kind === Notifier.Information ? Theme.inverseOnSurface : Theme.onSuccess
+            color: Notifier.kind === Notifier.Success ? Theme.onSuccess
+                 : Notifier.kind === Notifier.Error ? Theme.onError : Theme.inverseOnSurface
             text: Notifier.text
             Accessible.ignored: true
         }
