@@ -21,7 +21,7 @@ T.Button {
     readonly property bool looksEnabled: enabled || busy
     readonly property color containerColor: {
         if (!looksEnabled)
-            return variant === "filled" || variant === "tonal" ? Qt.rgba(0.11, 0.11, 0.13, 0.12) : "transparent";
+            return variant === "filled" || variant === "tonal" ? Theme.disabledContainer : "transparent";
         switch (variant) {
         case "filled": return destructive ? Theme.error : Theme.accent;
         case "tonal": return destructive ? Theme.errorContainer : Theme.secondaryContainer;
@@ -30,7 +30,7 @@ T.Button {
     }
     readonly property color contentColor: {
         if (!looksEnabled)
-            return Qt.rgba(0.11, 0.11, 0.13, 0.38);
+            return Theme.disabledContent;
         switch (variant) {
         case "filled": return destructive ? Theme.onError : Theme.onAccent;
         case "tonal": return destructive ? Theme.onErrorContainer : Theme.onSecondaryContainer;
@@ -40,13 +40,13 @@ T.Button {
 
     implicitWidth: Math.max(64, implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: 40
-    leftPadding: variant === "text" ? 12 : iconName.length > 0 ? 16 : 24
-    rightPadding: variant === "text" ? 12 : 24
+    leftPadding: variant === "text" ? Theme.spacingM : iconName.length > 0 ? Theme.spacingL : Theme.spacingXXL
+    rightPadding: variant === "text" ? Theme.spacingM : Theme.spacingXXL
     topPadding: 0
     bottomPadding: 0
     focusPolicy: Qt.StrongFocus
     hoverEnabled: true
-    font.pixelSize: 14
+    font.pixelSize: Theme.labelLarge
     font.weight: Font.Medium
     font.capitalization: Font.MixedCase
 
@@ -64,7 +64,7 @@ T.Button {
             id: row
 
             anchors.centerIn: parent
-            spacing: 8
+            spacing: Theme.spacingS
             visible: !root.busy
 
             Icon {
@@ -103,13 +103,13 @@ T.Button {
         radius: height / 2
         color: root.containerColor
         border.width: root.variant === "outlined" ? 1 : 0
-        border.color: root.looksEnabled ? Theme.outline : Qt.rgba(0.11, 0.11, 0.13, 0.12)
+        border.color: root.looksEnabled ? Theme.outline : Theme.disabledContainer
 
         Rectangle {
             anchors.fill: parent
             radius: parent.radius
             color: root.contentColor
-            opacity: !root.enabled ? 0 : root.pressed ? 0.12 : root.hovered ? 0.08 : 0
+            opacity: !root.enabled ? 0 : root.pressed ? Theme.stateLayerPressed : root.hovered ? Theme.stateLayerHover : 0
         }
 
         Rectangle {

@@ -10,8 +10,8 @@ T.CheckBox {
 
     implicitWidth: implicitIndicatorWidth + spacing + implicitContentWidth + leftPadding + rightPadding
     implicitHeight: Math.max(40, implicitContentHeight + topPadding + bottomPadding)
-    spacing: 12
-    padding: 4
+    spacing: Theme.spacingM
+    padding: Theme.spacingXS
     focusPolicy: Qt.StrongFocus
     hoverEnabled: true
 
@@ -37,7 +37,7 @@ T.CheckBox {
             anchors.fill: parent
             radius: 20
             color: root.checked ? Theme.primary : Theme.onSurface
-            opacity: root.pressed ? 0.12 : root.hovered || root.visualFocus ? 0.08 : 0
+            opacity: root.pressed ? Theme.stateLayerPressed : root.hovered || root.visualFocus ? Theme.stateLayerHover : 0
         }
 
         Rectangle {
@@ -64,10 +64,10 @@ T.CheckBox {
         verticalAlignment: Text.AlignVCenter
         text: root.text
         color: Theme.onSurface
-        font.pixelSize: 16
+        font.pixelSize: Theme.bodyLarge
         wrapMode: Text.Wrap
         Accessible.ignored: true
     }
 
-    opacity: enabled ? 1 : 0.38
+    opacity: enabled ? 1 : Theme.disabledOpacity
 }

@@ -14,9 +14,10 @@ T.ComboBox {
 
     implicitWidth: 280
     implicitHeight: 56
-    leftPadding: 16
+    leftPadding: Theme.spacingL
+    // Room for the arrow at the trailing end.
     rightPadding: 48
-    font.pixelSize: 16
+    font.pixelSize: Theme.bodyLarge
     hoverEnabled: true
     focusPolicy: Qt.StrongFocus
 
@@ -34,8 +35,8 @@ T.ComboBox {
 
         width: ListView.view ? ListView.view.width : implicitWidth
         implicitHeight: 48
-        leftPadding: 16
-        rightPadding: 16
+        leftPadding: Theme.spacingL
+        rightPadding: Theme.spacingL
         hoverEnabled: true
         highlighted: root.highlightedIndex === index
         text: optionText
@@ -53,7 +54,7 @@ T.ComboBox {
 
         background: Rectangle {
             color: root.currentIndex === option.index ? Theme.secondaryContainer
-                 : option.highlighted || option.hovered ? Qt.rgba(0, 0, 0, 0.08) : "transparent"
+                 : option.highlighted || option.hovered ? Qt.rgba(0, 0, 0, Theme.stateLayerHover) : "transparent"
         }
     }
 
@@ -67,7 +68,7 @@ T.ComboBox {
     }
 
     indicator: Icon {
-        x: root.width - width - 12
+        x: root.width - width - Theme.spacingM
         y: (root.height - height) / 2
         name: root.popup.visible ? "arrow_drop_up" : "arrow_drop_down"
     }
@@ -88,10 +89,10 @@ T.ComboBox {
     popup: T.Popup {
         y: root.height + 2
         width: root.width
-        margins: 8
-        implicitHeight: Math.min(contentItem.implicitHeight + topPadding + bottomPadding, 8 * 48 + 16)
-        topPadding: 8
-        bottomPadding: 8
+        margins: Theme.spacingS
+        implicitHeight: Math.min(contentItem.implicitHeight + topPadding + bottomPadding, 8 * 48 + topPadding + bottomPadding)
+        topPadding: Theme.spacingS
+        bottomPadding: Theme.spacingS
 
         contentItem: ListView {
             clip: true

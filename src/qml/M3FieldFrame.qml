@@ -22,7 +22,7 @@ Item {
     readonly property real outlineWidth: focused ? 2 : 1
     readonly property real labelScale: floated ? 0.75 : 1
 
-    opacity: enabled ? 1 : 0.38
+    opacity: enabled ? 1 : Theme.disabledOpacity
 
     Canvas {
         id: outline
@@ -37,8 +37,8 @@ Item {
             const right = width - half;
             const bottom = height - half;
             const gap = root.floated && root.label.length > 0;
-            const gapStart = floatingLabel.x - 4;
-            const gapEnd = floatingLabel.x + floatingLabel.implicitWidth * 0.75 + 4;
+            const gapStart = floatingLabel.x - Theme.spacingXS;
+            const gapEnd = floatingLabel.x + floatingLabel.implicitWidth * 0.75 + Theme.spacingXS;
             ctx.strokeStyle = root.outlineColor;
             ctx.lineWidth = w;
             ctx.beginPath();
@@ -61,12 +61,12 @@ Item {
         id: floatingLabel
 
         objectName: "floatingLabel"
-        x: 16
+        x: Theme.spacingL
         y: root.floated ? -height / 2 : root.restingCenterY - height / 2
         visible: root.label.length > 0
         text: root.label
         color: root.focused ? Theme.primary : Theme.onSurfaceVariant
-        font.pixelSize: 16
+        font.pixelSize: Theme.bodyLarge
         scale: root.labelScale
         transformOrigin: Item.Left
         // The window draws text natively; this label is scaled, which only

@@ -46,13 +46,13 @@ T.Button {
 
     background: Rectangle {
         radius: width / 2
-        color: root.filled ? (root.enabled ? Theme.accent : Qt.rgba(0.11, 0.11, 0.13, 0.12)) : "transparent"
+        color: root.filled ? (root.enabled ? Theme.accent : Theme.disabledContainer) : "transparent"
 
         Rectangle {
             anchors.fill: parent
             radius: width / 2
-            color: root.filled ? "white" : root.iconColor
-            opacity: root.pressed ? 0.12 : root.hovered ? 0.08 : 0
+            color: root.filled ? Theme.onAccent : root.iconColor
+            opacity: root.pressed ? Theme.stateLayerPressed : root.hovered ? Theme.stateLayerHover : 0
         }
 
         Rectangle {
@@ -66,5 +66,5 @@ T.Button {
         }
     }
 
-    opacity: enabled || filled ? 1 : 0.38
+    opacity: enabled || filled ? 1 : Theme.disabledOpacity
 }

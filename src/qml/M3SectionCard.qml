@@ -6,7 +6,7 @@ import Parlavox
 // A white, rounded card with a section heading above its content, which is laid
 // out as a column (children may use Layout.fillWidth).
 //   title: the heading, also the accessible name of the group
-//   spacing: space between content items (12)
+//   spacing: space between content items (spacingM)
 Rectangle {
     id: root
 
@@ -15,7 +15,7 @@ Rectangle {
     default property alias content: column.data
 
     implicitWidth: 320
-    implicitHeight: column.implicitHeight + 32
+    implicitHeight: column.implicitHeight + 2 * Theme.spacingL
     radius: 12
     color: Theme.surfaceContainerLowest
     border.width: 1
@@ -28,15 +28,15 @@ Rectangle {
         id: column
 
         anchors.fill: parent
-        anchors.margins: 16
-        spacing: 12
+        anchors.margins: Theme.spacingL
+        spacing: Theme.spacingM
 
         Text {
             Layout.fillWidth: true
             visible: root.title.length > 0
             text: root.title
             color: Theme.onSurface
-            font.pixelSize: 18
+            font.pixelSize: Theme.cardTitle
             font.weight: Font.DemiBold
             wrapMode: Text.Wrap
             Accessible.role: Accessible.Heading

@@ -18,10 +18,10 @@ T.AbstractButton {
     hoverEnabled: true
     implicitWidth: Math.max(280, implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(56, implicitContentHeight + topPadding + bottomPadding)
-    leftPadding: 16
-    rightPadding: 16
-    topPadding: 8
-    bottomPadding: 8
+    leftPadding: Theme.spacingL
+    rightPadding: Theme.spacingL
+    topPadding: Theme.spacingS
+    bottomPadding: Theme.spacingS
 
     Accessible.role: Accessible.CheckBox
     Accessible.name: text
@@ -41,17 +41,17 @@ T.AbstractButton {
     }
 
     contentItem: RowLayout {
-        spacing: 16
+        spacing: Theme.spacingL
 
         ColumnLayout {
             Layout.fillWidth: true
-            spacing: 2
+            spacing: Theme.spacingXXS
 
             Text {
                 Layout.fillWidth: true
                 text: root.text
                 color: Theme.onSurface
-                font.pixelSize: 16
+                font.pixelSize: Theme.bodyLarge
                 wrapMode: Text.Wrap
                 Accessible.ignored: true
             }
@@ -61,7 +61,7 @@ T.AbstractButton {
                 visible: root.subtitle.length > 0
                 text: root.subtitle
                 color: Theme.onSurfaceVariant
-                font.pixelSize: 14
+                font.pixelSize: Theme.bodyMedium
                 wrapMode: Text.Wrap
                 Accessible.ignored: true
             }
@@ -97,8 +97,9 @@ T.AbstractButton {
 
     background: Rectangle {
         radius: 12
-        color: root.visualFocus ? Qt.rgba(0, 0, 0, 0.06) : root.hovered ? Qt.rgba(0, 0, 0, 0.04) : "transparent"
+        color: root.visualFocus ? Qt.rgba(0, 0, 0, Theme.stateLayerTileFocus)
+             : root.hovered ? Qt.rgba(0, 0, 0, Theme.stateLayerTileHover) : "transparent"
     }
 
-    opacity: enabled ? 1 : 0.38
+    opacity: enabled ? 1 : Theme.disabledOpacity
 }

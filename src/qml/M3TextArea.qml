@@ -67,12 +67,12 @@ Item {
         T.TextArea.flickable: T.TextArea {
             id: area
 
-            leftPadding: 16
-            rightPadding: 16
-            topPadding: 16
-            bottomPadding: 16
+            leftPadding: Theme.spacingL
+            rightPadding: Theme.spacingL
+            topPadding: Theme.spacingL
+            bottomPadding: Theme.spacingL
             wrapMode: TextEdit.Wrap
-            font.pixelSize: 16
+            font.pixelSize: Theme.bodyLarge
             color: Theme.onSurface
             selectionColor: Theme.primaryContainer
             selectedTextColor: Theme.onPrimaryContainer

@@ -22,12 +22,13 @@ T.TextField {
 
     implicitWidth: 280
     implicitHeight: 56
-    leftPadding: 16
-    rightPadding: trailingIconName.length > 0 ? 52 : 16
-    topPadding: 16
-    bottomPadding: 16
+    leftPadding: Theme.spacingL
+    // With the icon button: the button, its margin and a gap of 8.
+    rightPadding: trailingIconName.length > 0 ? 52 : Theme.spacingL
+    topPadding: Theme.spacingL
+    bottomPadding: Theme.spacingL
     verticalAlignment: TextInput.AlignVCenter
-    font.pixelSize: 16
+    font.pixelSize: Theme.bodyLarge
     color: Theme.onSurface
     selectionColor: Theme.primaryContainer
     selectedTextColor: Theme.onPrimaryContainer
@@ -58,7 +59,7 @@ T.TextField {
     M3IconButton {
         objectName: "trailingButton"
         anchors.right: parent.right
-        anchors.rightMargin: 4
+        anchors.rightMargin: Theme.spacingXS
         anchors.verticalCenter: parent.verticalCenter
         visible: root.trailingIconName.length > 0
         iconName: root.trailingIconName

@@ -10,7 +10,8 @@ QQC2.ApplicationWindow {
     width: 480
     height: 800
     visible: true
-    title: "Parlavox"
+    //: The program's name
+    title: qsTr("Parlavox")
 
     // Stock controls that remain take their colours from the generated scheme.
     Material.theme: Material.Light

@@ -13,7 +13,7 @@ Item {
 
     objectName: "notificationBar"
     visible: Notifier.shown
-    implicitHeight: bar.height + 24
+    implicitHeight: bar.height + 2 * Theme.spacingM
 
     Accessible.role: Accessible.AlertMessage
     Accessible.name: Notifier.text
@@ -25,7 +25,8 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.margins: 12
+        anchors.margins: Theme.spacingM
+        // 14 px above and below a wrapped message, off the spacing steps, as the bar was first drawn.
         height: Math.max(48, label.implicitHeight + 28)
         radius: 4
         color: root.barColor
@@ -34,12 +35,13 @@ Item {
             id: label
 
             anchors.fill: parent
-            anchors.leftMargin: 16
-            anchors.rightMargin: 16
+            anchors.leftMargin: Theme.spacingL
+            anchors.rightMargin: Theme.spacingL
             verticalAlignment: Text.AlignVCenter
             wrapMode: Text.Wrap
-            font.pixelSize: 14
-            color: Notifier.kind === Notifier.Information ? Theme.inverseOnSurface : "white"
+            font.pixelSize: Theme.bodyMedium
+            color: Notifier.kind === Notifier.Success ? Theme.onSuccess
+                 : Notifier.kind === Notifier.Error ? Theme.onError : Theme.inverseOnSurface
             text: Notifier.text
             Accessible.ignored: true
         }

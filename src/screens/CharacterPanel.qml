@@ -12,17 +12,17 @@ M3SectionCard {
     required property real viewportTop
     required property real viewportHeight
 
-    title: "Character Management"
+    title: qsTr("Character Management")
 
     RowLayout {
         Layout.fillWidth: true
-        spacing: 8
+        spacing: Theme.spacingS
 
         M3TextField {
             Layout.fillWidth: true
             Layout.preferredWidth: 1
-            label: "New Character ID"
-            placeholderText: "Enter character ID"
+            label: qsTr("New Character ID")
+            placeholderText: qsTr("Enter character ID")
             text: root.screenState.newCharacterIdController
             onTextChanged: root.screenState.newCharacterIdController = text
         }
@@ -30,32 +30,33 @@ M3SectionCard {
         M3TextField {
             Layout.fillWidth: true
             Layout.preferredWidth: 1
-            label: "Name (optional)"
-            placeholderText: "e.g., Detective Bot"
+            label: qsTr("Name (optional)")
+            placeholderText: qsTr("e.g., Detective Bot")
             text: root.screenState.newCharacterNameController
             onTextChanged: root.screenState.newCharacterNameController = text
         }
 
         M3Button {
-            text: "Add"
+            //: Button: saves the new character to the list
+            text: qsTr("Add")
             onClicked: root.screenState._addCharacter()
         }
     }
 
     M3TextArea {
         Layout.fillWidth: true
-        label: "Initial Prompt (optional)"
-        placeholderText: "First message sent when using Supervised Mode"
+        label: qsTr("Initial Prompt (optional)")
+        placeholderText: qsTr("First message sent when using Supervised Mode")
         text: root.screenState.newCharacterPromptController
         onExactTextChanged: root.screenState.newCharacterPromptController = exactText
     }
 
     Text {
-        Layout.topMargin: 4
+        Layout.topMargin: Theme.spacingXS
         visible: tileList.count > 0
-        text: "Saved Characters:"
+        text: qsTr("Saved Characters:")
         color: Theme.onSurface
-        font.pixelSize: 14
+        font.pixelSize: Theme.titleSmall
         font.weight: Font.DemiBold
         Accessible.role: Accessible.Heading
         Accessible.name: text
@@ -88,7 +89,7 @@ M3SectionCard {
             spacing: root.spacing
             model: root.screenState.savedCharacterModel
             Accessible.role: Accessible.List
-            Accessible.name: "Saved Characters"
+            Accessible.name: qsTr("Saved Characters")
 
             delegate: Rectangle {
                 id: tile
@@ -108,13 +109,13 @@ M3SectionCard {
 
                 RowLayout {
                     anchors.fill: parent
-                    anchors.leftMargin: 16
-                    anchors.rightMargin: 4
+                    anchors.leftMargin: Theme.spacingL
+                    anchors.rightMargin: Theme.spacingXS
                     spacing: 0
 
                     ColumnLayout {
                         Layout.fillWidth: true
-                        spacing: 2
+                        spacing: Theme.spacingXXS
 
                         Text {
                             id: tileTitle
@@ -124,7 +125,7 @@ M3SectionCard {
                             text: tile.name !== "" ? tile.name : tile.characterId
                             color: Theme.onSurface
                             font.family: tile.name !== "" ? Qt.application.font.family : root.screenState.monospaceFamily
-                            font.pixelSize: 16
+                            font.pixelSize: Theme.bodyLarge
                             elide: Text.ElideRight
                             Accessible.role: Accessible.StaticText
                             Accessible.name: text
@@ -134,10 +135,10 @@ M3SectionCard {
                             objectName: "tileSubtitle"
                             Layout.fillWidth: true
                             visible: tile.name !== ""
-                            text: "ID: " + tile.characterId
+                            text: qsTr("ID: %1").arg(tile.characterId)
                             color: Theme.onSurfaceVariant
                             font.family: root.screenState.monospaceFamily
-                            font.pixelSize: 12
+                            font.pixelSize: Theme.bodySmall
                             elide: Text.ElideRight
                             Accessible.role: Accessible.StaticText
                             Accessible.name: text
@@ -146,26 +147,28 @@ M3SectionCard {
 
                     M3IconButton {
                         iconName: "drive_file_rename_outline"
-                        toolTip: "Edit name/prompt"
+                        toolTip: qsTr("Edit name/prompt")
                         onClicked: root.screenState._editCharacter(tile.characterId)
                     }
 
                     M3IconButton {
                         iconName: "content_copy"
-                        toolTip: "Copy ID"
+                        //: Button: copies the character's ID to the clipboard
+                        toolTip: qsTr("Copy ID")
                         onClicked: root.screenState._copyCharacterId(tile.characterId)
                     }
 
                     M3IconButton {
                         iconName: "play_arrow"
-                        toolTip: "Use this character"
+                        toolTip: qsTr("Use this character")
                         iconColor: Theme.accent
                         onClicked: root.screenState._selectCharacter(tile.characterId)
                     }
 
                     M3IconButton {
                         iconName: "delete"
-                        toolTip: "Remove"
+                        //: Button: removes the character from the saved list
+                        toolTip: qsTr("Remove")
                         iconColor: Theme.error
                         onClicked: root.screenState._removeCharacter(tile.characterId)
                     }

@@ -12,7 +12,6 @@ QQC2.Page {
     readonly property QQC2.StackView stackView: QQC2.StackView.view
     // Set by a scroll request, carried out once the next frame has been drawn.
     property bool scrollPending: false
-    readonly property color shadowColor: Qt.rgba(0.12, 0.16, 0.3, 1)
 
     ChatScreenState {
         id: screenState
@@ -58,49 +57,27 @@ QQC2.Page {
         color: Theme.surfaceContainerLow
     }
 
-    header: Rectangle {
-        implicitHeight: 64
+    header: M3TopAppBar {
         color: Theme.surfaceContainerLowest
+        //: The program's name
+        title: qsTr("Parlavox")
+        titleWeight: Font.DemiBold
+        titleInset: Theme.spacingXL
+        backShown: root.QQC2.StackView.index > 0
+        onBackClicked: screenState._goBack()
 
-        RowLayout {
-            anchors.fill: parent
-            anchors.leftMargin: backButton.visible ? 8 : 20
-            anchors.rightMargin: 8
-            spacing: 4
+        M3IconButton {
+            iconName: "clear_all"
+            //: Button: removes every message of the conversation
+            toolTip: qsTr("Clear Chat")
+            onClicked: screenState._clearChat()
+        }
 
-            M3IconButton {
-                id: backButton
-
-                visible: root.QQC2.StackView.index > 0
-                iconName: "arrow_back"
-                toolTip: "Back"
-                iconColor: Theme.onSurface
-                onClicked: screenState._goBack()
-            }
-
-            Text {
-                Layout.fillWidth: true
-                Layout.leftMargin: backButton.visible ? 8 : 0
-                text: "Parlavox"
-                color: Theme.onSurface
-                font.pixelSize: 22
-                font.weight: Font.DemiBold
-                elide: Text.ElideRight
-                Accessible.role: Accessible.Heading
-                Accessible.name: text
-            }
-
-            M3IconButton {
-                iconName: "clear_all"
-                toolTip: "Clear Chat"
-                onClicked: screenState._clearChat()
-            }
-
-            M3IconButton {
-                iconName: "settings"
-                toolTip: "Settings"
-                onClicked: screenState._openSettings()
-            }
+        M3IconButton {
+            iconName: "settings"
+            //: Button: opens the settings page
+            toolTip: qsTr("Settings")
+            onClicked: screenState._openSettings()
         }
     }
 
@@ -111,7 +88,7 @@ QQC2.Page {
         // Header panel.
         Rectangle {
             Layout.fillWidth: true
-            implicitHeight: headerColumn.implicitHeight + 32
+            implicitHeight: headerColumn.anchors.topMargin + headerColumn.implicitHeight + Theme.spacingXL
             color: Theme.surfaceContainerLowest
 
             ColumnLayout {
@@ -120,16 +97,17 @@ QQC2.Page {
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.top: parent.top
-                anchors.leftMargin: 16
-                anchors.rightMargin: 16
-                anchors.topMargin: 12
+                anchors.leftMargin: Theme.spacingL
+                anchors.rightMargin: Theme.spacingL
+                anchors.topMargin: Theme.spacingM
+                // Off the spacing steps, as the panel was first drawn.
                 spacing: 10
 
                 M3TextField {
                     objectName: "participantIdField"
                     Layout.fillWidth: true
-                    label: "Participant ID"
-                    placeholderText: "Enter participant ID for this session"
+                    label: qsTr("Participant ID")
+                    placeholderText: qsTr("Enter participant ID for this session")
                     text: screenState.participantIdText
                     onTextEdited: screenState.participantIdText = text
                 }
@@ -138,7 +116,7 @@ QQC2.Page {
                     objectName: "timeRemainingLine"
                     Layout.fillWidth: true
                     visible: screenState.timeRemainingShown
-                    spacing: 8
+                    spacing: Theme.spacingS
 
                     Icon {
                         name: "timer"
@@ -148,9 +126,9 @@ QQC2.Page {
 
                     Text {
                         Layout.fillWidth: true
-                        text: "Time remaining: " + screenState.timeRemainingText
+                        text: qsTr("Time remaining: %1").arg(screenState.timeRemainingText)
                         color: Theme.onSurface
-                        font.pixelSize: 14
+                        font.pixelSize: Theme.bodyMedium
                         font.weight: Font.Medium
                         Accessible.role: Accessible.StaticText
                         Accessible.name: text
@@ -161,7 +139,7 @@ QQC2.Page {
                     objectName: "supervisedBanner"
                     Layout.fillWidth: true
                     visible: screenState.supervisedMode
-                    spacing: 8
+                    spacing: Theme.spacingS
 
                     Icon {
                         Layout.alignment: Qt.AlignTop
@@ -174,10 +152,10 @@ QQC2.Page {
                         Layout.fillWidth: true
                         wrapMode: Text.Wrap
                         text: screenState.awaitingStart
-                              ? "Supervised Mode: Press \"Start Experiment\" to begin."
-                              : "Supervised Mode: You may now type."
+                              ? qsTr("Supervised Mode: Press \"Start Experiment\" to begin.")
+                              : qsTr("Supervised Mode: You may now type.")
                         color: Theme.onSurfaceVariant
-                        font.pixelSize: 14
+                        font.pixelSize: Theme.bodyMedium
                         Accessible.role: Accessible.StaticText
                         Accessible.name: text
                     }
@@ -197,26 +175,14 @@ QQC2.Page {
         Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Layout.margins: 12
+            Layout.margins: Theme.spacingM
 
-            // The software renderer has no blur, so the light shadow is layered.
-            Rectangle {
-                anchors.fill: card
-                anchors.margins: -1
-                anchors.bottomMargin: -4
-                radius: card.radius + 1
-                color: Qt.rgba(root.shadowColor.r, root.shadowColor.g, root.shadowColor.b, 0.04)
+            M3CardShadow {
+                card: conversationCard
             }
 
             Rectangle {
-                anchors.fill: card
-                anchors.bottomMargin: -1.5
-                radius: card.radius
-                color: Qt.rgba(root.shadowColor.r, root.shadowColor.g, root.shadowColor.b, 0.07)
-            }
-
-            Rectangle {
-                id: card
+                id: conversationCard
 
                 anchors.fill: parent
                 radius: 16
@@ -225,9 +191,9 @@ QQC2.Page {
                 ColumnLayout {
                     objectName: "expiredNotice"
                     anchors.centerIn: parent
-                    width: parent.width - 48
+                    width: parent.width - 2 * Theme.spacingXXL
                     visible: screenState.expiredView
-                    spacing: 12
+                    spacing: Theme.spacingM
 
                     Icon {
                         Layout.alignment: Qt.AlignHCenter
@@ -240,9 +206,9 @@ QQC2.Page {
                         Layout.fillWidth: true
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.Wrap
-                        text: "Experiment Time Expired"
+                        text: qsTr("Experiment Time Expired")
                         color: Theme.onSurface
-                        font.pixelSize: 22
+                        font.pixelSize: Theme.titleLarge
                         font.weight: Font.DemiBold
                         Accessible.role: Accessible.Heading
                         Accessible.name: text
@@ -252,9 +218,9 @@ QQC2.Page {
                         Layout.fillWidth: true
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.Wrap
-                        text: "The chat is now hidden as the time limit has been reached."
+                        text: qsTr("The chat is now hidden as the time limit has been reached.")
                         color: Theme.onSurfaceVariant
-                        font.pixelSize: 16
+                        font.pixelSize: Theme.bodyLarge
                         lineHeight: 1.3
                         Accessible.role: Accessible.StaticText
                         Accessible.name: text
@@ -266,11 +232,11 @@ QQC2.Page {
 
                     objectName: "messageList"
                     anchors.fill: parent
-                    anchors.margins: 4
-                    topMargin: 12
-                    bottomMargin: 4
-                    leftMargin: 12
-                    rightMargin: 12
+                    anchors.margins: Theme.spacingXS
+                    topMargin: Theme.spacingM
+                    bottomMargin: Theme.spacingXS
+                    leftMargin: Theme.spacingM
+                    rightMargin: Theme.spacingM
                     visible: !screenState.expiredView
                     clip: true
                     model: screenState.messages
@@ -314,55 +280,9 @@ QQC2.Page {
 
                     QQC2.ScrollIndicator.vertical: QQC2.ScrollIndicator {}
 
-                    // A plain item as the root: a control would overwrite the role.
-                    delegate: Item {
-                        id: bubbleRow
-
-                        required property string text
-                        required property bool isUser
-
+                    delegate: MessageBubble {
                         width: ListView.view.width - ListView.view.leftMargin - ListView.view.rightMargin
-                        height: bubble.height + 8
-                        Accessible.role: Accessible.ListItem
-                        Accessible.name: text
-
-                        Rectangle {
-                            id: bubble
-
-                            objectName: bubbleRow.isUser ? "userBubble" : "characterBubble"
-                            anchors.right: bubbleRow.isUser ? parent.right : undefined
-                            anchors.left: bubbleRow.isUser ? undefined : parent.left
-                            width: Math.min(bubbleText.implicitWidth + 32, root.width * 0.7)
-                            height: bubbleText.height + 20
-                            radius: 16
-                            color: bubbleRow.isUser ? "#4F8CFF" : "#F1F5FB"
-
-                            // The bottom corner on the sender's side stays tight.
-                            Rectangle {
-                                anchors.bottom: parent.bottom
-                                anchors.right: bubbleRow.isUser ? parent.right : undefined
-                                anchors.left: bubbleRow.isUser ? undefined : parent.left
-                                width: 16
-                                height: 16
-                                radius: 4
-                                color: bubble.color
-                            }
-
-                            Text {
-                                id: bubbleText
-
-                                x: 16
-                                y: 10
-                                width: bubble.width - 32
-                                wrapMode: Text.Wrap
-                                textFormat: Text.PlainText
-                                text: bubbleRow.text
-                                color: bubbleRow.isUser ? "white" : "#2D3748"
-                                font.pixelSize: 16
-                                lineHeight: 1.4
-                                Accessible.ignored: true
-                            }
-                        }
+                        maximumBubbleWidth: root.width * 0.7
                     }
 
                     Component {
@@ -371,14 +291,15 @@ QQC2.Page {
                         Item {
                             width: messageList.width - messageList.leftMargin - messageList.rightMargin
                             implicitWidth: thinkingContent.implicitWidth
-                            implicitHeight: thinkingContent.implicitHeight + 16
+                            implicitHeight: thinkingContent.implicitHeight + Theme.spacingL
 
                             RowLayout {
                                 id: thinkingContent
 
                                 objectName: "thinkingRow"
-                                x: 4
-                                y: 4
+                                x: Theme.spacingXS
+                                y: Theme.spacingXS
+                                // Off the spacing steps, like the panel above.
                                 spacing: 10
 
                                 M3ProgressRing {
@@ -387,9 +308,9 @@ QQC2.Page {
                                 }
 
                                 Text {
-                                    text: "Thinking..."
+                                    text: qsTr("Thinking...")
                                     color: Theme.onSurfaceVariant
-                                    font.pixelSize: 14
+                                    font.pixelSize: Theme.bodyMedium
                                     Accessible.role: Accessible.StaticText
                                     Accessible.name: text
                                 }
@@ -403,9 +324,9 @@ QQC2.Page {
         // Input row.
         Item {
             Layout.fillWidth: true
-            Layout.leftMargin: 12
-            Layout.rightMargin: 12
-            Layout.bottomMargin: 12
+            Layout.leftMargin: Theme.spacingM
+            Layout.rightMargin: Theme.spacingM
+            Layout.bottomMargin: Theme.spacingM
             implicitHeight: screenState.locked ? startButton.height : inputRow.implicitHeight
             visible: !screenState.expiredView
 
@@ -417,9 +338,9 @@ QQC2.Page {
                 height: 48
                 visible: screenState.locked
                 enabled: !screenState.isSending
-                text: "Start Experiment"
+                text: qsTr("Start Experiment")
                 iconName: "play_arrow"
-                font.pixelSize: 16
+                font.pixelSize: Theme.titleMedium
                 onClicked: screenState._sendInitialPrompt()
             }
 
@@ -429,14 +350,14 @@ QQC2.Page {
                 anchors.left: parent.left
                 anchors.right: parent.right
                 visible: !screenState.locked
-                spacing: 8
+                spacing: Theme.spacingS
 
                 M3TextArea {
                     id: messageField
 
                     Layout.fillWidth: true
                     textArea.objectName: "messageField"
-                    placeholderText: "Type your message..."
+                    placeholderText: qsTr("Type your message...")
                     maximumLineCount: 5
                     submitOnEnter: true
                     text: screenState.messageText
@@ -446,12 +367,13 @@ QQC2.Page {
 
                 M3IconButton {
                     Layout.alignment: Qt.AlignBottom
-                    Layout.bottomMargin: 4
+                    Layout.bottomMargin: Theme.spacingXS
                     size: 48
                     filled: true
                     iconName: "send"
-                    iconColor: enabled ? Theme.onAccent : Qt.rgba(0.11, 0.11, 0.13, 0.38)
-                    toolTip: "Send"
+                    iconColor: enabled ? Theme.onAccent : Theme.disabledContent
+                    //: Button: sends the typed message
+                    toolTip: qsTr("Send")
                     enabled: !screenState.isSending
                     onClicked: screenState._sendMessage()
                 }
@@ -463,9 +385,10 @@ QQC2.Page {
         id: clearDialog
 
         objectName: "clearChatDialog"
-        title: "Clear Chat"
-        text: "This will clear all messages and start a new session with the character. Are you sure?"
-        confirmText: "Clear"
+        title: qsTr("Clear Chat")
+        text: qsTr("This will clear all messages and start a new session with the character. Are you sure?")
+        //: Button: confirms removing every message
+        confirmText: qsTr("Clear")
         onConfirmed: screenState._clearChatConfirmed()
     }
 

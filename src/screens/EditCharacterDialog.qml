@@ -8,7 +8,7 @@ import Parlavox
 // Enter in a single-line field moves on to the next field, so finishing one
 // field cannot store a half-finished edit; "Save" is a click or Enter on the
 // button. Escape or a click beside it cancels.
-SettingsDialog {
+M3Dialog {
     id: root
 
     // The ID the dialog was opened for; the field may change it.
@@ -33,7 +33,7 @@ SettingsDialog {
 
     objectName: "editCharacterDialog"
     height: Math.min(implicitHeight, parent ? parent.height - 48 : implicitHeight)
-    title: "Edit Avatar"
+    title: qsTr("Edit Avatar")
     onOpened: idField.forceActiveFocus()
 
     QQC2.ScrollView {
@@ -44,7 +44,7 @@ SettingsDialog {
 
         ColumnLayout {
             width: scroller.availableWidth
-            spacing: 16
+            spacing: Theme.spacingL
 
             // Room for the first field's floating label.
             Item {
@@ -55,15 +55,15 @@ SettingsDialog {
                 id: idField
 
                 Layout.fillWidth: true
-                label: "Character ID"
-                placeholderText: "Unique character ID"
+                label: qsTr("Character ID")
+                placeholderText: qsTr("Unique character ID")
                 onAccepted: nameField.forceActiveFocus()
             }
 
             Text {
-                text: "Display Name and Prompt"
+                text: qsTr("Display Name and Prompt")
                 color: Theme.onSurfaceVariant
-                font.pixelSize: 12
+                font.pixelSize: Theme.bodySmall
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }
@@ -72,8 +72,9 @@ SettingsDialog {
                 id: nameField
 
                 Layout.fillWidth: true
-                label: "Name"
-                placeholderText: "e.g., Detective Bot"
+                //: The character's display name
+                label: qsTr("Name")
+                placeholderText: qsTr("e.g., Detective Bot")
                 onAccepted: promptField.textArea.forceActiveFocus()
             }
 
@@ -81,8 +82,8 @@ SettingsDialog {
                 id: promptField
 
                 Layout.fillWidth: true
-                label: "Initial Prompt"
-                placeholderText: "Optional first-turn prompt (used in Supervised Mode)"
+                label: qsTr("Initial Prompt")
+                placeholderText: qsTr("Optional first-turn prompt (used in Supervised Mode)")
                 text: root.prompt
                 onExactTextChanged: root.prompt = exactText
             }
@@ -92,11 +93,12 @@ SettingsDialog {
     buttons: [
         M3Button {
             variant: "text"
-            text: "Cancel"
+            text: qsTr("Cancel")
             onClicked: root.close()
         },
         M3Button {
-            text: "Save"
+            //: Button: stores the edited character
+            text: qsTr("Save")
             onClicked: root.save()
         }
     ]

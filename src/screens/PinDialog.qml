@@ -7,7 +7,7 @@ import Parlavox
 // "Researcher PIN": asked for before the settings open when the researcher has
 // set a PIN. Enter in the field tries it like "Unlock"; Escape, a click beside
 // it and "Cancel" leave the settings closed. The field is empty at each opening.
-SettingsDialog {
+M3Dialog {
     id: root
 
     signal unlocked()
@@ -18,8 +18,8 @@ SettingsDialog {
     }
 
     objectName: "pinDialog"
-    width: Math.min(parent ? parent.width - 48 : 360, 360)
-    title: "Researcher PIN"
+    preferredWidth: 360
+    title: qsTr("Researcher PIN")
     onAboutToShow: {
         pinField.clear();
         promptState._prepare();
@@ -39,13 +39,13 @@ SettingsDialog {
 
     ColumnLayout {
         anchors.fill: parent
-        spacing: 12
+        spacing: Theme.spacingM
 
         Text {
             Layout.fillWidth: true
-            text: "Enter the PIN to open Settings."
+            text: qsTr("Enter the PIN to open Settings.")
             color: Theme.onSurfaceVariant
-            font.pixelSize: 14
+            font.pixelSize: Theme.bodyMedium
             wrapMode: Text.Wrap
             Accessible.role: Accessible.StaticText
             Accessible.name: text
@@ -56,7 +56,7 @@ SettingsDialog {
 
             objectName: "pinField"
             Layout.fillWidth: true
-            label: "PIN"
+            label: qsTr("PIN")
             echoMode: TextInput.Password
             inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
             enabled: !promptState.lockedOut
@@ -69,7 +69,7 @@ SettingsDialog {
             visible: text.length > 0
             text: promptState.message
             color: Theme.error
-            font.pixelSize: 14
+            font.pixelSize: Theme.bodyMedium
             wrapMode: Text.Wrap
             Accessible.role: Accessible.AlertMessage
             Accessible.name: text
@@ -79,13 +79,14 @@ SettingsDialog {
     buttons: [
         M3Button {
             variant: "text"
-            text: "Cancel"
+            text: qsTr("Cancel")
             onClicked: root.close()
         },
         M3Button {
             id: unlockButton
 
-            text: "Unlock"
+            //: Button: opens the settings with the PIN typed
+            text: qsTr("Unlock")
             enabled: pinField.text.length > 0 && !promptState.checking && !promptState.lockedOut
             onClicked: root.unlock()
         }

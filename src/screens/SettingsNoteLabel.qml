@@ -7,7 +7,7 @@ import Parlavox
 Text {
     Layout.fillWidth: true
     color: Theme.onSurfaceVariant
-    font.pixelSize: 12
+    font.pixelSize: Theme.bodySmall
     wrapMode: Text.Wrap
     Accessible.role: Accessible.StaticText
     Accessible.name: text

@@ -36,72 +36,25 @@ QQC2.Page {
         onBackRequested: root.stackView.pop()
     }
 
-    header: Rectangle {
-        implicitHeight: 64
-        color: Theme.surface
+    header: M3TopAppBar {
+        title: qsTr("Settings")
+        backShown: root.QQC2.StackView.index > 0
+        onBackClicked: screenState._goBack()
+        // In the bar, not the page, so the form does not move when it goes.
+        status: screenState.loading ? qsTr("Loading settings…")
+              : screenState.loadFailure !== "" ? qsTr("Error loading settings: %1").arg(screenState.loadFailure) : ""
+        statusColor: screenState.loadFailure !== "" ? Theme.error : Theme.onSurfaceVariant
+        statusItem.objectName: "loadStatus"
+        divider: true
 
-        RowLayout {
-            anchors.fill: parent
-            anchors.leftMargin: backButton.visible ? 8 : 16
-            anchors.rightMargin: 8
-            spacing: 4
-
-            M3IconButton {
-                id: backButton
-
-                visible: root.QQC2.StackView.index > 0
-                iconName: "arrow_back"
-                toolTip: "Back"
-                iconColor: Theme.onSurface
-                onClicked: screenState._goBack()
-            }
-
-            ColumnLayout {
-                Layout.fillWidth: true
-                Layout.leftMargin: backButton.visible ? 8 : 0
-                spacing: 0
-
-                Text {
-                    Layout.fillWidth: true
-                    text: "Settings"
-                    color: Theme.onSurface
-                    font.pixelSize: 22
-                    elide: Text.ElideRight
-                    Accessible.role: Accessible.Heading
-                    Accessible.name: text
-                }
-
-                // In the bar, not the page, so the form does not move when it goes.
-                Text {
-                    objectName: "loadStatus"
-                    Layout.fillWidth: true
-                    visible: text !== ""
-                    text: screenState.loading ? "Loading settings…"
-                        : screenState.loadFailure !== "" ? "Error loading settings: " + screenState.loadFailure : ""
-                    color: screenState.loadFailure !== "" ? Theme.error : Theme.onSurfaceVariant
-                    font.pixelSize: 12
-                    elide: Text.ElideRight
-                    Accessible.role: Accessible.StaticText
-                    Accessible.name: text
-                }
-            }
-
-            M3IconButton {
-                // Saving a form that never loaded would write its defaults over the stored settings.
-                enabled: screenState.loaded
-                iconName: "save"
-                toolTip: "Save Settings"
-                iconColor: Theme.onSurfaceVariant
-                onClicked: screenState._saveSettings()
-            }
-        }
-
-        Rectangle {
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.bottom: parent.bottom
-            height: 1
-            color: Theme.outlineVariant
+        M3IconButton {
+            // Saving a form that never loaded would write its defaults over the stored settings.
+            enabled: screenState.loaded
+            iconName: "save"
+            //: Button: stores the settings shown
+            toolTip: qsTr("Save Settings")
+            iconColor: Theme.onSurfaceVariant
+            onClicked: screenState._saveSettings()
         }
     }
 
@@ -114,7 +67,7 @@ QQC2.Page {
 
         ColumnLayout {
             width: scroller.availableWidth
-            spacing: 16
+            spacing: Theme.spacingL
 
             Item {
                 implicitHeight: 0
@@ -122,18 +75,18 @@ QQC2.Page {
 
             M3SectionCard {
                 Layout.fillWidth: true
-                Layout.leftMargin: 16
-                Layout.rightMargin: 16
-                spacing: 16
-                title: "API Configuration"
+                Layout.leftMargin: Theme.spacingL
+                Layout.rightMargin: Theme.spacingL
+                spacing: Theme.spacingL
+                title: qsTr("API Configuration")
 
                 M3TextField {
                     Layout.fillWidth: true
-                    label: "API Key"
-                    placeholderText: "Enter your Convai API key"
+                    label: qsTr("API Key")
+                    placeholderText: qsTr("Enter your Convai API key")
                     echoMode: screenState.showApiKey ? TextInput.Normal : TextInput.Password
                     trailingIconName: screenState.showApiKey ? "visibility_off" : "visibility"
-                    trailingToolTip: screenState.showApiKey ? "Hide API key" : "Show API key"
+                    trailingToolTip: screenState.showApiKey ? qsTr("Hide API key") : qsTr("Show API key")
                     text: screenState.apiKeyController
                     onTextChanged: screenState.apiKeyController = text
                     onTrailingClicked: screenState.showApiKey = !screenState.showApiKey
@@ -141,8 +94,8 @@ QQC2.Page {
 
                 M3TextField {
                     Layout.fillWidth: true
-                    label: "Current Character ID"
-                    placeholderText: "Enter character ID to chat with"
+                    label: qsTr("Current Character ID")
+                    placeholderText: qsTr("Enter character ID to chat with")
                     text: screenState.characterIdController
                     onTextChanged: screenState.characterIdController = text
                     // The field reports the edit before its new text, so hand the text over first.
@@ -154,8 +107,8 @@ QQC2.Page {
 
                 M3TextField {
                     Layout.fillWidth: true
-                    label: "Character Name (for your reference)"
-                    placeholderText: "e.g., Detective Bot"
+                    label: qsTr("Character Name (for your reference)")
+                    placeholderText: qsTr("e.g., Detective Bot")
                     text: screenState.characterNameController
                     onTextChanged: screenState.characterNameController = text
                 }
@@ -164,9 +117,9 @@ QQC2.Page {
             CharacterPanel {
                 objectName: "characterPanel"
                 Layout.fillWidth: true
-                Layout.leftMargin: 16
-                Layout.rightMargin: 16
-                spacing: 16
+                Layout.leftMargin: Theme.spacingL
+                Layout.rightMargin: Theme.spacingL
+                spacing: Theme.spacingL
                 screenState: screenState
                 viewportTop: scroller.contentItem.contentY - y
                 viewportHeight: scroller.height
@@ -174,118 +127,65 @@ QQC2.Page {
 
             M3SectionCard {
                 Layout.fillWidth: true
-                Layout.leftMargin: 16
-                Layout.rightMargin: 16
-                spacing: 16
-                title: "Initial Prompt (per character)"
+                Layout.leftMargin: Theme.spacingL
+                Layout.rightMargin: Theme.spacingL
+                spacing: Theme.spacingL
+                title: qsTr("Initial Prompt (per character)")
 
                 M3TextArea {
                     Layout.fillWidth: true
-                    label: "Initial Prompt"
-                    placeholderText: "Optional system-style message to send as the first turn when supervised mode is enabled"
+                    label: qsTr("Initial Prompt")
+                    placeholderText: qsTr("Optional system-style message to send as the first turn when supervised mode is enabled")
                     text: screenState.initialPromptController
                     onExactTextChanged: screenState.initialPromptController = exactText
                 }
 
                 SettingsNoteLabel {
-                    text: "When Supervised Mode is ON, the first turn will use this prompt and the user must press Start Experiment."
+                    text: qsTr("When Supervised Mode is ON, the first turn will use this prompt and the user must press Start Experiment.")
                 }
             }
 
             M3SectionCard {
                 objectName: "chatSettingsCard"
                 Layout.fillWidth: true
-                Layout.leftMargin: 16
-                Layout.rightMargin: 16
-                title: "Chat Settings"
+                Layout.leftMargin: Theme.spacingL
+                Layout.rightMargin: Theme.spacingL
+                title: qsTr("Chat Settings")
 
                 SettingsSwitchRow {
-                    text: "Save Conversations"
-                    subtitle: "Save chat history to text files"
+                    text: qsTr("Save Conversations")
+                    subtitle: qsTr("Save chat history to text files")
                     checked: screenState.saveConversations
                     onToggled: screenState.saveConversations = checked
                 }
 
-                SettingsSwitchRow {
-                    text: "DeepL: Save translated copy"
-                    subtitle: "Create an additional file translated via DeepL"
-                    checked: screenState.deeplEnabled
-                    onToggled: screenState.deeplEnabled = checked
-                }
-
-                M3TextField {
-                    Layout.fillWidth: true
-                    Layout.topMargin: 4
-                    visible: screenState.deeplEnabled
-                    label: "DeepL API Key"
-                    placeholderText: "Enter your DeepL API key"
-                    echoMode: TextInput.Password
-                    text: screenState.deeplApiKeyController
-                    onTextChanged: screenState.deeplApiKeyController = text
-                }
-
-                RowLayout {
-                    Layout.fillWidth: true
-                    Layout.topMargin: 4
-                    visible: screenState.deeplEnabled
-                    spacing: 12
-
-                    M3ComboBox {
-                        readonly property var codes: screenState._deeplLanguageCodes(true)
-
-                        Layout.fillWidth: true
-                        Layout.preferredWidth: 1
-                        label: "Source Language"
-                        model: codes
-                        // A stored code is shown as stored, whatever its case.
-                        currentIndex: codes.indexOf(screenState.deeplSourceLang.toUpperCase())
-                        displayText: currentIndex < 0 ? screenState.deeplSourceLang : currentText
-                        onActivated: index => screenState.deeplSourceLang = index >= 0 ? codes[index] : ""
-                    }
-
-                    M3ComboBox {
-                        readonly property var codes: screenState._deeplLanguageCodes(false).filter(c => c !== "AUTO")
-
-                        Layout.fillWidth: true
-                        Layout.preferredWidth: 1
-                        label: "Target Language"
-                        model: codes
-                        currentIndex: codes.indexOf(screenState.deeplTargetLang.toUpperCase())
-                        displayText: currentIndex < 0 ? screenState.deeplTargetLang : currentText
-                        onActivated: index => screenState.deeplTargetLang = index >= 0 ? codes[index] : ""
-                    }
-                }
-
-                M3CheckRow {
-                    Layout.fillWidth: true
-                    visible: screenState.deeplEnabled
-                    text: "Use " + screenState.deeplFreeHost + " (Free tier)"
-                    checked: screenState.deeplUseFree
-                    onToggled: screenState.deeplUseFree = checked
+                DeepLSection {
+                    screenState: screenState
                 }
 
                 SettingsSwitchRow {
-                    text: "Supervised Mode"
-                    subtitle: "Disable typing for first message; require Start Experiment"
+                    text: qsTr("Supervised Mode")
+                    subtitle: qsTr("Disable typing for first message; require Start Experiment")
                     checked: screenState.supervisedMode
                     onToggled: screenState.supervisedMode = checked
                 }
 
                 SettingsSwitchRow {
-                    text: "Timed Experiment"
-                    subtitle: "Hide messages after time limit expires"
+                    text: qsTr("Timed Experiment")
+                    subtitle: qsTr("Hide messages after time limit expires")
                     checked: screenState.timedExperimentEnabled
                     onToggled: screenState.timedExperimentEnabled = checked
                 }
 
                 RowLayout {
                     visible: screenState.timedExperimentEnabled
-                    spacing: 12
+                    spacing: Theme.spacingM
 
                     Text {
-                        text: "Duration:"
+                        //: Label before the choice of the experiment's length in minutes
+                        text: qsTr("Duration:")
                         color: Theme.onSurface
-                        font.pixelSize: 16
+                        font.pixelSize: Theme.bodyLarge
                         Accessible.role: Accessible.StaticText
                         Accessible.name: text
                     }
@@ -293,16 +193,18 @@ QQC2.Page {
                     M3ComboBox {
                         Layout.preferredWidth: 96
                         // The words around it name it; an empty label keeps its outline closed.
-                        Accessible.name: "Duration"
+                        //: Accessible name of the choice of the experiment's length in minutes
+                        Accessible.name: qsTr("Duration")
                         model: screenState.experimentDurationChoices
                         currentIndex: model.indexOf(screenState.experimentDurationMinutes)
                         onActivated: index => screenState.experimentDurationMinutes = index >= 0 ? model[index] : 0
                     }
 
                     Text {
-                        text: "minutes"
+                        //: Unit after the experiment's length
+                        text: qsTr("minutes")
                         color: Theme.onSurface
-                        font.pixelSize: 16
+                        font.pixelSize: Theme.bodyLarge
                         Accessible.role: Accessible.StaticText
                         Accessible.name: text
                     }
@@ -310,17 +212,17 @@ QQC2.Page {
 
                 SettingsNoteLabel {
                     visible: screenState.timedExperimentEnabled
-                    text: "Chat will be hidden after the time limit expires from the first message."
+                    text: qsTr("Chat will be hidden after the time limit expires from the first message.")
                 }
 
                 M3Button {
                     id: chatFilesButton
 
-                    Layout.topMargin: 4
+                    Layout.topMargin: Theme.spacingXS
                     visible: screenState.saveConversations
                     variant: "outlined"
                     iconName: "folder_open"
-                    text: "Show Chat Files Location"
+                    text: qsTr("Show Chat Files Location")
                     onClicked: screenState._showChatDirectory()
 
                     // Outline in the label's blue rather than grey.
@@ -335,22 +237,22 @@ QQC2.Page {
             M3SectionCard {
                 objectName: "studyLockCard"
                 Layout.fillWidth: true
-                Layout.leftMargin: 16
-                Layout.rightMargin: 16
-                spacing: 16
-                title: "Study Lock"
+                Layout.leftMargin: Theme.spacingL
+                Layout.rightMargin: Theme.spacingL
+                spacing: Theme.spacingL
+                title: qsTr("Study Lock")
 
                 SettingsNoteLabel {
                     objectName: "studyLockStatus"
                     text: screenState.researcherPinSet
-                          ? "Settings ask for the researcher PIN before they open."
-                          : "Anyone at this computer can open Settings. Set a PIN to ask for it first."
+                          ? qsTr("Settings ask for the researcher PIN before they open.")
+                          : qsTr("Anyone at this computer can open Settings. Set a PIN to ask for it first.")
                 }
 
                 M3TextField {
                     Layout.fillWidth: true
-                    label: "Researcher PIN"
-                    placeholderText: screenState.researcherPinSet ? "Enter a new PIN to change it" : "Enter a PIN"
+                    label: qsTr("Researcher PIN")
+                    placeholderText: screenState.researcherPinSet ? qsTr("Enter a new PIN to change it") : qsTr("Enter a PIN")
                     echoMode: TextInput.Password
                     inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
                     text: screenState.researcherPinController
@@ -362,7 +264,7 @@ QQC2.Page {
                     id: repeatPinField
 
                     Layout.fillWidth: true
-                    label: "Repeat PIN"
+                    label: qsTr("Repeat PIN")
                     echoMode: TextInput.Password
                     inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
                     text: screenState.researcherPinRepeatController
@@ -370,11 +272,11 @@ QQC2.Page {
                 }
 
                 RowLayout {
-                    spacing: 8
+                    spacing: Theme.spacingS
 
                     M3Button {
                         iconName: "lock"
-                        text: "Set PIN"
+                        text: qsTr("Set PIN")
                         enabled: screenState.researcherPinController.length > 0
                                  && screenState.researcherPinRepeatController.length > 0
                         onClicked: screenState._setResearcherPin()
@@ -384,43 +286,43 @@ QQC2.Page {
                         visible: screenState.researcherPinSet
                         variant: "outlined"
                         iconName: "lock_open"
-                        text: "Remove PIN"
+                        text: qsTr("Remove PIN")
                         onClicked: screenState._removeResearcherPin()
                     }
                 }
 
                 SettingsNoteLabel {
-                    text: "Keep the PIN safe. If it is lost, delete the credential \"researcher_pin\" of Parlavox in the system's credential manager to open Settings again."
+                    text: qsTr("Keep the PIN safe. If it is lost, delete the credential \"researcher_pin\" of Parlavox in the system's credential manager to open Settings again.")
                 }
             }
 
             M3SectionCard {
                 Layout.fillWidth: true
-                Layout.leftMargin: 16
-                Layout.rightMargin: 16
-                title: "Reset & Data"
+                Layout.leftMargin: Theme.spacingL
+                Layout.rightMargin: Theme.spacingL
+                title: qsTr("Reset & Data")
 
                 M3Button {
                     destructive: true
                     iconName: "warning"
-                    text: "Reset All Data"
+                    text: qsTr("Reset All Data")
                     onClicked: screenState._resetAllData()
                 }
 
                 SettingsNoteLabel {
-                    text: "This will clear all settings, saved characters, and preferences."
+                    text: qsTr("This will clear all settings, saved characters, and preferences.")
                 }
             }
 
             M3SectionCard {
                 Layout.fillWidth: true
-                Layout.leftMargin: 16
-                Layout.rightMargin: 16
-                title: "Information"
+                Layout.leftMargin: Theme.spacingL
+                Layout.rightMargin: Theme.spacingL
+                title: qsTr("Information")
 
                 Rectangle {
                     Layout.fillWidth: true
-                    implicitHeight: infoColumn.implicitHeight + 24
+                    implicitHeight: infoColumn.implicitHeight + 2 * Theme.spacingM
                     radius: 8
                     color: Theme.surfaceContainer
                     border.width: 1
@@ -430,36 +332,39 @@ QQC2.Page {
                         id: infoColumn
 
                         anchors.fill: parent
-                        anchors.margins: 12
+                        anchors.margins: Theme.spacingM
+                        // Off the spacing steps, as the box was first drawn.
                         spacing: 6
 
                         Text {
-                            text: "Chat Format:"
+                            text: qsTr("Chat Format:")
                             color: Theme.onSurface
-                            font.pixelSize: 14
+                            font.pixelSize: Theme.titleSmall
                             font.weight: Font.DemiBold
                             Accessible.role: Accessible.StaticText
                             Accessible.name: text
                         }
 
                         Text {
+                            // Not translated: the log's lines read exactly so, whatever the language.
                             text: "participant: \"user message\"\nagent: \"bot response\""
                             color: Theme.onSurface
                             font.family: screenState.monospaceFamily
-                            font.pixelSize: 12
+                            font.pixelSize: Theme.bodySmall
                             Accessible.role: Accessible.StaticText
                             Accessible.name: text
                         }
 
                         SettingsNoteLabel {
-                            text: "Files are saved as: chat_[participantID]_YYYY-MM-DD.txt"
+                            //: Keep the pattern chat_[participantID]_YYYY-MM-DD.txt as it is: the files are named so
+                            text: qsTr("Files are saved as: chat_[participantID]_YYYY-MM-DD.txt")
                         }
                     }
                 }
             }
 
             Item {
-                implicitHeight: 8
+                implicitHeight: Theme.spacingS
             }
         }
     }
@@ -474,13 +379,13 @@ QQC2.Page {
         id: resetDialog
 
         objectName: "resetDialog"
-        title: "Reset All Data"
-        text: "This will delete all settings, saved characters, and chat files. This action cannot be undone. Are you sure?"
-        confirmText: "Reset All"
+        title: qsTr("Reset All Data")
+        text: qsTr("This will delete all settings, saved characters, and chat files. This action cannot be undone. Are you sure?")
+        confirmText: qsTr("Reset All")
         onConfirmed: screenState._confirmResetAllData()
     }
 
-    SettingsDialog {
+    M3Dialog {
         id: chatDirectoryDialog
 
         property string path
@@ -491,25 +396,25 @@ QQC2.Page {
         }
 
         objectName: "chatDirectoryDialog"
-        title: "Chat Files Location"
+        title: qsTr("Chat Files Location")
         onOpened: copyButton.forceActiveFocus()
         onClosed: path = ""
 
         ColumnLayout {
             width: chatDirectoryDialog.availableWidth
-            spacing: 12
+            spacing: Theme.spacingM
 
             Text {
-                text: "Chat files are saved in:"
+                text: qsTr("Chat files are saved in:")
                 color: Theme.onSurfaceVariant
-                font.pixelSize: 14
+                font.pixelSize: Theme.bodyMedium
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }
 
             Rectangle {
                 Layout.fillWidth: true
-                implicitHeight: pathText.implicitHeight + 16
+                implicitHeight: pathText.implicitHeight + 2 * Theme.spacingS
                 radius: 8
                 color: Theme.surfaceContainerHighest
                 border.width: 1
@@ -520,7 +425,7 @@ QQC2.Page {
 
                     objectName: "chatDirectoryPath"
                     anchors.fill: parent
-                    anchors.margins: 8
+                    anchors.margins: Theme.spacingS
                     text: chatDirectoryDialog.path
                     readOnly: true
                     selectByMouse: true
@@ -529,9 +434,9 @@ QQC2.Page {
                     selectionColor: Theme.primaryContainer
                     selectedTextColor: Theme.onPrimaryContainer
                     font.family: screenState.monospaceFamily
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.bodySmall
                     Accessible.role: Accessible.EditableText
-                    Accessible.name: "Chat files are saved in:"
+                    Accessible.name: qsTr("Chat files are saved in:")
                     Accessible.description: text
                     Accessible.readOnly: true
                 }
@@ -543,7 +448,7 @@ QQC2.Page {
                 id: copyButton
 
                 variant: "text"
-                text: "Copy Path"
+                text: qsTr("Copy Path")
                 onClicked: {
                     const copied = chatDirectoryDialog.path;
                     chatDirectoryDialog.close();
@@ -552,7 +457,8 @@ QQC2.Page {
             },
             M3Button {
                 variant: "text"
-                text: "Open Folder"
+                //: Button: shows the folder in the file manager
+                text: qsTr("Open Folder")
                 onClicked: {
                     const opened = chatDirectoryDialog.path;
                     chatDirectoryDialog.close();
@@ -561,7 +467,8 @@ QQC2.Page {
             },
             M3Button {
                 variant: "text"
-                text: "Close"
+                //: Button: closes the dialog
+                text: qsTr("Close")
                 onClicked: chatDirectoryDialog.close()
             }
         ]

@@ -19,7 +19,8 @@ M3SwitchTile {
             anchors.fill: parent
             radius: parent.radius
             color: Theme.onSurface
-            opacity: root.pressed ? 0.10 : root.visualFocus ? 0.08 : root.hovered ? 0.04 : 0
+            opacity: root.pressed ? Theme.stateLayerTilePressed : root.visualFocus ? Theme.stateLayerFocus
+                   : root.hovered ? Theme.stateLayerTileHover : 0
         }
     }
 }

@@ -35,10 +35,10 @@ QQC2.Page {
             // Wide windows keep a readable column in the middle.
             x: (scroller.availableWidth - width) / 2
             width: Math.min(scroller.availableWidth, 560)
-            spacing: 24
+            spacing: Theme.spacingXXL
 
             Item {
-                Layout.preferredHeight: 16
+                Layout.preferredHeight: Theme.spacingL
             }
 
             // Round logo with the accent gradient running from top left to bottom right.
@@ -49,8 +49,8 @@ QQC2.Page {
                 onPaint: {
                     const ctx = getContext("2d");
                     const gradient = ctx.createLinearGradient(0, 0, width, height);
-                    gradient.addColorStop(0, "#4F8CFF");
-                    gradient.addColorStop(1, "#6366F1");
+                    gradient.addColorStop(0, Theme.logoGradientStart);
+                    gradient.addColorStop(1, Theme.logoGradientEnd);
                     ctx.fillStyle = gradient;
                     ctx.beginPath();
                     ctx.arc(width / 2, height / 2, width / 2, 0, 2 * Math.PI);
@@ -61,19 +61,19 @@ QQC2.Page {
                     anchors.centerIn: parent
                     name: "chat_bubble_outline"
                     size: 48
-                    color: "white"
+                    color: Theme.onAccent
                 }
             }
 
             Text {
                 Layout.fillWidth: true
-                Layout.leftMargin: 24
-                Layout.rightMargin: 24
+                Layout.leftMargin: Theme.spacingXXL
+                Layout.rightMargin: Theme.spacingXXL
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
-                text: "Welcome to Zelvora!"
+                text: qsTr("Welcome to Zelvora!")
                 color: Theme.onSurface
-                font.pixelSize: 28
+                font.pixelSize: Theme.headlineMedium
                 font.bold: true
                 Accessible.role: Accessible.Heading
                 Accessible.name: text
@@ -82,50 +82,38 @@ QQC2.Page {
             // The card with the two steps.
             Item {
                 Layout.fillWidth: true
-                Layout.leftMargin: 24
-                Layout.rightMargin: 24
-                implicitHeight: card.implicitHeight
+                Layout.leftMargin: Theme.spacingXXL
+                Layout.rightMargin: Theme.spacingXXL
+                implicitHeight: stepsCard.implicitHeight
 
-                // The software renderer has no blur, so the soft shadow is layered.
-                Rectangle {
-                    anchors.fill: card
-                    anchors.margins: -2
-                    anchors.topMargin: 0
-                    anchors.bottomMargin: -5
-                    radius: card.radius + 2
-                    color: Qt.rgba(0.12, 0.16, 0.3, 0.04)
+                M3CardShadow {
+                    card: stepsCard
+                    level: 2
                 }
 
                 Rectangle {
-                    anchors.fill: card
-                    anchors.bottomMargin: -2
-                    radius: card.radius
-                    color: Qt.rgba(0.12, 0.16, 0.3, 0.06)
-                }
-
-                Rectangle {
-                    id: card
+                    id: stepsCard
 
                     anchors.left: parent.left
                     anchors.right: parent.right
-                    implicitHeight: steps.implicitHeight + 48
+                    implicitHeight: steps.implicitHeight + 2 * Theme.spacingXXL
                     radius: 16
                     color: Theme.surfaceContainerLowest
                     border.width: 1
-                    border.color: Qt.rgba(0.12, 0.16, 0.3, 0.08)
+                    border.color: Theme.cardEdge
 
                     ColumnLayout {
                         id: steps
 
                         anchors.fill: parent
-                        anchors.margins: 24
-                        spacing: 8
+                        anchors.margins: Theme.spacingXXL
+                        spacing: Theme.spacingS
 
                         Text {
                             Layout.fillWidth: true
-                            text: "Step 1: API Key"
+                            text: qsTr("Step 1: API Key")
                             color: Theme.onSurface
-                            font.pixelSize: 18
+                            font.pixelSize: Theme.cardTitle
                             font.weight: Font.DemiBold
                             wrapMode: Text.Wrap
                             Accessible.role: Accessible.Heading
@@ -134,10 +122,10 @@ QQC2.Page {
 
                         Text {
                             Layout.fillWidth: true
-                            Layout.bottomMargin: 12
-                            text: "Get your API key from " + root.convaiSite
+                            Layout.bottomMargin: Theme.spacingM
+                            text: qsTr("Get your API key from %1").arg(root.convaiSite)
                             color: Theme.onSurfaceVariant
-                            font.pixelSize: 14
+                            font.pixelSize: Theme.bodyMedium
                             wrapMode: Text.Wrap
                             Accessible.name: text
                         }
@@ -145,22 +133,22 @@ QQC2.Page {
                         M3TextField {
                             objectName: "apiKeyField"
                             Layout.fillWidth: true
-                            label: "Convai API Key"
-                            placeholderText: "Enter your API key"
+                            label: qsTr("Convai API Key")
+                            placeholderText: qsTr("Enter your API key")
                             echoMode: screenState.showApiKey ? TextInput.Normal : TextInput.Password
                             text: screenState.apiKeyText
                             onTextEdited: screenState.apiKeyText = text
                             trailingIconName: screenState.showApiKey ? "visibility_off" : "visibility"
-                            trailingToolTip: screenState.showApiKey ? "Hide API key" : "Show API key"
+                            trailingToolTip: screenState.showApiKey ? qsTr("Hide API key") : qsTr("Show API key")
                             onTrailingClicked: screenState.showApiKey = !screenState.showApiKey
                         }
 
                         Text {
                             Layout.fillWidth: true
-                            Layout.topMargin: 20
-                            text: "Step 2: Choose a Character"
+                            Layout.topMargin: Theme.spacingXL
+                            text: qsTr("Step 2: Choose a Character")
                             color: Theme.onSurface
-                            font.pixelSize: 18
+                            font.pixelSize: Theme.cardTitle
                             font.weight: Font.DemiBold
                             wrapMode: Text.Wrap
                             Accessible.role: Accessible.Heading
@@ -169,10 +157,10 @@ QQC2.Page {
 
                         Text {
                             Layout.fillWidth: true
-                            Layout.bottomMargin: 12
-                            text: "Find character IDs in your Convai dashboard"
+                            Layout.bottomMargin: Theme.spacingM
+                            text: qsTr("Find character IDs in your Convai dashboard")
                             color: Theme.onSurfaceVariant
-                            font.pixelSize: 14
+                            font.pixelSize: Theme.bodyMedium
                             wrapMode: Text.Wrap
                             Accessible.name: text
                         }
@@ -180,8 +168,8 @@ QQC2.Page {
                         M3TextField {
                             objectName: "characterIdField"
                             Layout.fillWidth: true
-                            label: "Character ID"
-                            placeholderText: "Enter character ID to chat with"
+                            label: qsTr("Character ID")
+                            placeholderText: qsTr("Enter character ID to chat with")
                             text: screenState.characterIdText
                             onTextEdited: screenState.characterIdText = text
                         }
@@ -192,20 +180,20 @@ QQC2.Page {
             // The tip box.
             Rectangle {
                 Layout.fillWidth: true
-                Layout.leftMargin: 24
-                Layout.rightMargin: 24
-                implicitHeight: tipRow.implicitHeight + 32
+                Layout.leftMargin: Theme.spacingXXL
+                Layout.rightMargin: Theme.spacingXXL
+                implicitHeight: tipRow.implicitHeight + 2 * Theme.spacingL
                 radius: 12
-                color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.08)
+                color: Theme.accentTint
                 border.width: 1
-                border.color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.25)
+                border.color: Theme.accentTintOutline
 
                 RowLayout {
                     id: tipRow
 
                     anchors.fill: parent
-                    anchors.margins: 16
-                    spacing: 12
+                    anchors.margins: Theme.spacingL
+                    spacing: Theme.spacingM
 
                     Rectangle {
                         Layout.alignment: Qt.AlignTop
@@ -224,10 +212,10 @@ QQC2.Page {
 
                     Text {
                         Layout.fillWidth: true
-                        text: "Visit " + root.convaiSite
-                              + " to create your account and get your API key. You can change these settings anytime later."
+                        text: qsTr("Visit %1 to create your account and get your API key. You can change these settings anytime later.")
+                              .arg(root.convaiSite)
                         color: Theme.onSurface
-                        font.pixelSize: 14
+                        font.pixelSize: Theme.bodyMedium
                         lineHeight: 1.3
                         wrapMode: Text.Wrap
                         Accessible.name: text
@@ -238,11 +226,11 @@ QQC2.Page {
             M3Button {
                 objectName: "startChattingButton"
                 Layout.fillWidth: true
-                Layout.leftMargin: 24
-                Layout.rightMargin: 24
+                Layout.leftMargin: Theme.spacingXXL
+                Layout.rightMargin: Theme.spacingXXL
                 Layout.preferredHeight: 52
-                text: "Start Chatting"
-                font.pixelSize: 16
+                text: qsTr("Start Chatting")
+                font.pixelSize: Theme.titleMedium
                 font.weight: Font.DemiBold
                 enabled: !screenState.isLoading
                 busy: screenState.isLoading
@@ -250,7 +238,7 @@ QQC2.Page {
             }
 
             Item {
-                Layout.preferredHeight: 24
+                Layout.preferredHeight: Theme.spacingXXL
             }
         }
     }

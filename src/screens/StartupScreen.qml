@@ -20,28 +20,28 @@ QQC2.Page {
 
     ColumnLayout {
         anchors.centerIn: parent
-        spacing: 16
+        spacing: Theme.spacingL
 
         Rectangle {
             Layout.alignment: Qt.AlignHCenter
             width: 96
             height: 96
             radius: 24
-            color: "#4F8CFF"
+            color: Theme.logoTile
 
-            Text {
+            Icon {
                 anchors.centerIn: parent
-                font.family: "Material Icons"
-                font.pixelSize: 48
-                color: "white"
-                text: "chat_bubble_outline"
+                name: "chat_bubble_outline"
+                size: 48
+                color: Theme.onAccent
             }
         }
 
         QQC2.Label {
             Layout.alignment: Qt.AlignHCenter
-            text: "Parlavox"
-            font.pixelSize: 32
+            //: The program's name
+            text: qsTr("Parlavox")
+            font.pixelSize: Theme.headlineLarge
             font.weight: Font.DemiBold
         }
 
@@ -55,7 +55,7 @@ QQC2.Page {
         QQC2.Label {
             Layout.alignment: Qt.AlignHCenter
             visible: screenState.isLoading
-            text: "Loading..."
+            text: qsTr("Loading...")
         }
     }
 }

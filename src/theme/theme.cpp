@@ -40,4 +40,8 @@ Theme::Theme(const ColorScheme &scheme)
     , m_inverseOnSurface(QColor::fromRgb(scheme.inverseOnSurface))
     , m_inversePrimary(QColor::fromRgb(scheme.inversePrimary))
 {
+    m_accentTint = m_accent;
+    m_accentTint.setAlphaF(0.08f);
+    m_accentTintOutline = m_accent;
+    m_accentTintOutline.setAlphaF(0.25f);
 }

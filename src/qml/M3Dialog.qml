@@ -4,25 +4,27 @@ import QtQuick.Controls as QQC2
 import QtQuick.Layouts
 import Parlavox
 
-// A modal dialog of the settings page in the Material 3 look: rounded surface,
-// large title, its buttons at the trailing edge in the order given. Escape and a
-// click beside it close it.
+// A modal dialog in the Material 3 look: rounded surface, large title, its
+// buttons at the trailing edge in the order given. Escape and a click beside it
+// close it.
 //   title: the heading, also the dialog's accessible name
 //   buttons: the dialog's buttons
+//   preferredWidth: its width wherever the window leaves room for it (440)
 QQC2.Dialog {
     id: root
 
     property alias buttons: buttonRow.data
+    property real preferredWidth: 440
 
     parent: QQC2.Overlay.overlay
     anchors.centerIn: parent
-    width: Math.min(parent ? parent.width - 48 : 440, 440)
+    width: Math.min(parent ? parent.width - 2 * Theme.spacingXXL : preferredWidth, preferredWidth)
     modal: true
     focus: true
     closePolicy: QQC2.Popup.CloseOnEscape | QQC2.Popup.CloseOnPressOutside
-    padding: 24
-    topPadding: 16
-    bottomPadding: 8
+    padding: Theme.spacingXXL
+    topPadding: Theme.spacingL
+    bottomPadding: Theme.spacingS
 
     background: Rectangle {
         radius: 28
@@ -37,12 +39,12 @@ QQC2.Dialog {
             id: titleText
 
             width: parent.width
-            leftPadding: 24
-            rightPadding: 24
-            topPadding: 24
+            leftPadding: Theme.spacingXXL
+            rightPadding: Theme.spacingXXL
+            topPadding: Theme.spacingXXL
             text: root.title
             color: Theme.onSurface
-            font.pixelSize: 24
+            font.pixelSize: Theme.headlineSmall
             wrapMode: Text.Wrap
             Accessible.role: Accessible.Heading
             Accessible.name: text
@@ -50,15 +52,15 @@ QQC2.Dialog {
     }
 
     footer: Item {
-        implicitHeight: buttonRow.implicitHeight + 24
+        implicitHeight: buttonRow.implicitHeight + Theme.spacingXXL
 
         RowLayout {
             id: buttonRow
 
             anchors.right: parent.right
-            anchors.rightMargin: 24
+            anchors.rightMargin: Theme.spacingXXL
             anchors.top: parent.top
-            spacing: 8
+            spacing: Theme.spacingS
         }
     }
 }
