@@ -130,8 +130,8 @@ QQC2.Page {
                     Layout.fillWidth: true
                     label: "Participant ID"
                     placeholderText: "Enter participant ID for this session"
-                    text: screenState.participantIdText
-                    onTextEdited: screenState.participantIdText = text
+                    text: screenState.participantIdController
+                    onTextEdited: screenState.participantIdController = text
                 }
 
                 RowLayout {
@@ -439,8 +439,8 @@ QQC2.Page {
                     placeholderText: "Type your message..."
                     maximumLineCount: 5
                     submitOnEnter: true
-                    text: screenState.messageText
-                    onExactTextChanged: screenState.messageText = exactText
+                    text: screenState.messageController
+                    onExactTextChanged: screenState.messageController = exactText
                     onSubmitted: screenState._sendMessage()
                 }
 

@@ -148,8 +148,8 @@ QQC2.Page {
                             label: "Convai API Key"
                             placeholderText: "Enter your API key"
                             echoMode: screenState.showApiKey ? TextInput.Normal : TextInput.Password
-                            text: screenState.apiKeyText
-                            onTextEdited: screenState.apiKeyText = text
+                            text: screenState.apiKeyController
+                            onTextEdited: screenState.apiKeyController = text
                             trailingIconName: screenState.showApiKey ? "visibility_off" : "visibility"
                             trailingToolTip: screenState.showApiKey ? "Hide API key" : "Show API key"
                             onTrailingClicked: screenState.showApiKey = !screenState.showApiKey
@@ -182,8 +182,8 @@ QQC2.Page {
                             Layout.fillWidth: true
                             label: "Character ID"
                             placeholderText: "Enter character ID to chat with"
-                            text: screenState.characterIdText
-                            onTextEdited: screenState.characterIdText = text
+                            text: screenState.characterIdController
+                            onTextEdited: screenState.characterIdController = text
                         }
                     }
                 }

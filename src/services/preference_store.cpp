@@ -2,7 +2,9 @@
 #include "services/preference_store.h"
 
 #include "services/failure.h"
+#include "services/preference_keys.h"
 
+#include <QCoreApplication>
 #include <QCoroFuture>
 #include <QDateTime>
 #include <QDebug>
@@ -27,10 +29,15 @@ struct PreferenceStore::Change {
 
 namespace {
 
-// The researcher PIN's digest sits beside the API keys: it is no key to a
-// service, but a participant must not be able to read it from a file.
-const QStringList secretKeys = {QStringLiteral("api_key"), QStringLiteral("deepl_api_key"),
-                                QStringLiteral("researcher_pin")};
+QStringList secretKeys()
+{
+    QStringList keys;
+    for (const PreferenceKey *preference : Preferences::all) {
+        if (preference->secret)
+            keys.append(preference->key());
+    }
+    return keys;
+}
 
 struct FileResult {
     QJsonObject content;
@@ -147,7 +154,8 @@ void PreferenceStore::setSecretBackend(std::shared_ptr<SecretBackend> backend)
 
 bool PreferenceStore::isSecretKey(const QString &key)
 {
-    return secretKeys.contains(key);
+    static const QStringList keys = secretKeys();
+    return keys.contains(key);
 }
 
 void PreferenceStore::reload()
@@ -185,7 +193,7 @@ Failure wrongKind(const QString &key, const char *kind)
 SecretBackend &secretsOrFail(const std::shared_ptr<SecretBackend> &secrets)
 {
     if (!secrets)
-        throw Failure(QStringLiteral("No credential store is set up"));
+        throw Failure(QCoreApplication::translate("Failure", "No credential store is set up"));
     return *secrets;
 }
 
@@ -281,7 +289,7 @@ QCoro::Task<> PreferenceStore::clear()
     Change change{Change::ClearAll, {}, {}};
     co_await write(std::move(change));
     auto secrets = m_secrets;
-    for (const QString &key : secretKeys)
+    for (const QString &key : secretKeys())
         co_await secretsOrFail(secrets).remove(key);
 }
 
