@@ -20,10 +20,10 @@ void StartupScreenState::componentComplete()
 {
     // Start once the page sits in the page stack, so the route always has a
     // page to replace, even when the settings are read without waiting.
-    QMetaObject::invokeMethod(this, [this] { startDetached(checkConfigurationTask()); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this] { startDetached(_checkConfiguration()); }, Qt::QueuedConnection);
 }
 
-QCoro::Task<> StartupScreenState::checkConfigurationTask()
+QCoro::Task<> StartupScreenState::_checkConfiguration()
 {
     QPointer guard(this);
     const auto service = _convaiService;

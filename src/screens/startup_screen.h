@@ -36,7 +36,7 @@ Q_SIGNALS:
     void routeReady(StartupScreenState::Route route);
 
 private:
-    QCoro::Task<> checkConfigurationTask();
+    QCoro::Task<> _checkConfiguration();
 
     bool _isLoading = true;
     std::shared_ptr<ConvaiService> _convaiService;
