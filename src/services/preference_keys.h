@@ -55,10 +55,24 @@ inline constexpr PreferenceKey deeplUseFree{.name = "deepl_use_free", .kind = Ki
 inline constexpr PreferenceKey deeplSourceLang{.name = "deepl_source_lang", .kind = Kind::Text, .defaultText = "AUTO"};
 inline constexpr PreferenceKey deeplTargetLang{.name = "deepl_target_lang", .kind = Kind::Text, .defaultText = "EN"};
 
+/// Every key above. The store takes its secret keys from here, so a secret
+/// left out would be written to the preference file.
 inline constexpr std::array all{
-    &apiKey,         &characterId,      &savedCharacters, &characterNames, &characterInitialPrompts,
-    &saveConversations, &supervisedMode, &timedExperimentEnabled, &experimentDurationMinutes, &researcherPin,
-    &researcherPinSet,  &deeplEnabled,   &deeplApiKey,     &deeplUseFree,   &deeplSourceLang,
+    &apiKey,
+    &characterId,
+    &savedCharacters,
+    &characterNames,
+    &characterInitialPrompts,
+    &saveConversations,
+    &supervisedMode,
+    &timedExperimentEnabled,
+    &experimentDurationMinutes,
+    &researcherPin,
+    &researcherPinSet,
+    &deeplEnabled,
+    &deeplApiKey,
+    &deeplUseFree,
+    &deeplSourceLang,
     &deeplTargetLang,
 };
 

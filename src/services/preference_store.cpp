@@ -55,7 +55,7 @@ FileResult readFile(const QString &path, bool keepUnreadable = false)
     if (!file.exists())
         return {};
     if (!file.open(QIODevice::ReadOnly))
-        return {{}, QStringLiteral("Could not read %1: %2").arg(path, file.errorString())};
+        return {{}, QCoreApplication::translate("Failure", "Could not read %1: %2").arg(path, file.errorString())};
     const QByteArray bytes = file.readAll();
     file.close();
 
@@ -86,7 +86,7 @@ QString removeCorruptCopies(const QString &path)
     for (const QString &name : copies) {
         QFile copy(folder.filePath(name));
         if (!copy.remove())
-            return QStringLiteral("Could not delete %1: %2").arg(copy.fileName(), copy.errorString());
+            return QCoreApplication::translate("Failure", "Could not delete %1: %2").arg(copy.fileName(), copy.errorString());
     }
     return {};
 }
@@ -95,7 +95,7 @@ QString removeCorruptCopies(const QString &path)
 FileResult writeFile(const QString &path, const PreferenceStore::Change &change)
 {
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return {{}, QStringLiteral("Could not create the folder of %1").arg(path)};
+        return {{}, QCoreApplication::translate("Failure", "Could not create the folder of %1").arg(path)};
 
     QLockFile lock(path + QStringLiteral(".lock"));
     // A writer killed between creating the lock and writing its PID leaves a lock
@@ -103,7 +103,7 @@ FileResult writeFile(const QString &path, const PreferenceStore::Change &change)
     // few seconds is plenty before taking it over.
     lock.setStaleLockTime(5000);
     if (!lock.tryLock(30000))
-        return {{}, QStringLiteral("Could not lock %1 (another copy of the program may be stuck)").arg(path)};
+        return {{}, QCoreApplication::translate("Failure", "Could not lock %1 (another copy of the program may be stuck)").arg(path)};
 
     const bool clearing = change.kind == PreferenceStore::Change::ClearAll;
     FileResult current = readFile(path, !clearing);
@@ -119,10 +119,10 @@ FileResult writeFile(const QString &path, const PreferenceStore::Change &change)
 
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return {{}, QStringLiteral("Could not write %1: %2").arg(path, file.errorString())};
+        return {{}, QCoreApplication::translate("Failure", "Could not write %1: %2").arg(path, file.errorString())};
     file.write(QJsonDocument(current.content).toJson(QJsonDocument::Indented));
     if (!file.commit())
-        return {{}, QStringLiteral("Could not write %1: %2").arg(path, file.errorString())};
+        return {{}, QCoreApplication::translate("Failure", "Could not write %1: %2").arg(path, file.errorString())};
     if (clearing)
         current.error = removeCorruptCopies(path);
     return current;
