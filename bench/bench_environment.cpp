@@ -3,6 +3,7 @@
 
 #include "app/platform_registration.h"
 #include "services/character_map_codec.h"
+#include "services/preference_keys.h"
 #include "services/preference_store.h"
 #include "support/await_task.h"
 #include "support/memory_secret_backend.h"
@@ -50,7 +51,7 @@ void finish(bool configured)
     registerPlatformFacilities();
     auto secrets = std::make_shared<MemorySecretBackend>();
     if (configured)
-        secrets->secrets.insert(QStringLiteral("api_key"), QStringLiteral("bench-key"));
+        secrets->secrets.insert(Preferences::apiKey.key(), QStringLiteral("bench-key"));
     PreferenceStore::instance().setSecretBackend(secrets);
 }
 
@@ -62,8 +63,8 @@ void finishWithSystemStore()
 void configure()
 {
     auto &store = PreferenceStore::instance();
-    awaitTask(store.setText(QStringLiteral("api_key"), QStringLiteral("bench-key")));
-    awaitTask(store.setText(QStringLiteral("character_id"), QStringLiteral("bench-character")));
+    awaitTask(store.setText(Preferences::apiKey.key(), QStringLiteral("bench-key")));
+    awaitTask(store.setText(Preferences::characterId.key(), QStringLiteral("bench-character")));
 }
 
 QStringList seedCharacters(int count)
@@ -80,9 +81,9 @@ QStringList seedCharacters(int count)
     auto &store = PreferenceStore::instance();
     QString namesText = CharacterMapCodec::encode(names);
     QString promptsText = CharacterMapCodec::encode(prompts);
-    awaitTask(store.setTextList(QStringLiteral("saved_characters"), ids));
-    awaitTask(store.setText(QStringLiteral("character_names_json"), std::move(namesText)));
-    awaitTask(store.setText(QStringLiteral("character_initial_prompts_json"), std::move(promptsText)));
+    awaitTask(store.setTextList(Preferences::savedCharacters.key(), ids));
+    awaitTask(store.setText(Preferences::characterNames.key(), std::move(namesText)));
+    awaitTask(store.setText(Preferences::characterInitialPrompts.key(), std::move(promptsText)));
     return ids;
 }
 

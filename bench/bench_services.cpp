@@ -6,6 +6,7 @@
 #include "platform/durable_file.h"
 #include "screens/settings_screen.h"
 #include "services/convai_service.h"
+#include "services/preference_keys.h"
 #include "services/preference_store.h"
 #include "services/storage_service.h"
 #include "support/await_task.h"
@@ -199,7 +200,7 @@ BENCHMARK(BM_RemoveCharacter)->UseRealTime()->Unit(benchmark::kMicrosecond);
 void BM_PreferenceWrite(benchmark::State &state)
 {
     for (auto _ : state)
-        awaitTask(PreferenceStore::instance().setTextList(QStringLiteral("saved_characters"), registry));
+        awaitTask(PreferenceStore::instance().setTextList(Preferences::savedCharacters.key(), registry));
 }
 BENCHMARK(BM_PreferenceWrite)->UseRealTime()->Unit(benchmark::kMicrosecond);
 

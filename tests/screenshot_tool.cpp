@@ -10,6 +10,7 @@
 #include "services/clock.h"
 #include "services/convai_service.h"
 #include "services/endpoints.h"
+#include "services/preference_keys.h"
 #include "services/preference_store.h"
 #include "services/study_lock.h"
 #include "support/await_task.h"
@@ -85,11 +86,11 @@ public:
     /// Opens the chat of a configured program, with the switches given.
     bool chat(const QStringList &switches = {})
     {
-        store(QStringLiteral("api_key"), QStringLiteral("key"));
-        store(QStringLiteral("character_id"), QStringLiteral("character"));
+        store(Preferences::apiKey.key(), QStringLiteral("key"));
+        store(Preferences::characterId.key(), QStringLiteral("character"));
         for (const QString &name : switches)
             storeSwitch(name, true);
-        storeNumber(QStringLiteral("experiment_duration_minutes"), 5);
+        storeNumber(Preferences::experimentDurationMinutes.key(), 5);
         server();
         return open().waitForPage(QStringLiteral("chatScreen"));
     }
@@ -206,21 +207,21 @@ const QList<State> &states()
              return s.open().waitForPage("setupScreen");
          }},
         {"chat", [](Shot &s) {
-             s.store("api_key", "key");
-             s.store("character_id", "character");
+             s.store(Preferences::apiKey.key(), "key");
+             s.store(Preferences::characterId.key(), "character");
              return s.open().waitForPage("chatScreen");
          }},
         {"chat-notification", [](Shot &s) {
-             s.store("api_key", "key");
-             s.store("character_id", "character");
+             s.store(Preferences::apiKey.key(), "key");
+             s.store(Preferences::characterId.key(), "character");
              Notifier::instance()->show("Setup completed successfully!", Notifier::Success);
              return s.open().waitForPage("chatScreen");
          }},
         {"chat-conversation", [](Shot &s) { return s.chat() && s.sendAndAnswer("Hi, who are you?", reply) && s.send("Can you tell me more?", serverError()); }},
         {"chat-waiting", [](Shot &s) { return s.chat() && s.sendAndAnswer("Hi, who are you?", reply) && s.send("What do you like to do?", noAnswer()); }},
-        {"chat-locked", [](Shot &s) { return s.chat({"supervised_mode"}); }},
-        {"chat-timed", [](Shot &s) { return s.chat({"supervised_mode", "timed_experiment_enabled"}) && s.press("Start Experiment") && s.sendAndAnswer("Hello", reply) && (s.advanceClock(75), true); }, 1600},
-        {"chat-expired", [](Shot &s) { return s.chat({"timed_experiment_enabled"}) && s.sendAndAnswer("Hello", reply) && (s.advanceClock(301), s.waitFor("Experiment Time Expired")); }},
+        {"chat-locked", [](Shot &s) { return s.chat({Preferences::supervisedMode.key()}); }},
+        {"chat-timed", [](Shot &s) { return s.chat({Preferences::supervisedMode.key(), Preferences::timedExperimentEnabled.key()}) && s.press("Start Experiment") && s.sendAndAnswer("Hello", reply) && (s.advanceClock(75), true); }, 1600},
+        {"chat-expired", [](Shot &s) { return s.chat({Preferences::timedExperimentEnabled.key()}) && s.sendAndAnswer("Hello", reply) && (s.advanceClock(301), s.waitFor("Experiment Time Expired")); }},
         {"chat-clear-dialog", [](Shot &s) { return s.chat() && s.sendAndAnswer("Hi, who are you?", reply) && s.press("Clear Chat"); }},
         {"chat-pin-dialog", [](Shot &s) {
              awaitTask(StudyLock::setPin("2468"));
@@ -238,8 +239,8 @@ const QList<State> &states()
 /// A configured program with two named characters, "Detective Bot" the current one.
 void storeSettingsProfile(Shot &s)
 {
-    s.store("api_key", "sk-4f8c2d91e7a3b6c5");
-    s.store("character_id", "a1b2c3d4-detective");
+    s.store(Preferences::apiKey.key(), "sk-4f8c2d91e7a3b6c5");
+    s.store(Preferences::characterId.key(), "a1b2c3d4-detective");
     const auto service = std::make_shared<ConvaiService>();
     const QList<std::pair<QString, QString>> characters{{"a1b2c3d4-detective", "Detective Bot"},
                                                         {"e5f6a7b8-tutor", "Language Tutor"}};
@@ -294,9 +295,9 @@ const QList<State> &settingsStates()
         {"settings", [](Shot &s) { storeSettingsProfile(s); return openSettings(s) != nullptr; }},
         {"settings-chat", [](Shot &s) {
              storeSettingsProfile(s);
-             for (const char *flag : {"save_conversations", "deepl_enabled", "timed_experiment_enabled"})
-                 storeFlag(QString::fromLatin1(flag), true);
-             s.store("deepl_api_key", "9e1c7b42-deepl-key:fx");
+             for (const QString &flag : {Preferences::saveConversations.key(), Preferences::deeplEnabled.key(), Preferences::timedExperimentEnabled.key()})
+                 storeFlag(flag, true);
+             s.store(Preferences::deeplApiKey.key(), "9e1c7b42-deepl-key:fx");
              return openSettings(s) && scrollToCard(s, "chatSettingsCard");
          }},
         {"settings-many-characters", [](Shot &s) {

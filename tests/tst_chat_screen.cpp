@@ -5,6 +5,7 @@
 #include "services/clock.h"
 #include "services/convai_service.h"
 #include "services/endpoints.h"
+#include "services/preference_keys.h"
 #include "services/preference_store.h"
 #include "support/await_task.h"
 #include "support/fake_http_server.h"
@@ -15,9 +16,14 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QQmlExpression>
+#include <QMetaProperty>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
+
+#include <map>
+#include <memory>
 
 namespace {
 
@@ -73,11 +79,11 @@ private:
 
     void configure(const QString &apiKey = QStringLiteral("key-1"))
     {
-        awaitTask(store().setText(QStringLiteral("api_key"), apiKey));
-        awaitTask(store().setText(QStringLiteral("character_id"), QStringLiteral("char-1")));
+        awaitTask(store().setText(Preferences::apiKey.key(), apiKey));
+        awaitTask(store().setText(Preferences::characterId.key(), QStringLiteral("char-1")));
     }
 
-    void setBool(const char *key, bool value) { awaitTask(store().setBoolean(QString::fromLatin1(key), value)); }
+    void setBool(const QString &key, bool value) { awaitTask(store().setBoolean(key, value)); }
 
     void setPrompt(const QString &prompt)
     {
@@ -183,7 +189,7 @@ private Q_SLOTS:
     void aWholeSessionCarriesTheSessionAndLogsUnderTheIdAtReplyTime()
     {
         configure();
-        setBool("save_conversations", true);
+        setBool(Preferences::saveConversations.key(), true);
         openChat();
         QVERIFY(!driver().byObjectName(QStringLiteral("timeRemainingLine")));
         QVERIFY(!driver().byObjectName(QStringLiteral("supervisedBanner")));
@@ -265,7 +271,7 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         QFETCH(int, requests);
         configure();
-        setBool("save_conversations", true);
+        setBool(Preferences::saveConversations.key(), true);
         if (requests)
             m_server->enqueue(reply);
         openChat();
@@ -289,8 +295,8 @@ private Q_SLOTS:
     void supervisedModeSendsThePromptAndLocksAgainAfterSettings()
     {
         configure();
-        setBool("supervised_mode", true);
-        setBool("save_conversations", true);
+        setBool(Preferences::supervisedMode.key(), true);
+        setBool(Preferences::saveConversations.key(), true);
         setPrompt(QStringLiteral("Please introduce yourself. "));
         openChat();
 
@@ -326,8 +332,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, prompt);
         configure();
-        setBool("supervised_mode", true);
-        setBool("timed_experiment_enabled", true);
+        setBool(Preferences::supervisedMode.key(), true);
+        setBool(Preferences::timedExperimentEnabled.key(), true);
         if (!prompt.isEmpty())
             setPrompt(prompt);
         openChat();
@@ -345,8 +351,8 @@ private Q_SLOTS:
     void aTimedExperimentExpiresAndCanBeRunAgain()
     {
         configure();
-        setBool("timed_experiment_enabled", true);
-        awaitTask(store().setInteger(QStringLiteral("experiment_duration_minutes"), 1));
+        setBool(Preferences::timedExperimentEnabled.key(), true);
+        awaitTask(store().setInteger(Preferences::experimentDurationMinutes.key(), 1));
         openChat();
         QVERIFY(!driver().byObjectName(QStringLiteral("timeRemainingLine")));
 
@@ -368,11 +374,11 @@ private Q_SLOTS:
         QCOMPARE(shown().size(), 2); // hidden, not dropped
 
         // Turning the switch off shows the conversation again on return.
-        setBool("timed_experiment_enabled", false);
+        setBool(Preferences::timedExperimentEnabled.key(), false);
         openAndLeaveSettings();
         QVERIFY(driver().byObjectName(QStringLiteral("messageList")));
         QVERIFY(messageField());
-        setBool("timed_experiment_enabled", true);
+        setBool(Preferences::timedExperimentEnabled.key(), true);
         openAndLeaveSettings();
         QVERIFY(control("Experiment Time Expired"));
 
@@ -391,13 +397,49 @@ private Q_SLOTS:
         QCOMPARE(formField(m_server->requests.last(), "sessionID"), QStringLiteral("-1"));
     }
 
+    void aTickChangesOnlyTheRemainingTime()
+    {
+        configure();
+        setBool(Preferences::timedExperimentEnabled.key(), true);
+        openChat();
+        send(QStringLiteral("Hi"));
+        QTRY_COMPARE(shown().size(), 2);
+        QTRY_VERIFY(timeLineShows(QStringLiteral("05:00")));
+
+        // Every property's own signal, watched while the clock ticks on.
+        std::map<QByteArray, std::unique_ptr<QSignalSpy>> spies;
+        const QMetaObject *meta = state()->metaObject();
+        for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+            const QMetaProperty property = meta->property(i);
+            if (property.hasNotifySignal())
+                spies[property.name()] = std::make_unique<QSignalSpy>(state(), property.notifySignal());
+        }
+        QVERIFY(spies.contains("timeRemainingText") && spies.contains("locked") && spies.contains("isSending"));
+        const auto emitted = [&] {
+            QStringList names;
+            for (const auto &[name, spy] : spies) {
+                if (!spy->isEmpty())
+                    names.append(QStringLiteral("%1 x%2").arg(QString::fromLatin1(name)).arg(spy->size()));
+            }
+            return names;
+        };
+
+        // Ticks that find the same whole second change nothing at all.
+        QTest::qWait(100);
+        QCOMPARE(emitted(), QStringList());
+        advanceClock(1);
+        QTRY_VERIFY(timeLineShows(QStringLiteral("04:59")));
+        QTest::qWait(100);
+        QCOMPARE(emitted(), QStringList{QStringLiteral("timeRemainingText x1")});
+    }
+
     void theClockStartsOnlyIntoAnEmptyConversation()
     {
         configure();
         openChat();
         send(QStringLiteral("Hi"));
         QTRY_COMPARE(shown().size(), 2);
-        setBool("timed_experiment_enabled", true);
+        setBool(Preferences::timedExperimentEnabled.key(), true);
         openAndLeaveSettings();
         send(QStringLiteral("More"));
         QTRY_COMPARE(shown().size(), 4);
@@ -407,7 +449,7 @@ private Q_SLOTS:
     void clearChatAsksFirstAndKeepsWhatItShould()
     {
         configure();
-        setBool("supervised_mode", true);
+        setBool(Preferences::supervisedMode.key(), true);
         openChat();
         driver().click(control("Start Experiment"));
         send(QStringLiteral("Hi"));
@@ -422,8 +464,8 @@ private Q_SLOTS:
         confirmClear("Clear");
         QVERIFY(shown().isEmpty());
         QVERIFY(control("Start Experiment")); // locked again
-        QCOMPARE(state()->participantIdText(), QStringLiteral("P07"));
-        QCOMPARE(state()->messageText(), QStringLiteral("unsent"));
+        QCOMPARE(state()->participantIdController(), QStringLiteral("P07"));
+        QCOMPARE(state()->messageController(), QStringLiteral("unsent"));
         driver().click(control("Start Experiment"));
         QCOMPARE(messageFieldText(), QStringLiteral("unsent"));
         driver().click(control("Send"));
@@ -434,7 +476,7 @@ private Q_SLOTS:
     void aReplyFromBeforeTheClearStaysOutOfTheNewSession()
     {
         configure();
-        setBool("save_conversations", true);
+        setBool(Preferences::saveConversations.key(), true);
         openChat();
         m_server->enqueue(turnReply("s-old", "late answer", 1500));
         send(QStringLiteral("Hi"));
@@ -454,7 +496,7 @@ private Q_SLOTS:
     void aReplyAfterTheChatHasGoneIsOnlyLogged()
     {
         configure();
-        setBool("save_conversations", true);
+        setBool(Preferences::saveConversations.key(), true);
         openChat();
         m_server->enqueue(turnReply("s-1", "too late", 300));
         send(QStringLiteral("Bye"));
@@ -469,7 +511,7 @@ private Q_SLOTS:
     void aFailedLogWriteIsReported()
     {
         configure();
-        setBool("save_conversations", true);
+        setBool(Preferences::saveConversations.key(), true);
         QDir().mkpath(QFileInfo(chatFolder()).path());
         QFile blocker(chatFolder()); // a file where the log folder belongs
         QVERIFY(blocker.open(QIODevice::WriteOnly));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "services/convai_service.h"
 #include "services/failure.h"
+#include "services/preference_keys.h"
 #include "services/preference_store.h"
 #include "support/await_task.h"
 #include "support/test_environment.h"
@@ -15,10 +16,10 @@
 
 namespace {
 
-const QString names = QStringLiteral("character_names_json");
-const QString prompts = QStringLiteral("character_initial_prompts_json");
-const QString saved = QStringLiteral("saved_characters");
-const QString current = QStringLiteral("character_id");
+const QString names = Preferences::characterNames.key();
+const QString prompts = Preferences::characterInitialPrompts.key();
+const QString saved = Preferences::savedCharacters.key();
+const QString current = Preferences::characterId.key();
 // What a key holds on disk when the operation under test did not write it.
 const QString untouched = QStringLiteral("(untouched)");
 

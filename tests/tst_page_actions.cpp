@@ -6,6 +6,7 @@
 #include "screens/chat_screen.h"
 #include "services/convai_service.h"
 #include "services/endpoints.h"
+#include "services/preference_keys.h"
 #include "services/preference_store.h"
 #include "services/study_lock.h"
 #include "support/await_task.h"
@@ -63,9 +64,9 @@ private:
     // A study as a researcher leaves it: keys, a saved character, logs kept.
     void configure()
     {
-        awaitTask(store().setText(QStringLiteral("api_key"), QStringLiteral("key-1")));
-        awaitTask(store().setText(QStringLiteral("character_id"), QStringLiteral("abc")));
-        awaitTask(store().setBoolean(QStringLiteral("save_conversations"), true));
+        awaitTask(store().setText(Preferences::apiKey.key(), QStringLiteral("key-1")));
+        awaitTask(store().setText(Preferences::characterId.key(), QStringLiteral("abc")));
+        awaitTask(store().setBoolean(Preferences::saveConversations.key(), true));
         const auto convai = std::make_shared<ConvaiService>();
         awaitTask(convai->saveCharacter(QStringLiteral("abc")));
         awaitTask(convai->setCharacterName(QStringLiteral("abc"), QStringLiteral("Bot")));
@@ -261,7 +262,7 @@ private Q_SLOTS:
             QTRY_VERIFY(!openDialog(name));
         }
 
-        QCOMPARE(awaitTask(store().text(QStringLiteral("api_key"))), std::optional<QString>(QStringLiteral("key-1")));
+        QCOMPARE(awaitTask(store().text(Preferences::apiKey.key())), std::optional<QString>(QStringLiteral("key-1")));
         QVERIFY(QFile::exists(logPath()));
         QCOMPARE(awaitTask(std::make_shared<ConvaiService>()->getSavedCharacters()), QStringList{"abc"});
         QCOMPARE(awaitTask(std::make_shared<ConvaiService>()->getCharacterName(QStringLiteral("abc"))),
@@ -371,7 +372,7 @@ private Q_SLOTS:
         else
             QCOMPARE(Notifier::instance()->text(), notice);
         if (what == QStringLiteral("reset back"))
-            QCOMPARE(awaitTask(store().text(QStringLiteral("api_key"))), std::optional<QString>());
+            QCOMPARE(awaitTask(store().text(Preferences::apiKey.key())), std::optional<QString>());
         TestEnvironment::secrets()->readDelay = 0ms;
         Notifier::instance()->dismiss();
 
@@ -441,7 +442,7 @@ private Q_SLOTS:
         QCOMPARE(control(QStringLiteral("Researcher PIN"))->property("text").toString(), QString());
 
         // Stored as a slow salted digest in the credential store, nowhere in clear.
-        const QString stored = TestEnvironment::secrets()->secrets.value(QStringLiteral("researcher_pin"));
+        const QString stored = TestEnvironment::secrets()->secrets.value(Preferences::researcherPin.key());
         QVERIFY2(stored.startsWith(QStringLiteral("pbkdf2-sha256$300000$")), qPrintable(stored));
         QVERIFY(StudyLock::matches(QStringLiteral("2468"), stored));
         QFile preferences(TestEnvironment::preferencesPath());
@@ -467,7 +468,7 @@ private Q_SLOTS:
         QTRY_VERIFY(control(QStringLiteral("Remove PIN")));
         click(QStringLiteral("Remove PIN"));
         QTRY_COMPARE(Notifier::instance()->text(), QStringLiteral("Researcher PIN removed"));
-        QVERIFY(!TestEnvironment::secrets()->secrets.contains(QStringLiteral("researcher_pin")));
+        QVERIFY(!TestEnvironment::secrets()->secrets.contains(Preferences::researcherPin.key()));
         click(QStringLiteral("Back"));
         QVERIFY(driver().waitForPage(QStringLiteral("chatScreen")));
         openSettings();
@@ -482,7 +483,7 @@ private Q_SLOTS:
         setPinInSettings(QStringLiteral("1234"), QStringLiteral("1243"));
         QTRY_COMPARE(Notifier::instance()->text(), QStringLiteral("The PINs do not match"));
         QTest::qWait(100);
-        QVERIFY(!TestEnvironment::secrets()->secrets.contains(QStringLiteral("researcher_pin")));
+        QVERIFY(!TestEnvironment::secrets()->secrets.contains(Preferences::researcherPin.key()));
         QCOMPARE(awaitTask(StudyLock::isSet()), false);
     }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "services/convai_service.h"
 #include "services/failure.h"
+#include "services/preference_keys.h"
 #include "services/preference_store.h"
 #include "services/storage_service.h"
 #include "support/memory_secret_backend.h"
@@ -64,21 +65,21 @@ private Q_SLOTS:
 
     void everyKindRoundTripsThroughTheFile()
     {
-        awaitTask(store().setText("character_id", QStringLiteral("Zoë \"7\"")));
-        awaitTask(store().setBoolean("supervised_mode", true));
-        awaitTask(store().setInteger("experiment_duration_minutes", 30));
-        awaitTask(store().setTextList("saved_characters", {"a", "b c", ""}));
+        awaitTask(store().setText(Preferences::characterId.key(), QStringLiteral("Zoë \"7\"")));
+        awaitTask(store().setBoolean(Preferences::supervisedMode.key(), true));
+        awaitTask(store().setInteger(Preferences::experimentDurationMinutes.key(), 30));
+        awaitTask(store().setTextList(Preferences::savedCharacters.key(), {"a", "b c", ""}));
 
         store().reload();
-        QCOMPARE(awaitTask(store().text("character_id")), std::optional<QString>(QStringLiteral("Zoë \"7\"")));
-        QCOMPARE(awaitTask(store().boolean("supervised_mode")), std::optional<bool>(true));
-        QCOMPARE(awaitTask(store().integer("experiment_duration_minutes")), std::optional<qint64>(30));
-        QCOMPARE(awaitTask(store().textList("saved_characters")), std::optional<QStringList>({"a", "b c", ""}));
+        QCOMPARE(awaitTask(store().text(Preferences::characterId.key())), std::optional<QString>(QStringLiteral("Zoë \"7\"")));
+        QCOMPARE(awaitTask(store().boolean(Preferences::supervisedMode.key())), std::optional<bool>(true));
+        QCOMPARE(awaitTask(store().integer(Preferences::experimentDurationMinutes.key())), std::optional<qint64>(30));
+        QCOMPARE(awaitTask(store().textList(Preferences::savedCharacters.key())), std::optional<QStringList>({"a", "b c", ""}));
 
         const QJsonObject onDisk = fileContent();
-        QVERIFY(onDisk.value("supervised_mode").isBool());
-        QVERIFY(onDisk.value("experiment_duration_minutes").isDouble());
-        QVERIFY(onDisk.value("saved_characters").isArray());
+        QVERIFY(onDisk.value(Preferences::supervisedMode.key()).isBool());
+        QVERIFY(onDisk.value(Preferences::experimentDurationMinutes.key()).isDouble());
+        QVERIFY(onDisk.value(Preferences::savedCharacters.key()).isArray());
     }
 
     void readersApplyTheirDefaultsOnAnEmptyStore()
@@ -121,11 +122,11 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QString>("key");
-        QTest::newRow("text holds a number") << QByteArray(R"({"character_id": 5})") << "character_id";
-        QTest::newRow("boolean holds a text") << QByteArray(R"({"supervised_mode": "yes"})") << "supervised_mode";
+        QTest::newRow("text holds a number") << QByteArray(R"({"character_id": 5})") << Preferences::characterId.key();
+        QTest::newRow("boolean holds a text") << QByteArray(R"({"supervised_mode": "yes"})") << Preferences::supervisedMode.key();
         QTest::newRow("integer holds a fraction") << QByteArray(R"({"experiment_duration_minutes": 2.5})")
-                                                  << "experiment_duration_minutes";
-        QTest::newRow("list holds a number") << QByteArray(R"({"saved_characters": ["a", 1]})") << "saved_characters";
+                                                  << Preferences::experimentDurationMinutes.key();
+        QTest::newRow("list holds a number") << QByteArray(R"({"saved_characters": ["a", 1]})") << Preferences::savedCharacters.key();
     }
 
     void aKeyHoldingAnotherKindFailsNamingTheKey()
@@ -136,11 +137,11 @@ private Q_SLOTS:
         store().reload();
         auto convai = std::make_shared<ConvaiService>();
         try {
-            if (key == "character_id")
+            if (key == Preferences::characterId.key())
                 awaitTask(convai->loadSettings());
-            else if (key == "supervised_mode")
+            else if (key == Preferences::supervisedMode.key())
                 awaitTask(convai->isSupervisedModeEnabled());
-            else if (key == "experiment_duration_minutes")
+            else if (key == Preferences::experimentDurationMinutes.key())
                 awaitTask(convai->getExperimentDurationMinutes());
             else
                 awaitTask(store().textList(key));
@@ -156,7 +157,7 @@ private Q_SLOTS:
         writeRawFile("{\"supervised_mode\": tru");
         store().reload();
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression("Preferences file was unreadable.*"));
-        QVERIFY(!awaitTask(store().boolean("supervised_mode")).has_value());
+        QVERIFY(!awaitTask(store().boolean(Preferences::supervisedMode.key())).has_value());
 
         const QDir folder = QFileInfo(TestEnvironment::preferencesPath()).dir();
         const QStringList aside = folder.entryList({"preferences.json.corrupt-*"}, QDir::Files);
@@ -165,8 +166,8 @@ private Q_SLOTS:
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), QByteArray("{\"supervised_mode\": tru"));
 
-        awaitTask(store().setBoolean("timed_experiment_enabled", true));
-        QCOMPARE(fileContent().value("timed_experiment_enabled").toBool(), true);
+        awaitTask(store().setBoolean(Preferences::timedExperimentEnabled.key(), true));
+        QCOMPARE(fileContent().value(Preferences::timedExperimentEnabled.key()).toBool(), true);
         QFile::remove(folder.filePath(aside.first()));
     }
 
@@ -174,16 +175,16 @@ private Q_SLOTS:
     {
         auto convai = std::make_shared<ConvaiService>();
         awaitTask(convai->saveSettings(QStringLiteral("convai-secret"), QStringLiteral("char")));
-        awaitTask(store().setText("deepl_api_key", QStringLiteral("deepl-secret")));
+        awaitTask(store().setText(Preferences::deeplApiKey.key(), QStringLiteral("deepl-secret")));
 
-        QCOMPARE(TestEnvironment::secrets()->secrets.value("api_key"), QStringLiteral("convai-secret"));
-        QCOMPARE(TestEnvironment::secrets()->secrets.value("deepl_api_key"), QStringLiteral("deepl-secret"));
+        QCOMPARE(TestEnvironment::secrets()->secrets.value(Preferences::apiKey.key()), QStringLiteral("convai-secret"));
+        QCOMPARE(TestEnvironment::secrets()->secrets.value(Preferences::deeplApiKey.key()), QStringLiteral("deepl-secret"));
         QFile file(TestEnvironment::preferencesPath());
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
         QVERIFY(bytes.contains("char"));
         QVERIFY(!bytes.contains("secret"));
-        QVERIFY(!bytes.contains("api_key"));
+        QVERIFY(!bytes.contains(Preferences::apiKey.name));
     }
 
     void withoutACredentialStoreSavingFailsAndNothingIsWrittenInTheClear()
@@ -204,7 +205,7 @@ private Q_SLOTS:
     {
         auto convai = std::make_shared<ConvaiService>();
         awaitTask(convai->saveSettings(QStringLiteral("k"), QStringLiteral("c")));
-        awaitTask(store().setText("deepl_api_key", QStringLiteral("d")));
+        awaitTask(store().setText(Preferences::deeplApiKey.key(), QStringLiteral("d")));
         awaitTask(convai->setSupervisedModeEnabled(true));
 
         awaitTask(store().clear());
@@ -219,14 +220,14 @@ private Q_SLOTS:
 
     void aWriterKilledMidWriteLeavesAParseableFile()
     {
-        awaitTask(store().setText("character_id", QStringLiteral("kept")));
+        awaitTask(store().setText(Preferences::characterId.key(), QStringLiteral("kept")));
         for (int round = 0; round < 5; ++round) {
             QProcess child;
-            child.start(QCoreApplication::applicationFilePath(), {"--write-loop", "experiment_duration_minutes", "100000"});
-            const int before = fileContent().value("experiment_duration_minutes").toInt();
+            child.start(QCoreApplication::applicationFilePath(), {"--write-loop", Preferences::experimentDurationMinutes.key(), "100000"});
+            const int before = fileContent().value(Preferences::experimentDurationMinutes.key()).toInt();
             QVERIFY(child.waitForStarted());
             // Killed while it writes, not before its first write began.
-            QTRY_VERIFY_WITH_TIMEOUT(fileContent().value("experiment_duration_minutes").toInt() != before, 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(fileContent().value(Preferences::experimentDurationMinutes.key()).toInt() != before, 20000);
             QTest::qWait(10 + 40 * round);
             QVERIFY2(child.state() == QProcess::Running, child.readAllStandardError().constData());
             child.kill(); // SIGKILL
@@ -237,7 +238,7 @@ private Q_SLOTS:
             QJsonParseError error;
             const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
             QCOMPARE(error.error, QJsonParseError::NoError);
-            QCOMPARE(document.object().value("character_id").toString(), QStringLiteral("kept"));
+            QCOMPARE(document.object().value(Preferences::characterId.key()).toString(), QStringLiteral("kept"));
         }
     }
 
@@ -245,7 +246,7 @@ private Q_SLOTS:
     {
         QProcess first;
         QProcess second;
-        first.start(QCoreApplication::applicationFilePath(), {"--write-loop", "experiment_duration_minutes", "60"});
+        first.start(QCoreApplication::applicationFilePath(), {"--write-loop", Preferences::experimentDurationMinutes.key(), "60"});
         second.start(QCoreApplication::applicationFilePath(), {"--write-loop", "unrelated_counter", "60"});
         QVERIFY(first.waitForFinished(60000));
         QVERIFY(second.waitForFinished(60000));
@@ -253,7 +254,7 @@ private Q_SLOTS:
         QVERIFY2(second.exitStatus() == QProcess::NormalExit && second.exitCode() == 0, second.readAllStandardError().constData());
 
         const QJsonObject onDisk = fileContent();
-        QCOMPARE(onDisk.value("experiment_duration_minutes").toInt(), 60);
+        QCOMPARE(onDisk.value(Preferences::experimentDurationMinutes.key()).toInt(), 60);
         QCOMPARE(onDisk.value("unrelated_counter").toInt(), 60);
     }
 };

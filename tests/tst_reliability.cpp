@@ -12,6 +12,7 @@
 #include "services/endpoints.h"
 #include "services/failure.h"
 #include "services/log_file_name.h"
+#include "services/preference_keys.h"
 #include "services/preference_store.h"
 #include "services/storage_service.h"
 #include "support/await_task.h"
@@ -401,7 +402,7 @@ int writeOnePreference()
     const ChildWriter writer;
     QString failure;
     try {
-        awaitTask(store().setBoolean(QStringLiteral("supervised_mode"), true));
+        awaitTask(store().setBoolean(Preferences::supervisedMode.key(), true));
     } catch (const std::exception &e) {
         failure = failureText(e);
     }
@@ -457,16 +458,16 @@ private:
 
     void configure(bool saving = true)
     {
-        awaitTask(store().setText(QStringLiteral("api_key"), kConvaiKey));
-        awaitTask(store().setText(QStringLiteral("character_id"), QStringLiteral("char-1")));
-        awaitTask(store().setBoolean(QStringLiteral("save_conversations"), saving));
+        awaitTask(store().setText(Preferences::apiKey.key(), kConvaiKey));
+        awaitTask(store().setText(Preferences::characterId.key(), QStringLiteral("char-1")));
+        awaitTask(store().setBoolean(Preferences::saveConversations.key(), saving));
     }
 
     void configureDeepL(const QString &target)
     {
-        awaitTask(store().setBoolean(QStringLiteral("deepl_enabled"), true));
-        awaitTask(store().setText(QStringLiteral("deepl_api_key"), kDeepLKey));
-        awaitTask(store().setText(QStringLiteral("deepl_target_lang"), target));
+        awaitTask(store().setBoolean(Preferences::deeplEnabled.key(), true));
+        awaitTask(store().setText(Preferences::deeplApiKey.key(), kDeepLKey));
+        awaitTask(store().setText(Preferences::deeplTargetLang.key(), target));
     }
 
     void openChat(QSize windowSize = {})
@@ -521,7 +522,7 @@ private:
     /// One turn whose text cannot be typed (NUL, 1 MB): set into the field's state, then sent.
     void sendDirectly(const QString &text)
     {
-        state()->setMessageText(text);
+        state()->setMessageController(text);
         QVERIFY(QMetaObject::invokeMethod(state(), "_sendMessage"));
     }
 
@@ -826,7 +827,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, content);
         QFETCH(bool, keptAside);
         QFETCH(QString, notification);
-        awaitTask(store().setText(QStringLiteral("api_key"), kConvaiKey));
+        awaitTask(store().setText(Preferences::apiKey.key(), kConvaiKey));
         writeAll(TestEnvironment::preferencesPath(), content);
         store().reload();
         const QDir configFolder = QFileInfo(TestEnvironment::preferencesPath()).dir();
@@ -843,7 +844,7 @@ private Q_SLOTS:
         fillInSetup(QStringLiteral("key-2"), QStringLiteral("char-2"));
         QVERIFY(driver().waitForPage(QStringLiteral("chatScreen")));
         const QJsonObject repaired = QJsonDocument::fromJson(readAll(TestEnvironment::preferencesPath())).object();
-        QCOMPARE(repaired.value(QStringLiteral("character_id")).toString(), QStringLiteral("char-2"));
+        QCOMPARE(repaired.value(Preferences::characterId.key()).toString(), QStringLiteral("char-2"));
         for (const QString &name : aside)
             QFile::remove(configFolder.filePath(name));
     }
@@ -855,17 +856,17 @@ private Q_SLOTS:
         QTest::addColumn<Shown>("afterOneTurn");
 
         const Shown normal = {{true, "Hi"}, {false, "the next turn works"}};
-        QTest::newRow("supervised_mode holds a text") << "supervised_mode" << QByteArray(R"("yes")") << normal;
-        QTest::newRow("experiment_duration_minutes holds a text") << "experiment_duration_minutes" << QByteArray(R"("ten")") << normal;
-        QTest::newRow("timed_experiment_enabled holds a number") << "timed_experiment_enabled" << QByteArray("1") << normal;
-        QTest::newRow("prompts map holds a list") << "character_initial_prompts_json" << QByteArray(R"(["x"])") << normal;
+        QTest::newRow("supervised_mode holds a text") << Preferences::supervisedMode.key() << QByteArray(R"("yes")") << normal;
+        QTest::newRow("experiment_duration_minutes holds a text") << Preferences::experimentDurationMinutes.key() << QByteArray(R"("ten")") << normal;
+        QTest::newRow("timed_experiment_enabled holds a number") << Preferences::timedExperimentEnabled.key() << QByteArray("1") << normal;
+        QTest::newRow("prompts map holds a list") << Preferences::characterInitialPrompts.key() << QByteArray(R"(["x"])") << normal;
         // Found by fuzzing: writing such a value back as text overflowed the stack.
         const int deep = 100000;
         QTest::newRow("prompts map nested 100,000 deep")
-            << "character_initial_prompts_json"
+            << Preferences::characterInitialPrompts.key()
             << "\"{\\\"char-1\\\":" + QByteArray(deep, '[') + QByteArray(deep, ']') + "}\"" << normal;
         QTest::newRow("save_conversations holds a text")
-            << "save_conversations" << QByteArray(R"("yes")")
+            << Preferences::saveConversations.key() << QByteArray(R"("yes")")
             << Shown{{true, "Hi"}, {false, "the next turn works"},
                      {false, "Error: Exception: The preference \"save_conversations\" does not hold a boolean"}};
     }
@@ -876,7 +877,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, value);
         QFETCH(Shown, afterOneTurn);
         configure();
-        awaitTask(store().setBoolean(QStringLiteral("supervised_mode"), false));
+        awaitTask(store().setBoolean(Preferences::supervisedMode.key(), false));
         QJsonObject file = QJsonDocument::fromJson(readAll(TestEnvironment::preferencesPath())).object();
         file.insert(key, QJsonDocument::fromJson("[" + value + "]").array().first());
         writeAll(TestEnvironment::preferencesPath(), QJsonDocument(file).toJson());
@@ -889,7 +890,7 @@ private Q_SLOTS:
         QTRY_VERIFY(sendButton()->isEnabled());
         send(QStringLiteral("again"));
         QTRY_COMPARE(shown().size(), 2 * afterOneTurn.size());
-        const int logged = key == QStringLiteral("save_conversations") ? 0 : 2;
+        const int logged = key == Preferences::saveConversations.key() ? 0 : 2;
         QTRY_COMPARE(readAll(mainLogPath(QString())).count("participant: "), logged);
     }
 
@@ -960,7 +961,7 @@ private Q_SLOTS:
             QJsonParseError error;
             const QJsonDocument preferences = QJsonDocument::fromJson(readAll(TestEnvironment::preferencesPath()), &error);
             QCOMPARE(error.error, QJsonParseError::NoError);
-            QCOMPARE(preferences.object().value(QStringLiteral("character_id")).toString(), QStringLiteral("char-1"));
+            QCOMPARE(preferences.object().value(Preferences::characterId.key()).toString(), QStringLiteral("char-1"));
             const QJsonValue counter = preferences.object().value(QStringLiteral("append_counter"));
             QVERIFY(counter.isUndefined() || counter.toInt() >= 1);
 
@@ -1265,7 +1266,7 @@ private Q_SLOTS:
         openChat();
         const QStringList before = everythingUnderHome();
 
-        state()->setParticipantIdText(hostile);
+        state()->setParticipantIdController(hostile);
         send(QStringLiteral("Hi"));
         QTRY_COMPARE(shown(), (Shown{{true, "Hi"}, {false, "the next turn works"}}));
         const QString translated = chatFolder() + QLatin1Char('/') + LogFileName::translatedLog(hostile, kToday, hostile.toUpper());
@@ -1346,7 +1347,7 @@ private Q_SLOTS:
             else
                 paste(field, text);
         }
-        QCOMPARE(state()->participantIdText(), participant);
+        QCOMPARE(state()->participantIdController(), participant);
         driver().pressKey(Qt::Key_Return);
 
         QTRY_COMPARE(shown().size(), 2);
@@ -1381,7 +1382,7 @@ private Q_SLOTS:
         replaceText(control(QStringLiteral("DeepL API Key")), kDeepLKey);
         driver().click(control(QStringLiteral("Save Settings")));
         QVERIFY2(driver().waitForPage(QStringLiteral("chatScreen")), qPrintable(Notifier::instance()->text()));
-        QTRY_COMPARE(TestEnvironment::secrets()->secrets.value(QStringLiteral("deepl_api_key")), kDeepLKey);
+        QTRY_COMPARE(TestEnvironment::secrets()->secrets.value(Preferences::deeplApiKey.key()), kDeepLKey);
         driver().click(control(QStringLiteral("Settings")));
         QVERIFY(driver().waitForPage(QStringLiteral("settingsScreen")));
         QTRY_COMPARE(control(QStringLiteral("DeepL API Key"))->property("text").toString(), kDeepLKey);
@@ -1392,7 +1393,7 @@ private Q_SLOTS:
 
         // A whole session: a good turn, a refused one, a failed log write.
         openChat();
-        state()->setParticipantIdText(QStringLiteral("P01"));
+        state()->setParticipantIdController(QStringLiteral("P01"));
         send(QStringLiteral("Hi"));
         QTRY_COMPARE(shown().size(), 2);
         QTRY_COMPARE(m_deepl->requests.size(), 2);
@@ -1401,7 +1402,7 @@ private Q_SLOTS:
         send(QStringLiteral("again"));
         QTRY_COMPARE(shown().size(), 4);
         writeAll(chatFolder() + QStringLiteral("/") + LogFileName::mainLog(QStringLiteral("P02"), kToday) + QStringLiteral("/x"), "");
-        state()->setParticipantIdText(QStringLiteral("P02"));
+        state()->setParticipantIdController(QStringLiteral("P02"));
         QTRY_VERIFY(sendButton()->isEnabled());
         Notifier::instance()->dismiss();
         send(QStringLiteral("third"));
@@ -1412,7 +1413,7 @@ private Q_SLOTS:
         // The keys did go where they belong...
         QCOMPARE(m_convai->requests.first().headers.value("convai-api-key"), kConvaiKey.toUtf8());
         QCOMPARE(m_deepl->requests.first().headers.value("authorization"), "DeepL-Auth-Key " + kDeepLKey.toUtf8());
-        QCOMPARE(TestEnvironment::secrets()->secrets.value(QStringLiteral("api_key")), kConvaiKey);
+        QCOMPARE(TestEnvironment::secrets()->secrets.value(Preferences::apiKey.key()), kConvaiKey);
 
         // ...and nowhere else.
         for (const QString &path : everythingUnderHome()) {

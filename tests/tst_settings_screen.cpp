@@ -2,6 +2,7 @@
 #include "app/notifier.h"
 #include "screens/settings_screen.h"
 #include "services/convai_service.h"
+#include "services/preference_keys.h"
 #include "services/preference_store.h"
 #include "services/storage_service.h"
 #include "support/await_task.h"
@@ -274,14 +275,14 @@ private Q_SLOTS:
 
     void theFormShowsTheStoredValues()
     {
-        awaitTask(store().setText(QStringLiteral("api_key"), QStringLiteral("key")));
-        awaitTask(store().setText(QStringLiteral("character_id"), QStringLiteral("c2")));
+        awaitTask(store().setText(Preferences::apiKey.key(), QStringLiteral("key")));
+        awaitTask(store().setText(Preferences::characterId.key(), QStringLiteral("c2")));
         storeCharacter(QStringLiteral("c1"), QStringLiteral("One"), QString());
         storeCharacter(QStringLiteral("c2"), QStringLiteral("Two"), QStringLiteral("Hello there"));
-        awaitTask(store().setBoolean(QStringLiteral("timed_experiment_enabled"), true));
-        awaitTask(store().setInteger(QStringLiteral("experiment_duration_minutes"), 20));
-        awaitTask(store().setBoolean(QStringLiteral("deepl_enabled"), true));
-        awaitTask(store().setText(QStringLiteral("deepl_target_lang"), QStringLiteral("de")));
+        awaitTask(store().setBoolean(Preferences::timedExperimentEnabled.key(), true));
+        awaitTask(store().setInteger(Preferences::experimentDurationMinutes.key(), 20));
+        awaitTask(store().setBoolean(Preferences::deeplEnabled.key(), true));
+        awaitTask(store().setText(Preferences::deeplTargetLang.key(), QStringLiteral("de")));
         OPEN_SETTINGS();
 
         QTRY_COMPARE(fieldText(QStringLiteral("API Key")), QStringLiteral("key"));
@@ -331,17 +332,17 @@ private Q_SLOTS:
 
         expectNotification(QStringLiteral("Settings saved successfully!"), Notifier::Success);
         // An empty secret and an absent one read the same.
-        QCOMPARE(storedText(QStringLiteral("api_key")).toString(), apiKey.trimmed());
-        QCOMPARE(storedText(QStringLiteral("character_id")), QVariant(characterId.trimmed()));
-        QCOMPARE(storedFlag(QStringLiteral("save_conversations")), QVariant(false));
-        QCOMPARE(storedFlag(QStringLiteral("supervised_mode")), QVariant(true));
-        QCOMPARE(storedFlag(QStringLiteral("timed_experiment_enabled")), QVariant(false));
-        QCOMPARE(awaitTask(store().integer(QStringLiteral("experiment_duration_minutes"))).value_or(0), 10);
-        QCOMPARE(storedFlag(QStringLiteral("deepl_enabled")), QVariant(true));
-        QCOMPARE(storedText(QStringLiteral("deepl_api_key")), QVariant(QStringLiteral("dk")));
-        QCOMPARE(storedFlag(QStringLiteral("deepl_use_free")), QVariant(false));
-        QCOMPARE(storedText(QStringLiteral("deepl_source_lang")), QVariant(QStringLiteral("DE")));
-        QCOMPARE(storedText(QStringLiteral("deepl_target_lang")), QVariant(QStringLiteral("EN")));
+        QCOMPARE(storedText(Preferences::apiKey.key()).toString(), apiKey.trimmed());
+        QCOMPARE(storedText(Preferences::characterId.key()), QVariant(characterId.trimmed()));
+        QCOMPARE(storedFlag(Preferences::saveConversations.key()), QVariant(false));
+        QCOMPARE(storedFlag(Preferences::supervisedMode.key()), QVariant(true));
+        QCOMPARE(storedFlag(Preferences::timedExperimentEnabled.key()), QVariant(false));
+        QCOMPARE(awaitTask(store().integer(Preferences::experimentDurationMinutes.key())).value_or(0), 10);
+        QCOMPARE(storedFlag(Preferences::deeplEnabled.key()), QVariant(true));
+        QCOMPARE(storedText(Preferences::deeplApiKey.key()), QVariant(QStringLiteral("dk")));
+        QCOMPARE(storedFlag(Preferences::deeplUseFree.key()), QVariant(false));
+        QCOMPARE(storedText(Preferences::deeplSourceLang.key()), QVariant(QStringLiteral("DE")));
+        QCOMPARE(storedText(Preferences::deeplTargetLang.key()), QVariant(QStringLiteral("EN")));
         if (characterId.trimmed().isEmpty()) {
             QCOMPARE(savedCharacters(), QStringList());
         } else {
@@ -361,14 +362,14 @@ private Q_SLOTS:
 
     void savingUpperCasesStoredLanguageCodes()
     {
-        awaitTask(store().setText(QStringLiteral("deepl_source_lang"), QStringLiteral("fr")));
-        awaitTask(store().setText(QStringLiteral("deepl_target_lang"), QStringLiteral("en-gb")));
+        awaitTask(store().setText(Preferences::deeplSourceLang.key(), QStringLiteral("fr")));
+        awaitTask(store().setText(Preferences::deeplTargetLang.key(), QStringLiteral("en-gb")));
         OPEN_SETTINGS();
         QTRY_COMPARE(m_state->deeplSourceLang(), QStringLiteral("fr"));
         click(QStringLiteral("Save Settings"));
         expectNotification(QStringLiteral("Settings saved successfully!"), Notifier::Success);
-        QCOMPARE(storedText(QStringLiteral("deepl_source_lang")), QVariant(QStringLiteral("FR")));
-        QCOMPARE(storedText(QStringLiteral("deepl_target_lang")), QVariant(QStringLiteral("EN-GB")));
+        QCOMPARE(storedText(Preferences::deeplSourceLang.key()), QVariant(QStringLiteral("FR")));
+        QCOMPARE(storedText(Preferences::deeplTargetLang.key()), QVariant(QStringLiteral("EN-GB")));
     }
 
     void goingBackStoresNothing()
@@ -377,8 +378,8 @@ private Q_SLOTS:
         typeInto(QStringLiteral("API Key"), QStringLiteral("key"));
         click(QStringLiteral("Supervised Mode"));
         goBack();
-        QCOMPARE(storedText(QStringLiteral("api_key")), QVariant());
-        QCOMPARE(storedFlag(QStringLiteral("supervised_mode")), QVariant());
+        QCOMPARE(storedText(Preferences::apiKey.key()), QVariant());
+        QCOMPARE(storedFlag(Preferences::supervisedMode.key()), QVariant());
     }
 
     void aFailedSaveIsReportedAndKeepsTheEdits()
@@ -395,7 +396,7 @@ private Q_SLOTS:
         TestEnvironment::secrets()->available = true;
         QCOMPARE(m_driver->currentPage()->objectName(), QStringLiteral("settingsScreen"));
         QCOMPARE(fieldText(QStringLiteral("API Key")), QStringLiteral("key"));
-        QCOMPARE(storedText(QStringLiteral("character_id")), QVariant());
+        QCOMPARE(storedText(Preferences::characterId.key()), QVariant());
     }
 
     void enteredTextIsStoredExactly_data()
@@ -422,7 +423,7 @@ private Q_SLOTS:
         }
         click(QStringLiteral("Save Settings"));
         expectNotification(QStringLiteral("Settings saved successfully!"), Notifier::Success);
-        QCOMPARE(storedText(QStringLiteral("character_id")), QVariant(id));
+        QCOMPARE(storedText(Preferences::characterId.key()), QVariant(id));
         QCOMPARE(savedCharacters(), QStringList{id});
         QCOMPARE(characterName(id), name);
         QCOMPARE(characterPrompt(id), prompt);
@@ -431,19 +432,19 @@ private Q_SLOTS:
     // The store as a researcher left it: every key away from its default.
     void storeAConfiguredStudy()
     {
-        awaitTask(store().setText(QStringLiteral("api_key"), QStringLiteral("key")));
-        awaitTask(store().setText(QStringLiteral("character_id"), QStringLiteral("c1")));
+        awaitTask(store().setText(Preferences::apiKey.key(), QStringLiteral("key")));
+        awaitTask(store().setText(Preferences::characterId.key(), QStringLiteral("c1")));
         storeCharacter(QStringLiteral("c1"), QStringLiteral("One"), QStringLiteral("Begin"));
         storeCharacter(QStringLiteral("c2"), QStringLiteral("Two"), QStringLiteral("Hello"));
-        awaitTask(store().setBoolean(QStringLiteral("save_conversations"), true));
-        awaitTask(store().setBoolean(QStringLiteral("supervised_mode"), true));
-        awaitTask(store().setBoolean(QStringLiteral("timed_experiment_enabled"), true));
-        awaitTask(store().setInteger(QStringLiteral("experiment_duration_minutes"), 20));
-        awaitTask(store().setBoolean(QStringLiteral("deepl_enabled"), true));
-        awaitTask(store().setText(QStringLiteral("deepl_api_key"), QStringLiteral("dk")));
-        awaitTask(store().setBoolean(QStringLiteral("deepl_use_free"), false));
-        awaitTask(store().setText(QStringLiteral("deepl_source_lang"), QStringLiteral("DE")));
-        awaitTask(store().setText(QStringLiteral("deepl_target_lang"), QStringLiteral("FR")));
+        awaitTask(store().setBoolean(Preferences::saveConversations.key(), true));
+        awaitTask(store().setBoolean(Preferences::supervisedMode.key(), true));
+        awaitTask(store().setBoolean(Preferences::timedExperimentEnabled.key(), true));
+        awaitTask(store().setInteger(Preferences::experimentDurationMinutes.key(), 20));
+        awaitTask(store().setBoolean(Preferences::deeplEnabled.key(), true));
+        awaitTask(store().setText(Preferences::deeplApiKey.key(), QStringLiteral("dk")));
+        awaitTask(store().setBoolean(Preferences::deeplUseFree.key(), false));
+        awaitTask(store().setText(Preferences::deeplSourceLang.key(), QStringLiteral("DE")));
+        awaitTask(store().setText(Preferences::deeplTargetLang.key(), QStringLiteral("FR")));
     }
 
     static QJsonObject preferenceFile()
@@ -457,18 +458,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("brokenKey"); // empty: the credential store is at fault
         QTest::addColumn<QJsonValue>("wrongKind");
         const QList<std::pair<const char *, QJsonValue>> wrongKinds = {
-            {"character_id", 7},
-            {"save_conversations", QStringLiteral("yes")},
-            {"saved_characters", 3},
-            {"supervised_mode", QStringLiteral("on")},
-            {"timed_experiment_enabled", 1},
-            {"experiment_duration_minutes", QStringLiteral("ten")},
-            {"character_names_json", QJsonArray{1}},
-            {"character_initial_prompts_json", QJsonObject{{"c1", "x"}}},
-            {"deepl_enabled", QStringLiteral("true")},
-            {"deepl_use_free", 0},
-            {"deepl_source_lang", 5},
-            {"deepl_target_lang", true},
+            {Preferences::characterId.name, 7},
+            {Preferences::saveConversations.name, QStringLiteral("yes")},
+            {Preferences::savedCharacters.name, 3},
+            {Preferences::supervisedMode.name, QStringLiteral("on")},
+            {Preferences::timedExperimentEnabled.name, 1},
+            {Preferences::experimentDurationMinutes.name, QStringLiteral("ten")},
+            {Preferences::characterNames.name, QJsonArray{1}},
+            {Preferences::characterInitialPrompts.name, QJsonObject{{"c1", "x"}}},
+            {Preferences::deeplEnabled.name, QStringLiteral("true")},
+            {Preferences::deeplUseFree.name, 0},
+            {Preferences::deeplSourceLang.name, 5},
+            {Preferences::deeplTargetLang.name, true},
         };
         for (const auto &[key, value] : wrongKinds)
             QTest::addRow("%s of another kind", key) << QString::fromLatin1(key) << value;
@@ -570,7 +571,7 @@ private Q_SLOTS:
         QCOMPARE(tileText(QStringLiteral("first"), "tileSubtitle"), QString());
         // Adding does not make the character the current one.
         QCOMPARE(fieldText(QStringLiteral("Current Character ID")), QString());
-        QCOMPARE(storedText(QStringLiteral("character_id")), QVariant());
+        QCOMPARE(storedText(Preferences::characterId.key()), QVariant());
     }
 
     void addingABlankIdStoresNothingAndKeepsTheFields()
@@ -583,7 +584,7 @@ private Q_SLOTS:
         QCOMPARE(fieldText(QStringLiteral("Name (optional)")), QStringLiteral("Bot"));
         QCOMPARE(fieldText(QStringLiteral("New Character ID")), QStringLiteral("   "));
         QCOMPARE(savedCharacters(), QStringList());
-        QCOMPARE(storedText(QStringLiteral("character_names_json")), QVariant());
+        QCOMPARE(storedText(Preferences::characterNames.key()), QVariant());
     }
 
     void addingAnExistingIdKeepsItsPlace_data()
@@ -613,7 +614,7 @@ private Q_SLOTS:
 
     void aPanelChangeReloadsTheWholeForm()
     {
-        awaitTask(store().setText(QStringLiteral("api_key"), QStringLiteral("stored")));
+        awaitTask(store().setText(Preferences::apiKey.key(), QStringLiteral("stored")));
         OPEN_SETTINGS();
         QTRY_COMPARE(fieldText(QStringLiteral("API Key")), QStringLiteral("stored"));
         typeInto(QStringLiteral("API Key"), QStringLiteral("typed"));
@@ -624,7 +625,7 @@ private Q_SLOTS:
 
     void removingTheCurrentCharacterKeepsItCurrent()
     {
-        awaitTask(store().setText(QStringLiteral("character_id"), QStringLiteral("abc")));
+        awaitTask(store().setText(Preferences::characterId.key(), QStringLiteral("abc")));
         storeCharacter(QStringLiteral("abc"), QStringLiteral("Bot"), QStringLiteral("Hi"));
         OPEN_SETTINGS();
         QTRY_COMPARE(fieldText(QStringLiteral("Character Name (for your reference)")), QStringLiteral("Bot"));
@@ -637,13 +638,13 @@ private Q_SLOTS:
         QTRY_COMPARE(fieldText(QStringLiteral("Character Name (for your reference)")), QString());
         QCOMPARE(fieldText(QStringLiteral("Initial Prompt")), QString());
         QCOMPARE(savedCharacters(), QStringList());
-        QCOMPARE(storedText(QStringLiteral("character_id")), QVariant(QStringLiteral("abc")));
+        QCOMPARE(storedText(Preferences::characterId.key()), QVariant(QStringLiteral("abc")));
     }
 
     void usingACharacterChangesOnlyTheForm()
     {
-        awaitTask(store().setText(QStringLiteral("api_key"), QStringLiteral("key")));
-        awaitTask(store().setText(QStringLiteral("character_id"), QStringLiteral("old")));
+        awaitTask(store().setText(Preferences::apiKey.key(), QStringLiteral("key")));
+        awaitTask(store().setText(Preferences::characterId.key(), QStringLiteral("old")));
         storeCharacter(QStringLiteral("old"), QStringLiteral("Old"), QString());
         storeCharacter(QStringLiteral("new"), QStringLiteral("New"), QStringLiteral("Start"));
         OPEN_SETTINGS();
@@ -655,7 +656,7 @@ private Q_SLOTS:
         QTRY_COMPARE(fieldText(QStringLiteral("Character Name (for your reference)")), QStringLiteral("New"));
         QTRY_COMPARE(fieldText(QStringLiteral("Initial Prompt")), QStringLiteral("Start"));
         goBack();
-        QCOMPARE(storedText(QStringLiteral("character_id")), QVariant(QStringLiteral("old")));
+        QCOMPARE(storedText(Preferences::characterId.key()), QVariant(QStringLiteral("old")));
     }
 
     // A long registry: only the tiles in view exist, each exactly where a full
@@ -775,7 +776,7 @@ private Q_SLOTS:
 
     void editingTheCurrentCharacterRenamesItEverywhere()
     {
-        awaitTask(store().setText(QStringLiteral("character_id"), QStringLiteral("abc")));
+        awaitTask(store().setText(Preferences::characterId.key(), QStringLiteral("abc")));
         storeCharacter(QStringLiteral("first"), QString(), QString());
         storeCharacter(QStringLiteral("abc"), QStringLiteral("Bot"), QStringLiteral("Hi"));
         OPEN_SETTINGS();
@@ -791,7 +792,7 @@ private Q_SLOTS:
 
         expectNotification(QStringLiteral("Avatar updated"), Notifier::Success);
         QCOMPARE(savedCharacters(), (QStringList{"first", "xyz"}));
-        QCOMPARE(storedText(QStringLiteral("character_id")), QVariant(QStringLiteral("xyz")));
+        QCOMPARE(storedText(Preferences::characterId.key()), QVariant(QStringLiteral("xyz")));
         QCOMPARE(characterName(QStringLiteral("xyz")), QString());
         QCOMPARE(characterPrompt(QStringLiteral("xyz")), QStringLiteral("Go"));
         QTRY_COMPARE(fieldText(QStringLiteral("Current Character ID")), QStringLiteral("xyz"));
@@ -842,7 +843,7 @@ private Q_SLOTS:
     void cancellingTheResetKeepsEverything()
     {
         QFETCH(bool, clickBeside);
-        awaitTask(store().setText(QStringLiteral("api_key"), QStringLiteral("key")));
+        awaitTask(store().setText(Preferences::apiKey.key(), QStringLiteral("key")));
         storeCharacter(QStringLiteral("abc"), QStringLiteral("Bot"), QString());
         OPEN_SETTINGS();
         QTRY_VERIFY(tile(QStringLiteral("abc")));
@@ -857,7 +858,7 @@ private Q_SLOTS:
             click(QStringLiteral("Cancel"), dialog(QStringLiteral("resetDialog")));
         QTRY_VERIFY(!dialog(QStringLiteral("resetDialog")));
 
-        QCOMPARE(storedText(QStringLiteral("api_key")), QVariant(QStringLiteral("key")));
+        QCOMPARE(storedText(Preferences::apiKey.key()), QVariant(QStringLiteral("key")));
         QCOMPARE(savedCharacters(), QStringList{"abc"});
         QCOMPARE(fieldText(QStringLiteral("API Key")), QStringLiteral("unsaved"));
         QCOMPARE(control(QStringLiteral("Supervised Mode"))->property("checked").toBool(), true);
@@ -875,15 +876,15 @@ private Q_SLOTS:
     void aConfirmedResetEmptiesStoreFormAndLogs()
     {
         QFETCH(bool, foreignFile);
-        awaitTask(store().setText(QStringLiteral("api_key"), QStringLiteral("key")));
-        awaitTask(store().setText(QStringLiteral("character_id"), QStringLiteral("abc")));
-        awaitTask(store().setText(QStringLiteral("deepl_api_key"), QStringLiteral("dk")));
-        awaitTask(store().setBoolean(QStringLiteral("deepl_enabled"), true));
-        awaitTask(store().setBoolean(QStringLiteral("deepl_use_free"), false));
-        awaitTask(store().setText(QStringLiteral("deepl_target_lang"), QStringLiteral("DE")));
-        awaitTask(store().setBoolean(QStringLiteral("save_conversations"), true));
-        awaitTask(store().setBoolean(QStringLiteral("timed_experiment_enabled"), true));
-        awaitTask(store().setInteger(QStringLiteral("experiment_duration_minutes"), 20));
+        awaitTask(store().setText(Preferences::apiKey.key(), QStringLiteral("key")));
+        awaitTask(store().setText(Preferences::characterId.key(), QStringLiteral("abc")));
+        awaitTask(store().setText(Preferences::deeplApiKey.key(), QStringLiteral("dk")));
+        awaitTask(store().setBoolean(Preferences::deeplEnabled.key(), true));
+        awaitTask(store().setBoolean(Preferences::deeplUseFree.key(), false));
+        awaitTask(store().setText(Preferences::deeplTargetLang.key(), QStringLiteral("DE")));
+        awaitTask(store().setBoolean(Preferences::saveConversations.key(), true));
+        awaitTask(store().setBoolean(Preferences::timedExperimentEnabled.key(), true));
+        awaitTask(store().setInteger(Preferences::experimentDurationMinutes.key(), 20));
         storeCharacter(QStringLiteral("abc"), QStringLiteral("Bot"), QStringLiteral("Hi"));
         const QDir folder(chatDirectory());
         QVERIFY(folder.mkpath(QStringLiteral(".")));
@@ -913,11 +914,11 @@ private Q_SLOTS:
         QTRY_VERIFY(!dialog(QStringLiteral("resetDialog")));
 
         // The store and the credential store are empty.
-        for (const char *key : {"api_key", "character_id", "deepl_api_key", "deepl_target_lang",
-                                "character_names_json"})
-            QCOMPARE(storedText(QString::fromLatin1(key)), QVariant());
-        for (const char *key : {"deepl_enabled", "save_conversations", "timed_experiment_enabled"})
-            QCOMPARE(storedFlag(QString::fromLatin1(key)), QVariant());
+        for (const QString &key : {Preferences::apiKey.key(), Preferences::characterId.key(), Preferences::deeplApiKey.key(), Preferences::deeplTargetLang.key(),
+                                Preferences::characterNames.key()})
+            QCOMPARE(storedText(key), QVariant());
+        for (const QString &key : {Preferences::deeplEnabled.key(), Preferences::saveConversations.key(), Preferences::timedExperimentEnabled.key()})
+            QCOMPARE(storedFlag(key), QVariant());
         QCOMPARE(savedCharacters(), QStringList());
         QVERIFY(TestEnvironment::secrets()->secrets.isEmpty());
 
@@ -956,7 +957,7 @@ private Q_SLOTS:
 
     void aResetFinishingAfterThePageHasGoneShowsNothing()
     {
-        awaitTask(store().setText(QStringLiteral("api_key"), QStringLiteral("key")));
+        awaitTask(store().setText(Preferences::apiKey.key(), QStringLiteral("key")));
         const QDir folder(chatDirectory());
         QVERIFY(folder.mkpath(QStringLiteral(".")));
         writeFile(folder.filePath(QStringLiteral("chat_P1_2025-01-01.txt")));
@@ -967,7 +968,7 @@ private Q_SLOTS:
 
         // The user confirmed, so the data still goes; only the page's part is skipped.
         QTRY_VERIFY(!folder.exists());
-        QCOMPARE(storedText(QStringLiteral("api_key")), QVariant());
+        QCOMPARE(storedText(Preferences::apiKey.key()), QVariant());
         QTest::qWait(100);
         QVERIFY(!Notifier::instance()->isShown());
     }
@@ -989,7 +990,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!dialog(QStringLiteral("chatDirectoryDialog")));
         QCOMPARE(QGuiApplication::clipboard()->text(), path);
         expectNotification(QStringLiteral("Path copied to clipboard"), Notifier::Information);
-        QCOMPARE(storedFlag(QStringLiteral("save_conversations")), QVariant());
+        QCOMPARE(storedFlag(Preferences::saveConversations.key()), QVariant());
     }
 
     // The folder is made first: nothing may have been logged yet.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/notifier.h"
 #include "services/convai_service.h"
+#include "services/preference_keys.h"
 #include "services/preference_store.h"
 #include "support/await_task.h"
 #include "support/memory_secret_backend.h"
@@ -85,8 +86,8 @@ private Q_SLOTS:
         QCOMPARE(Notifier::instance()->kind(), Notifier::Error);
         QTest::qWait(50);
         QCOMPARE(driver().currentPage()->objectName(), QStringLiteral("setupScreen"));
-        QCOMPARE(storedText(QStringLiteral("api_key")), QStringLiteral("<absent>"));
-        QCOMPARE(storedText(QStringLiteral("character_id")), QStringLiteral("<absent>"));
+        QCOMPARE(storedText(Preferences::apiKey.key()), QStringLiteral("<absent>"));
+        QCOMPARE(storedText(Preferences::characterId.key()), QStringLiteral("<absent>"));
         QVERIFY(driver().byAccessibleName(QStringLiteral("Start Chatting"))->isEnabled());
     }
 
@@ -113,8 +114,8 @@ private Q_SLOTS:
         QCOMPARE(driver().stackDepth(), 1);
         QCOMPARE(Notifier::instance()->text(), QStringLiteral("Setup completed successfully!"));
         QCOMPARE(Notifier::instance()->kind(), Notifier::Success);
-        QCOMPARE(storedText(QStringLiteral("api_key")), QStringLiteral("key-1"));
-        QCOMPARE(storedText(QStringLiteral("character_id")), QStringLiteral("char-1"));
+        QCOMPARE(storedText(Preferences::apiKey.key()), QStringLiteral("key-1"));
+        QCOMPARE(storedText(Preferences::characterId.key()), QStringLiteral("char-1"));
         QCOMPARE(savedCharacters(), savedAfter);
         // The new chat has no back control: nothing lies beneath it.
         QVERIFY(!driver().byAccessibleName(QStringLiteral("Back")));

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/notifier.h"
+#include "services/preference_keys.h"
 #include "services/preference_store.h"
 #include "support/memory_secret_backend.h"
 #include "support/quick_driver.h"
@@ -39,9 +40,9 @@ private Q_SLOTS:
         QFETCH(QString, characterId);
         QFETCH(QString, page);
         if (!apiKey.isNull())
-            awaitTask(PreferenceStore::instance().setText(QStringLiteral("api_key"), apiKey));
+            awaitTask(PreferenceStore::instance().setText(Preferences::apiKey.key(), apiKey));
         if (!characterId.isNull())
-            awaitTask(PreferenceStore::instance().setText(QStringLiteral("character_id"), characterId));
+            awaitTask(PreferenceStore::instance().setText(Preferences::characterId.key(), characterId));
         PreferenceStore::instance().reload();
 
         QuickDriver driver;

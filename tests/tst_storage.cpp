@@ -2,6 +2,7 @@
 #include "services/clock.h"
 #include "services/endpoints.h"
 #include "services/failure.h"
+#include "services/preference_keys.h"
 #include "services/preference_store.h"
 #include "services/storage_service.h"
 #include "support/await_task.h"
@@ -85,11 +86,11 @@ class TestStorage : public QObject
     void configureDeepL(bool enabled, const QString &key, const QString &target = QStringLiteral("DE"),
                         const QString &source = QStringLiteral("AUTO"), bool useFree = true)
     {
-        awaitTask(store().setBoolean(QStringLiteral("deepl_enabled"), enabled));
-        awaitTask(store().setText(QStringLiteral("deepl_api_key"), key));
-        awaitTask(store().setText(QStringLiteral("deepl_target_lang"), target));
-        awaitTask(store().setText(QStringLiteral("deepl_source_lang"), source));
-        awaitTask(store().setBoolean(QStringLiteral("deepl_use_free"), useFree));
+        awaitTask(store().setBoolean(Preferences::deeplEnabled.key(), enabled));
+        awaitTask(store().setText(Preferences::deeplApiKey.key(), key));
+        awaitTask(store().setText(Preferences::deeplTargetLang.key(), target));
+        awaitTask(store().setText(Preferences::deeplSourceLang.key(), source));
+        awaitTask(store().setBoolean(Preferences::deeplUseFree.key(), useFree));
     }
 
     static void removeChatFolder()
@@ -382,7 +383,7 @@ private Q_SLOTS:
     void failureAfterTheMainEntryKeepsIt()
     {
         awaitTask(m_storage->setSavingEnabled(true));
-        awaitTask(store().setBoolean(QStringLiteral("deepl_enabled"), true));
+        awaitTask(store().setBoolean(Preferences::deeplEnabled.key(), true));
         TestEnvironment::secrets()->available = false;
 
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^Error saving conversation: .+")));
@@ -393,7 +394,7 @@ private Q_SLOTS:
 
     void unreadableSavingSwitchReachesTheCaller()
     {
-        awaitTask(store().setText(QStringLiteral("save_conversations"), QStringLiteral("yes")));
+        awaitTask(store().setText(Preferences::saveConversations.key(), QStringLiteral("yes")));
         QVERIFY_THROWS_EXCEPTION(Failure, save(QStringLiteral("P07"), QStringLiteral("u"), QStringLiteral("b")));
         QVERIFY(!QFileInfo::exists(chatFolder()));
     }

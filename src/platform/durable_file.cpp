@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/durable_file.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -199,7 +200,7 @@ QString appendLocked(QFile &file, const QByteArray &bytes)
     if (written != bytes.size()) {
         // Qt reports a write cut short by a full disk as written, without an error.
         const QString reason = written < 0 ? file.errorString()
-                                           : QStringLiteral("Only %1 of %2 bytes could be written: %3")
+                                           : QCoreApplication::translate("Failure", "Only %1 of %2 bytes could be written: %3")
                                                  .arg(written)
                                                  .arg(bytes.size())
                                                  .arg(lastSystemError());
@@ -209,9 +210,9 @@ QString appendLocked(QFile &file, const QByteArray &bytes)
         return reason;
     }
     if (!syncToDisk(file))
-        return QStringLiteral("Could not flush %1 to disk: %2").arg(file.fileName(), lastSystemError());
+        return QCoreApplication::translate("Failure", "Could not flush %1 to disk: %2").arg(file.fileName(), lastSystemError());
     if (mayBeNew && !syncFolderOf(file.fileName()))
-        return QStringLiteral("Could not flush the folder of %1 to disk: %2").arg(file.fileName(), lastSystemError());
+        return QCoreApplication::translate("Failure", "Could not flush the folder of %1 to disk: %2").arg(file.fileName(), lastSystemError());
     QFile::remove(note);
     return {};
 }
@@ -235,7 +236,7 @@ QString append(const QString &path, const QByteArray &bytes)
         return file.errorString();
     AppendLock lock(file);
     if (!lock.acquire(std::chrono::seconds(30)))
-        return QStringLiteral("Could not lock %1: another copy of the program may be stuck").arg(path);
+        return QCoreApplication::translate("Failure", "Could not lock %1: another copy of the program may be stuck").arg(path);
     return appendLocked(file, bytes);
 }
 

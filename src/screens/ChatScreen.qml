@@ -108,8 +108,8 @@ QQC2.Page {
                     Layout.fillWidth: true
                     label: qsTr("Participant ID")
                     placeholderText: qsTr("Enter participant ID for this session")
-                    text: screenState.participantIdText
-                    onTextEdited: screenState.participantIdText = text
+                    text: screenState.participantIdController
+                    onTextEdited: screenState.participantIdController = text
                 }
 
                 RowLayout {
@@ -360,8 +360,8 @@ QQC2.Page {
                     placeholderText: qsTr("Type your message...")
                     maximumLineCount: 5
                     submitOnEnter: true
-                    text: screenState.messageText
-                    onExactTextChanged: screenState.messageText = exactText
+                    text: screenState.messageController
+                    onExactTextChanged: screenState.messageController = exactText
                     onSubmitted: screenState._sendMessage()
                 }
 

@@ -136,8 +136,8 @@ QQC2.Page {
                             label: qsTr("Convai API Key")
                             placeholderText: qsTr("Enter your API key")
                             echoMode: screenState.showApiKey ? TextInput.Normal : TextInput.Password
-                            text: screenState.apiKeyText
-                            onTextEdited: screenState.apiKeyText = text
+                            text: screenState.apiKeyController
+                            onTextEdited: screenState.apiKeyController = text
                             trailingIconName: screenState.showApiKey ? "visibility_off" : "visibility"
                             trailingToolTip: screenState.showApiKey ? qsTr("Hide API key") : qsTr("Show API key")
                             onTrailingClicked: screenState.showApiKey = !screenState.showApiKey
@@ -170,8 +170,8 @@ QQC2.Page {
                             Layout.fillWidth: true
                             label: qsTr("Character ID")
                             placeholderText: qsTr("Enter character ID to chat with")
-                            text: screenState.characterIdText
-                            onTextEdited: screenState.characterIdText = text
+                            text: screenState.characterIdController
+                            onTextEdited: screenState.characterIdController = text
                         }
                     }
                 }

@@ -6,6 +6,7 @@
 #include "services/convai_service.h"
 #include "services/endpoints.h"
 #include "services/failure.h"
+#include "services/start_detached.h"
 #include "services/storage_service.h"
 #include "services/study_lock.h"
 
@@ -41,6 +42,20 @@ ChatScreenState::ChatScreenState(QObject *parent)
 {
 }
 
+struct ChatScreenState::Snapshot {
+    bool isSending;
+    bool supervisedMode;
+    bool awaitingStart;
+    bool timedExperimentEnabled;
+    int experimentDurationMinutes;
+    bool experimentStarted;
+    bool experimentExpired;
+    QString timeRemainingText;
+    bool locked;
+    bool expiredView;
+    bool timeRemainingShown;
+};
+
 // The timer goes with the page; exchanges in flight keep their own service copies.
 ChatScreenState::~ChatScreenState() = default;
 
@@ -59,29 +74,65 @@ void ChatScreenState::setTransferTimeoutForTests(milliseconds timeout)
     transferTimeout() = timeout;
 }
 
-void ChatScreenState::setMessageText(const QString &text)
+void ChatScreenState::setMessageController(const QString &text)
 {
     if (text == _messageController)
         return;
     _messageController = text;
-    Q_EMIT messageTextChanged();
+    Q_EMIT messageControllerChanged();
 }
 
-void ChatScreenState::setParticipantIdText(const QString &text)
+void ChatScreenState::setParticipantIdController(const QString &text)
 {
     if (text == _participantIdController)
         return;
     _participantIdController = text;
     *_participantId = text;
-    Q_EMIT participantIdTextChanged();
+    Q_EMIT participantIdControllerChanged();
+}
+
+ChatScreenState::Snapshot ChatScreenState::_snapshot() const
+{
+    return {_isSending,
+            _supervisedMode,
+            _awaitingStart,
+            _timedExperimentEnabled,
+            _experimentDurationMinutes,
+            experimentStarted(),
+            _experimentExpired,
+            timeRemainingText(),
+            isLocked(),
+            isExpiredView(),
+            isTimeRemainingShown()};
+}
+
+void ChatScreenState::_emitChanges(const Snapshot &before)
+{
+    const Snapshot after = _snapshot();
+    const auto report = [this](const auto &old, const auto &now, void (ChatScreenState::*changed)()) {
+        if (old != now)
+            Q_EMIT(this->*changed)();
+    };
+    report(before.isSending, after.isSending, &ChatScreenState::isSendingChanged);
+    report(before.supervisedMode, after.supervisedMode, &ChatScreenState::supervisedModeChanged);
+    report(before.awaitingStart, after.awaitingStart, &ChatScreenState::awaitingStartChanged);
+    report(before.timedExperimentEnabled, after.timedExperimentEnabled, &ChatScreenState::timedExperimentEnabledChanged);
+    report(before.experimentDurationMinutes, after.experimentDurationMinutes,
+           &ChatScreenState::experimentDurationMinutesChanged);
+    report(before.experimentStarted, after.experimentStarted, &ChatScreenState::experimentStartedChanged);
+    report(before.experimentExpired, after.experimentExpired, &ChatScreenState::experimentExpiredChanged);
+    report(before.timeRemainingText, after.timeRemainingText, &ChatScreenState::timeRemainingTextChanged);
+    report(before.locked, after.locked, &ChatScreenState::lockedChanged);
+    report(before.expiredView, after.expiredView, &ChatScreenState::expiredViewChanged);
+    report(before.timeRemainingShown, after.timeRemainingShown, &ChatScreenState::timeRemainingShownChanged);
 }
 
 void ChatScreenState::_loadSettings()
 {
-    _loadSettingsAsync();
+    startDetached(loadSettingsTask());
 }
 
-QCoro::Task<> ChatScreenState::_loadSettingsAsync()
+QCoro::Task<> ChatScreenState::loadSettingsTask()
 {
     QPointer guard(this);
     const auto service = _convaiService;
@@ -94,12 +145,13 @@ QCoro::Task<> ChatScreenState::_loadSettingsAsync()
         const int minutes = co_await service->getExperimentDurationMinutes();
         if (!guard)
             co_return;
+        const Snapshot before = _snapshot();
         _supervisedMode = supervised;
         _initialPrompt = prompt;
         _awaitingStart = supervised;
         _timedExperimentEnabled = timed;
         _experimentDurationMinutes = minutes;
-        Q_EMIT stateChanged();
+        _emitChanges(before);
     } catch (const std::exception &) {
         // An unreadable store leaves the settings as they were; the chat stays usable.
     }
@@ -116,33 +168,36 @@ void ChatScreenState::_sendMessage()
     // delays the request; a refusal (no API key) surfaces only when awaited, after.
     QCoro::Task<QString> reply = _convaiService->sendMessage(text);
     _messages->append(ChatMessage(text, true));
+    const Snapshot before = _snapshot();
     _isSending = true;
-    Q_EMIT stateChanged();
-    setMessageText(QString());
+    _emitChanges(before);
+    setMessageController(QString());
     _scrollToBottom();
-    _exchange(text, std::move(reply));
+    startDetached(exchangeTask(text, std::move(reply)));
 }
 
 void ChatScreenState::_sendInitialPrompt()
 {
     if (_initialPrompt.trimmed().isEmpty()) {
+        const Snapshot before = _snapshot();
         _awaitingStart = false;
-        Q_EMIT stateChanged();
+        _emitChanges(before);
         _startExperiment();
         return;
     }
     if (_isSending)
         return;
+    const Snapshot before = _snapshot();
     _isSending = true;
     _awaitingStart = false;
-    Q_EMIT stateChanged();
+    _emitChanges(before);
     _startExperiment();
     // The prompt goes out exactly as stored; it is logged but never shown.
     QCoro::Task<QString> reply = _convaiService->sendMessage(_initialPrompt);
-    _exchange(_initialPrompt, std::move(reply));
+    startDetached(exchangeTask(_initialPrompt, std::move(reply)));
 }
 
-QCoro::Task<> ChatScreenState::_exchange(QString userMessage, QCoro::Task<QString> pendingReply)
+QCoro::Task<> ChatScreenState::exchangeTask(QString userMessage, QCoro::Task<QString> pendingReply)
 {
     QPointer guard(this);
     const auto convai = _convaiService;
@@ -163,18 +218,20 @@ QCoro::Task<> ChatScreenState::_exchange(QString userMessage, QCoro::Task<QStrin
             convai->resetSession();
         }
         if (guard) {
+            const Snapshot before = _snapshot();
             _isSending = false;
-            Q_EMIT stateChanged();
+            _emitChanges(before);
         }
         // Logged even when the page has gone: the character did receive the turn.
         if (co_await storage->isSavingEnabled()) {
             const QString participant = *participantId;
             const QString failure = co_await storage->saveConversation(participant, userMessage, reply);
             if (guard && !failure.isEmpty())
-                _notifyError(QStringLiteral("Error saving conversation: ") + failure);
+                _notifyError(tr("Error saving conversation: %1").arg(failure));
         }
     } catch (const std::exception &e) {
-        error = QStringLiteral("Error: ") + failureText(e);
+        //: Shown in the conversation in place of the character's reply.
+        error = tr("Error: %1").arg(failureText(e));
     }
     if (!guard)
         co_return;
@@ -183,8 +240,9 @@ QCoro::Task<> ChatScreenState::_exchange(QString userMessage, QCoro::Task<QStrin
             _messages->append(ChatMessage(error, false));
         else
             convai->resetSession();
+        const Snapshot before = _snapshot();
         _isSending = false;
-        Q_EMIT stateChanged();
+        _emitChanges(before);
     }
     _scrollToBottom();
 }
@@ -193,9 +251,10 @@ void ChatScreenState::_startExperiment()
 {
     if (!_timedExperimentEnabled || _experimentStartTime.isValid())
         return;
+    const Snapshot before = _snapshot();
     _experimentStartTime = Clock::now();
     _startExperimentTimer();
-    Q_EMIT stateChanged();
+    _emitChanges(before);
 }
 
 void ChatScreenState::_startExperimentTimer()
@@ -216,14 +275,15 @@ void ChatScreenState::_onExperimentTick()
         return;
     const microseconds elapsed = milliseconds(_experimentStartTime.msecsTo(Clock::now()));
     const microseconds total = minutes(_experimentDurationMinutes);
+    const Snapshot before = _snapshot();
     if (elapsed < total) {
         _timeRemaining = total - elapsed;
-        Q_EMIT stateChanged();
+        _emitChanges(before);
         return;
     }
     _experimentExpired = true;
     _timeRemaining = microseconds::zero();
-    Q_EMIT stateChanged();
+    _emitChanges(before);
     _stopExperimentTimer();
 }
 
@@ -247,11 +307,10 @@ void ChatScreenState::_openSettings()
     // A second press before the settings page is on top would stack two of them.
     if (!_current || _openingSettings)
         return;
-    auto task = _openSettingsAsync();
-    Q_UNUSED(task)
+    startDetached(openSettingsTask());
 }
 
-QCoro::Task<> ChatScreenState::_openSettingsAsync()
+QCoro::Task<> ChatScreenState::openSettingsTask()
 {
     QPointer guard(this);
     _openingSettings = true;
@@ -300,16 +359,17 @@ void ChatScreenState::_notifyError(const QString &text)
 void ChatScreenState::_clearChatConfirmed()
 {
     _messages->clear();
+    const Snapshot before = _snapshot();
     _awaitingStart = _supervisedMode;
     _experimentStartTime = QDateTime();
     _experimentExpired = false;
     _timeRemaining = microseconds::zero();
-    Q_EMIT stateChanged();
+    _emitChanges(before);
     _stopExperimentTimer();
     _convaiService->resetSession();
     ++_sessionGeneration;
     if (_current)
-        Notifier::instance()->show(QStringLiteral("Chat cleared and new session started"), Notifier::Information, 2000);
+        Notifier::instance()->show(tr("Chat cleared and new session started"), Notifier::Information, 2000);
 }
 
 void ChatScreenState::_scrollToBottom()

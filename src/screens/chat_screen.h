@@ -2,6 +2,7 @@
 #pragma once
 
 #include "models/chat_message_model.h"
+#include "services/preference_keys.h"
 
 #include <QCoroTask>
 #include <QDateTime>
@@ -24,19 +25,23 @@ class ChatScreenState : public QObject, public QQmlParserStatus
     QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(ChatMessageModel *messages READ messages CONSTANT)
-    Q_PROPERTY(QString messageText READ messageText WRITE setMessageText NOTIFY messageTextChanged)
-    Q_PROPERTY(QString participantIdText READ participantIdText WRITE setParticipantIdText NOTIFY participantIdTextChanged)
-    Q_PROPERTY(bool isSending READ isSending NOTIFY stateChanged)
-    Q_PROPERTY(bool supervisedMode READ supervisedMode NOTIFY stateChanged)
-    Q_PROPERTY(bool awaitingStart READ awaitingStart NOTIFY stateChanged)
-    Q_PROPERTY(bool timedExperimentEnabled READ timedExperimentEnabled NOTIFY stateChanged)
-    Q_PROPERTY(int experimentDurationMinutes READ experimentDurationMinutes NOTIFY stateChanged)
-    Q_PROPERTY(bool experimentStarted READ experimentStarted NOTIFY stateChanged)
-    Q_PROPERTY(bool experimentExpired READ experimentExpired NOTIFY stateChanged)
-    Q_PROPERTY(QString timeRemainingText READ timeRemainingText NOTIFY stateChanged)
-    Q_PROPERTY(bool locked READ isLocked NOTIFY stateChanged)
-    Q_PROPERTY(bool expiredView READ isExpiredView NOTIFY stateChanged)
-    Q_PROPERTY(bool timeRemainingShown READ isTimeRemainingShown NOTIFY stateChanged)
+    Q_PROPERTY(QString messageController READ messageController WRITE setMessageController
+                   NOTIFY messageControllerChanged)
+    Q_PROPERTY(QString participantIdController READ participantIdController WRITE setParticipantIdController
+                   NOTIFY participantIdControllerChanged)
+    // Each property has its own signal: the experiment clock ticks every second,
+    // and only what shows the time should be redrawn for it.
+    Q_PROPERTY(bool isSending READ isSending NOTIFY isSendingChanged)
+    Q_PROPERTY(bool supervisedMode READ supervisedMode NOTIFY supervisedModeChanged)
+    Q_PROPERTY(bool awaitingStart READ awaitingStart NOTIFY awaitingStartChanged)
+    Q_PROPERTY(bool timedExperimentEnabled READ timedExperimentEnabled NOTIFY timedExperimentEnabledChanged)
+    Q_PROPERTY(int experimentDurationMinutes READ experimentDurationMinutes NOTIFY experimentDurationMinutesChanged)
+    Q_PROPERTY(bool experimentStarted READ experimentStarted NOTIFY experimentStartedChanged)
+    Q_PROPERTY(bool experimentExpired READ experimentExpired NOTIFY experimentExpiredChanged)
+    Q_PROPERTY(QString timeRemainingText READ timeRemainingText NOTIFY timeRemainingTextChanged)
+    Q_PROPERTY(bool locked READ isLocked NOTIFY lockedChanged)
+    Q_PROPERTY(bool expiredView READ isExpiredView NOTIFY expiredViewChanged)
+    Q_PROPERTY(bool timeRemainingShown READ isTimeRemainingShown NOTIFY timeRemainingShownChanged)
     /// Whether the page is the one the user sees: the view binds it to the page
     /// stack. Beneath another page or leaving, the chat still takes its replies
     /// and logs them, but notifies and opens dialogs only while this holds.
@@ -48,12 +53,12 @@ public:
     ~ChatScreenState() override;
 
     ChatMessageModel *messages() const { return _messages; }
-    QString messageText() const { return _messageController; }
-    void setMessageText(const QString &text);
-    QString participantIdText() const { return _participantIdController; }
+    QString messageController() const { return _messageController; }
+    void setMessageController(const QString &text);
+    QString participantIdController() const { return _participantIdController; }
     /// An edit of the participant ID field; it also names the log of every
     /// exchange whose reply arrives from now on.
-    void setParticipantIdText(const QString &text);
+    void setParticipantIdController(const QString &text);
 
     bool isSending() const { return _isSending; }
     bool supervisedMode() const { return _supervisedMode; }
@@ -108,9 +113,19 @@ public:
     void componentComplete() override;
 
 Q_SIGNALS:
-    void messageTextChanged();
-    void participantIdTextChanged();
-    void stateChanged();
+    void messageControllerChanged();
+    void participantIdControllerChanged();
+    void isSendingChanged();
+    void supervisedModeChanged();
+    void awaitingStartChanged();
+    void timedExperimentEnabledChanged();
+    void experimentDurationMinutesChanged();
+    void experimentStartedChanged();
+    void experimentExpiredChanged();
+    void timeRemainingTextChanged();
+    void lockedChanged();
+    void expiredViewChanged();
+    void timeRemainingShownChanged();
     /// The view shows the "Clear Chat" confirmation.
     void clearChatConfirmationRequested();
     /// The view scrolls the list to its end after the next frame, if the list is shown.
@@ -122,11 +137,17 @@ Q_SIGNALS:
     void currentChanged();
 
 private:
-    QCoro::Task<> _loadSettingsAsync();
-    QCoro::Task<> _openSettingsAsync();
+    /// The values of the properties, taken before a change so that afterwards
+    /// each one that differs reports itself.
+    struct Snapshot;
+    Snapshot _snapshot() const;
+    void _emitChanges(const Snapshot &before);
+
+    QCoro::Task<> loadSettingsTask();
+    QCoro::Task<> openSettingsTask();
     /// One turn with the character after the view has been updated for it:
     /// await the reply already asked for, append it or the error, log the exchange.
-    QCoro::Task<> _exchange(QString userMessage, QCoro::Task<QString> pendingReply);
+    QCoro::Task<> exchangeTask(QString userMessage, QCoro::Task<QString> pendingReply);
     void _startExperiment();
     void _startExperimentTimer();
     void _onExperimentTick();
@@ -148,7 +169,7 @@ private:
     bool _awaitingStart = false;
     QString _initialPrompt;
     bool _timedExperimentEnabled = false;
-    int _experimentDurationMinutes = 5;
+    int _experimentDurationMinutes = Preferences::experimentDurationMinutes.defaultNumber;
     QDateTime _experimentStartTime;
     std::unique_ptr<QTimer> _experimentTimer;
     bool _experimentExpired = false;

@@ -2,6 +2,7 @@
 #include "screens/pin_dialog.h"
 
 #include "services/failure.h"
+#include "services/start_detached.h"
 #include "services/study_lock.h"
 
 #include <QPointer>
@@ -11,9 +12,9 @@ using namespace std::chrono;
 PinDialogState::PinDialogState(QObject *parent)
     : QObject(parent)
 {
-    m_countDown.setTimerType(Qt::PreciseTimer);
-    m_countDown.setInterval(250);
-    connect(&m_countDown, &QTimer::timeout, this, &PinDialogState::updateLockOut);
+    _countDown.setTimerType(Qt::PreciseTimer);
+    _countDown.setInterval(250);
+    connect(&_countDown, &QTimer::timeout, this, &PinDialogState::updateLockOut);
 }
 
 PinDialogState::~PinDialogState() = default;
@@ -26,10 +27,9 @@ void PinDialogState::_prepare()
 
 void PinDialogState::_unlock(const QString &pin)
 {
-    if (m_checking || m_lockedOut || pin.isEmpty())
+    if (_checking || _lockedOut || pin.isEmpty())
         return;
-    auto task = unlockTask(pin);
-    Q_UNUSED(task)
+    startDetached(unlockTask(pin));
 }
 
 QCoro::Task<> PinDialogState::unlockTask(QString pin)
@@ -49,7 +49,7 @@ QCoro::Task<> PinDialogState::unlockTask(QString pin)
         co_return;
     setChecking(false);
     if (!failure.isEmpty()) {
-        setMessage(QStringLiteral("Error reading the PIN: ") + failure);
+        setMessage(tr("Error reading the PIN: %1").arg(failure));
         co_return;
     }
     switch (verdict) {
@@ -58,7 +58,7 @@ QCoro::Task<> PinDialogState::unlockTask(QString pin)
         Q_EMIT unlocked();
         break;
     case StudyLock::Verdict::Wrong:
-        setMessage(QStringLiteral("Wrong PIN"));
+        setMessage(tr("Wrong PIN"));
         break;
     case StudyLock::Verdict::LockedOut:
         updateLockOut();
@@ -72,32 +72,33 @@ void PinDialogState::updateLockOut()
     const bool lockedOut = left > milliseconds::zero();
     if (lockedOut) {
         const auto seconds = (left.count() + 999) / 1000;
-        setMessage(QStringLiteral("Too many wrong tries. Try again in %1 s.").arg(seconds));
-        if (!m_countDown.isActive())
-            m_countDown.start();
+        //: %1 is a number of seconds.
+        setMessage(tr("Too many wrong tries. Try again in %1 s.").arg(seconds));
+        if (!_countDown.isActive())
+            _countDown.start();
     } else {
-        m_countDown.stop();
-        if (m_lockedOut)
+        _countDown.stop();
+        if (_lockedOut)
             setMessage(QString());
     }
-    if (lockedOut != m_lockedOut) {
-        m_lockedOut = lockedOut;
+    if (lockedOut != _lockedOut) {
+        _lockedOut = lockedOut;
         Q_EMIT lockedOutChanged();
     }
 }
 
 void PinDialogState::setMessage(const QString &message)
 {
-    if (message == m_message)
+    if (message == _message)
         return;
-    m_message = message;
+    _message = message;
     Q_EMIT messageChanged();
 }
 
 void PinDialogState::setChecking(bool checking)
 {
-    if (checking == m_checking)
+    if (checking == _checking)
         return;
-    m_checking = checking;
+    _checking = checking;
     Q_EMIT checkingChanged();
 }

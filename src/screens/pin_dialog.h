@@ -25,9 +25,9 @@ public:
     explicit PinDialogState(QObject *parent = nullptr);
     ~PinDialogState() override;
 
-    QString message() const { return m_message; }
-    bool isChecking() const { return m_checking; }
-    bool isLockedOut() const { return m_lockedOut; }
+    QString message() const { return _message; }
+    bool isChecking() const { return _checking; }
+    bool isLockedOut() const { return _lockedOut; }
 
     /// The prompt opens: forgets the last message, or shows a lock-out still running.
     Q_INVOKABLE void _prepare();
@@ -47,8 +47,8 @@ private:
     /// Shows the lock-out's time left, or ends it.
     void updateLockOut();
 
-    QString m_message;
-    bool m_checking = false;
-    bool m_lockedOut = false;
-    QTimer m_countDown;
+    QString _message;
+    bool _checking = false;
+    bool _lockedOut = false;
+    QTimer _countDown;
 };

@@ -4,9 +4,12 @@
 #include "app/notifier.h"
 #include "platform/durable_file.h"
 #include "services/convai_service.h"
+#include "services/deepl_service.h"
 #include "services/endpoints.h"
 #include "services/failure.h"
+#include "services/preference_keys.h"
 #include "services/preference_store.h"
+#include "services/start_detached.h"
 #include "services/storage_service.h"
 #include "services/study_lock.h"
 
@@ -49,8 +52,7 @@ QCoro::Task<> logFailure(QCoro::Task<> task, QString what)
 
 void runLogged(QCoro::Task<> task, const char *what)
 {
-    auto logged = logFailure(std::move(task), QString::fromLatin1(what));
-    Q_UNUSED(logged)
+    startDetached(logFailure(std::move(task), QString::fromLatin1(what)));
 }
 
 // Only the names the log writer produces: chat_<participant>_<date>.txt and
@@ -83,7 +85,7 @@ QString deleteLogFiles(const QString &folderPath)
     }
     if (!refused.isEmpty())
         return refused.size() == 1 ? refused.first()
-                                   : QStringLiteral("%1 (and %2 more)").arg(refused.first()).arg(refused.size() - 1);
+                                   : QCoreApplication::translate("SettingsScreenState", "%1 (and %2 more)").arg(refused.first()).arg(refused.size() - 1);
     if (folder.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
         QDir().rmdir(folderPath);
     return {};
@@ -132,6 +134,16 @@ QCoro::Task<T> readOr(QCoro::Task<std::optional<T>> read, QString key, LoadRepor
     }
 }
 
+QCoro::Task<QString> readText(const PreferenceKey &preference, LoadReport &report)
+{
+    return readOr(store().text(preference.key()), preference.key(), report, preference.textDefault());
+}
+
+QCoro::Task<bool> readFlag(const PreferenceKey &preference, LoadReport &report)
+{
+    return readOr(store().boolean(preference.key()), preference.key(), report, preference.defaultFlag);
+}
+
 QVariantMap toVariantMap(const OrderedTextMap &map)
 {
     QVariantMap result;
@@ -146,7 +158,7 @@ SettingsScreenState::SettingsScreenState(QObject *parent)
     : QObject(parent)
     , _convaiService(std::make_shared<ConvaiService>())
     , _storageService(std::make_shared<StorageService>())
-    , m_savedCharacterModel(new CharacterListModel(this))
+    , _savedCharacterModel(new CharacterListModel(this))
 {
 }
 
@@ -159,13 +171,13 @@ void SettingsScreenState::componentComplete()
 
 void SettingsScreenState::setDeeplSourceLang(const QString &code)
 {
-    const QString value = code.isEmpty() ? QStringLiteral("AUTO") : code.toUpper();
+    const QString value = code.isEmpty() ? Preferences::deeplSourceLang.textDefault() : code.toUpper();
     setText(_deeplSourceLang, value, &SettingsScreenState::deeplSourceLangChanged);
 }
 
 void SettingsScreenState::setDeeplTargetLang(const QString &code)
 {
-    const QString value = code.isEmpty() ? QStringLiteral("EN") : code.toUpper();
+    const QString value = code.isEmpty() ? Preferences::deeplTargetLang.textDefault() : code.toUpper();
     setText(_deeplTargetLang, value, &SettingsScreenState::deeplTargetLangChanged);
 }
 
@@ -200,17 +212,7 @@ QString SettingsScreenState::monospaceFamily()
 
 QStringList SettingsScreenState::_deeplLanguageCodes(bool includeAuto)
 {
-    QStringList codes{
-        QStringLiteral("BG"), QStringLiteral("CS"), QStringLiteral("DA"), QStringLiteral("DE"), QStringLiteral("EL"),
-        QStringLiteral("EN"), QStringLiteral("ES"), QStringLiteral("ET"), QStringLiteral("FI"), QStringLiteral("FR"),
-        QStringLiteral("HU"), QStringLiteral("ID"), QStringLiteral("IT"), QStringLiteral("JA"), QStringLiteral("KO"),
-        QStringLiteral("LT"), QStringLiteral("LV"), QStringLiteral("NB"), QStringLiteral("NL"), QStringLiteral("PL"),
-        QStringLiteral("PT"), QStringLiteral("RO"), QStringLiteral("RU"), QStringLiteral("SK"), QStringLiteral("SL"),
-        QStringLiteral("SV"), QStringLiteral("TR"), QStringLiteral("UK"), QStringLiteral("ZH"),
-    };
-    if (includeAuto)
-        codes.prepend(QStringLiteral("AUTO"));
-    return codes;
+    return DeepLService::languageCodes(includeAuto);
 }
 
 void SettingsScreenState::setText(QString &field, const QString &value, void (SettingsScreenState::*changed)())
@@ -241,7 +243,7 @@ QCoro::Task<> SettingsScreenState::loadSettingsTask()
     QPointer guard(this);
     const auto convai = _convaiService;
     const auto storage = _storageService;
-    if (!m_loaded)
+    if (!_loaded)
         setLoadState(true, false);
 
     LoadReport report;
@@ -257,44 +259,43 @@ QCoro::Task<> SettingsScreenState::loadSettingsTask()
     }
     if (!convaiLoaded) {
         // Read the two keys one by one, to learn which of them is at fault.
-        apiKey = co_await readOr(store().text(QStringLiteral("api_key")), QStringLiteral("api_key"), report);
-        characterId = co_await readOr(store().text(QStringLiteral("character_id")), QStringLiteral("character_id"), report);
+        apiKey = co_await readText(Preferences::apiKey, report);
+        characterId = co_await readText(Preferences::characterId, report);
     }
-    const bool saveConversations = co_await readOr(storage->isSavingEnabled(), QStringLiteral("save_conversations"), report);
+    const bool saveConversations =
+        co_await readOr(storage->isSavingEnabled(), Preferences::saveConversations.key(), report);
     const QStringList savedCharacters =
-        co_await readOr(convai->getSavedCharacters(), ConvaiService::savedCharactersKey, report);
-    const bool supervisedMode = co_await readOr(convai->isSupervisedModeEnabled(), QStringLiteral("supervised_mode"), report);
+        co_await readOr(convai->getSavedCharacters(), Preferences::savedCharacters.key(), report);
+    const bool supervisedMode = co_await readOr(convai->isSupervisedModeEnabled(), Preferences::supervisedMode.key(), report);
     const bool timedExperimentEnabled =
-        co_await readOr(convai->isTimedExperimentEnabled(), QStringLiteral("timed_experiment_enabled"), report);
+        co_await readOr(convai->isTimedExperimentEnabled(), Preferences::timedExperimentEnabled.key(), report);
     const int experimentDurationMinutes =
-        co_await readOr(convai->getExperimentDurationMinutes(), QStringLiteral("experiment_duration_minutes"), report, 5);
-    const OrderedTextMap characterNames = co_await readOr(convai->getAllCharacterNames(), ConvaiService::namesKey, report);
+        co_await readOr(convai->getExperimentDurationMinutes(), Preferences::experimentDurationMinutes.key(), report,
+                        Preferences::experimentDurationMinutes.defaultNumber);
+    const OrderedTextMap characterNames =
+        co_await readOr(convai->getAllCharacterNames(), Preferences::characterNames.key(), report);
     const QString initialPrompt =
-        co_await readOr(convai->getCharacterInitialPrompt(characterId), ConvaiService::promptsKey, report);
+        co_await readOr(convai->getCharacterInitialPrompt(characterId), Preferences::characterInitialPrompts.key(), report);
 
-    const bool deeplEnabled = co_await readOr(store().boolean(QStringLiteral("deepl_enabled")), QStringLiteral("deepl_enabled"), report);
-    const QString deeplApiKey =
-        co_await readOr(store().text(QStringLiteral("deepl_api_key")), QStringLiteral("deepl_api_key"), report);
-    const bool deeplUseFree =
-        co_await readOr(store().boolean(QStringLiteral("deepl_use_free")), QStringLiteral("deepl_use_free"), report, true);
-    const QString deeplSourceLang = co_await readOr(store().text(QStringLiteral("deepl_source_lang")),
-                                                    QStringLiteral("deepl_source_lang"), report, QStringLiteral("AUTO"));
-    const QString deeplTargetLang = co_await readOr(store().text(QStringLiteral("deepl_target_lang")),
-                                                    QStringLiteral("deepl_target_lang"), report, QStringLiteral("EN"));
+    const bool deeplEnabled = co_await readFlag(Preferences::deeplEnabled, report);
+    const QString deeplApiKey = co_await readText(Preferences::deeplApiKey, report);
+    const bool deeplUseFree = co_await readFlag(Preferences::deeplUseFree, report);
+    const QString deeplSourceLang = co_await readText(Preferences::deeplSourceLang, report);
+    const QString deeplTargetLang = co_await readText(Preferences::deeplTargetLang, report);
     const bool researcherPinSet = co_await StudyLock::isSet();
     if (!guard)
         co_return;
-    if (m_current)
+    if (_current)
         reportLoadFailures(report.failures);
     else
-        m_pendingLoadFailures = report.failures;
+        _pendingLoadFailures = report.failures;
     // A secret that could not be read would be saved as empty: the form stays as it was.
     if (report.secretUnreadable) {
-        m_loadFailure = report.failures.join(QStringLiteral("; "));
-        setLoadState(false, m_loaded);
+        _loadFailure = report.failures.join(QStringLiteral("; "));
+        setLoadState(false, _loaded);
         co_return;
     }
-    m_unreadableKeys = report.unreadableKeys;
+    _unreadableKeys = report.unreadableKeys;
 
     setText(_apiKeyController, apiKey, &SettingsScreenState::apiKeyControllerChanged);
     setText(_characterIdController, characterId, &SettingsScreenState::characterIdControllerChanged);
@@ -314,7 +315,7 @@ QCoro::Task<> SettingsScreenState::loadSettingsTask()
     // Stored codes are shown as stored; only saving upper-cases them.
     setText(_deeplSourceLang, deeplSourceLang, &SettingsScreenState::deeplSourceLangChanged);
     setText(_deeplTargetLang, deeplTargetLang, &SettingsScreenState::deeplTargetLangChanged);
-    setFlag(m_researcherPinSet, researcherPinSet, &SettingsScreenState::researcherPinSetChanged);
+    setFlag(_researcherPinSet, researcherPinSet, &SettingsScreenState::researcherPinSetChanged);
 
     const QString currentName = _characterNames.value(_characterIdController.trimmed()).toString();
     setText(_characterNameController, currentName, &SettingsScreenState::characterNameControllerChanged);
@@ -324,20 +325,20 @@ QCoro::Task<> SettingsScreenState::loadSettingsTask()
 
 void SettingsScreenState::setCurrent(bool current)
 {
-    if (current == m_current)
+    if (current == _current)
         return;
-    m_current = current;
+    _current = current;
     Q_EMIT currentChanged();
-    if (m_current)
-        reportLoadFailures(std::exchange(m_pendingLoadFailures, QStringList()));
+    if (_current)
+        reportLoadFailures(std::exchange(_pendingLoadFailures, QStringList()));
 }
 
 void SettingsScreenState::setLoadState(bool loading, bool loaded)
 {
-    if (loading == m_loading && loaded == m_loaded)
+    if (loading == _loading && loaded == _loaded)
         return;
-    m_loading = loading;
-    m_loaded = loaded;
+    _loading = loading;
+    _loaded = loaded;
     Q_EMIT loadStateChanged();
 }
 
@@ -346,13 +347,13 @@ void SettingsScreenState::reportLoadFailures(const QStringList &failures)
 {
     QStringList fresh;
     for (const QString &failure : failures) {
-        if (!m_reportedLoadFailures.contains(failure))
+        if (!_reportedLoadFailures.contains(failure))
             fresh.append(failure);
     }
     if (fresh.isEmpty())
         return;
-    m_reportedLoadFailures += fresh;
-    Notifier::instance()->show(QStringLiteral("Error loading settings: ") + fresh.join(QStringLiteral("; ")),
+    _reportedLoadFailures += fresh;
+    Notifier::instance()->show(tr("Error loading settings: %1").arg(fresh.join(QStringLiteral("; "))),
                                Notifier::Error);
 }
 
@@ -360,23 +361,22 @@ void SettingsScreenState::_saveSettings()
 {
     // A second press would store the same form again and, when it ends, open a
     // second chat over a page that is already leaving.
-    if (!m_current || m_saving)
+    if (!_current || _saving)
         return;
-    auto task = saveSettingsTask();
-    Q_UNUSED(task)
+    startDetached(saveSettingsTask());
 }
 
 QCoro::Task<> SettingsScreenState::saveSettingsTask()
 {
     QPointer guard(this);
-    m_saving = true;
+    _saving = true;
     const auto saved = qScopeGuard([guard] {
         if (guard)
-            guard->m_saving = false;
+            guard->_saving = false;
     });
-    if (!m_loaded) {
-        Notifier::instance()->show(m_loading ? QStringLiteral("Settings are still loading; nothing was saved")
-                                              : QStringLiteral("Error loading settings: ") + m_loadFailure,
+    if (!_loaded) {
+        Notifier::instance()->show(_loading ? tr("Settings are still loading; nothing was saved")
+                                            : tr("Error loading settings: %1").arg(_loadFailure),
                                    Notifier::Error);
         co_return;
     }
@@ -396,7 +396,7 @@ QCoro::Task<> SettingsScreenState::saveSettingsTask()
     const bool deeplUseFree = _deeplUseFree;
     const QString deeplSourceLang = _deeplSourceLang.toUpper();
     const QString deeplTargetLang = _deeplTargetLang.toUpper();
-    const QStringList unreadableKeys = m_unreadableKeys;
+    const QStringList unreadableKeys = _unreadableKeys;
 
     try {
         co_await convai->saveSettings(apiKey, characterId);
@@ -404,11 +404,11 @@ QCoro::Task<> SettingsScreenState::saveSettingsTask()
         co_await convai->setSupervisedModeEnabled(supervisedMode);
         co_await convai->setTimedExperimentEnabled(timedExperimentEnabled);
         co_await convai->setExperimentDurationMinutes(experimentDurationMinutes);
-        co_await store().setBoolean(QStringLiteral("deepl_enabled"), deeplEnabled);
-        co_await store().setText(QStringLiteral("deepl_api_key"), deeplApiKey);
-        co_await store().setBoolean(QStringLiteral("deepl_use_free"), deeplUseFree);
-        co_await store().setText(QStringLiteral("deepl_source_lang"), deeplSourceLang);
-        co_await store().setText(QStringLiteral("deepl_target_lang"), deeplTargetLang);
+        co_await store().setBoolean(Preferences::deeplEnabled.key(), deeplEnabled);
+        co_await store().setText(Preferences::deeplApiKey.key(), deeplApiKey);
+        co_await store().setBoolean(Preferences::deeplUseFree.key(), deeplUseFree);
+        co_await store().setText(Preferences::deeplSourceLang.key(), deeplSourceLang);
+        co_await store().setText(Preferences::deeplTargetLang.key(), deeplTargetLang);
         if (!characterId.isEmpty()) {
             // The form showed these empty; saving it is what repairs them.
             for (const QString &key : unreadableKeys)
@@ -421,12 +421,12 @@ QCoro::Task<> SettingsScreenState::saveSettingsTask()
         }
     } catch (const std::exception &e) {
         if (isShown(guard))
-            Notifier::instance()->show(QStringLiteral("Error saving settings: ") + failureText(e), Notifier::Error);
+            Notifier::instance()->show(tr("Error saving settings: %1").arg(failureText(e)), Notifier::Error);
         co_return;
     }
     if (!isShown(guard))
         co_return;
-    Notifier::instance()->show(QStringLiteral("Settings saved successfully!"), Notifier::Success);
+    Notifier::instance()->show(tr("Settings saved successfully!"), Notifier::Success);
     if (convai->isConfigured())
         Q_EMIT chatRequested();
 }
@@ -526,8 +526,7 @@ QCoro::Task<> SettingsScreenState::editCharacterTask(QString id)
 void SettingsScreenState::_updateCharacter(const QString &id, const QString &newId, const QString &name,
                                            const QString &prompt)
 {
-    auto task = updateCharacterTask(id, newId, name, prompt);
-    Q_UNUSED(task)
+    startDetached(updateCharacterTask(id, newId, name, prompt));
 }
 
 QCoro::Task<> SettingsScreenState::updateCharacterTask(QString id, QString newId, QString name, QString prompt)
@@ -547,61 +546,62 @@ QCoro::Task<> SettingsScreenState::updateCharacterTask(QString id, QString newId
             co_await loadSettingsTask();
     } catch (const std::exception &e) {
         if (isShown(guard))
-            Notifier::instance()->show(QStringLiteral("Failed to update: ") + failureText(e), Notifier::Error);
+            Notifier::instance()->show(tr("Failed to update: %1").arg(failureText(e)), Notifier::Error);
         co_return;
     }
+    //: The character was updated.
     if (isShown(guard))
-        Notifier::instance()->show(QStringLiteral("Avatar updated"), Notifier::Success);
+        Notifier::instance()->show(tr("Avatar updated"), Notifier::Success);
 }
 
 void SettingsScreenState::_copyCharacterId(const QString &id)
 {
-    if (!m_current)
+    if (!_current)
         return;
     QGuiApplication::clipboard()->setText(id);
-    Notifier::instance()->show(QStringLiteral("Character ID copied"), Notifier::Information);
+    Notifier::instance()->show(tr("Character ID copied"), Notifier::Information);
 }
 
 // ---- Study lock --------------------------------------------------------------
 
 void SettingsScreenState::_setResearcherPin()
 {
-    if (!m_current || m_researcherPinController.isEmpty())
+    if (!_current || _researcherPinController.isEmpty())
         return;
-    if (m_researcherPinController != m_researcherPinRepeatController) {
-        Notifier::instance()->show(QStringLiteral("The PINs do not match"), Notifier::Error);
+    if (_researcherPinController != _researcherPinRepeatController) {
+        Notifier::instance()->show(tr("The PINs do not match"), Notifier::Error);
         return;
     }
-    auto task = setResearcherPinTask(m_researcherPinController);
-    Q_UNUSED(task)
+    startDetached(setResearcherPinTask(_researcherPinController));
 }
 
 QCoro::Task<> SettingsScreenState::setResearcherPinTask(QString pin)
 {
     QPointer guard(this);
     // Out of the fields at once: the PIN should not stay in memory longer than needed.
-    setText(m_researcherPinController, QString(), &SettingsScreenState::researcherPinControllerChanged);
-    setText(m_researcherPinRepeatController, QString(), &SettingsScreenState::researcherPinRepeatControllerChanged);
+    setText(_researcherPinController, QString(), &SettingsScreenState::researcherPinControllerChanged);
+    setText(_researcherPinRepeatController, QString(), &SettingsScreenState::researcherPinRepeatControllerChanged);
     try {
         co_await StudyLock::setPin(pin);
     } catch (const std::exception &e) {
         if (isShown(guard))
-            Notifier::instance()->show(QStringLiteral("Error saving the PIN: ") + failureText(e), Notifier::Error);
+            Notifier::instance()->show(tr("Error saving the PIN: %1").arg(failureText(e)), Notifier::Error);
         co_return;
     }
     if (!guard)
         co_return;
-    setFlag(m_researcherPinSet, true, &SettingsScreenState::researcherPinSetChanged);
-    if (m_current)
-        Notifier::instance()->show(QStringLiteral("Researcher PIN set"), Notifier::Success);
+    setFlag(_researcherPinSet, true, &SettingsScreenState::researcherPinSetChanged);
+    if (_current) {
+        //: "set" as in: a PIN has been chosen.
+        Notifier::instance()->show(tr("Researcher PIN set"), Notifier::Success);
+    }
 }
 
 void SettingsScreenState::_removeResearcherPin()
 {
-    if (!m_current)
+    if (!_current)
         return;
-    auto task = removeResearcherPinTask();
-    Q_UNUSED(task)
+    startDetached(removeResearcherPinTask());
 }
 
 QCoro::Task<> SettingsScreenState::removeResearcherPinTask()
@@ -611,28 +611,27 @@ QCoro::Task<> SettingsScreenState::removeResearcherPinTask()
         co_await StudyLock::removePin();
     } catch (const std::exception &e) {
         if (isShown(guard))
-            Notifier::instance()->show(QStringLiteral("Error removing the PIN: ") + failureText(e), Notifier::Error);
+            Notifier::instance()->show(tr("Error removing the PIN: %1").arg(failureText(e)), Notifier::Error);
         co_return;
     }
     if (!guard)
         co_return;
-    setFlag(m_researcherPinSet, false, &SettingsScreenState::researcherPinSetChanged);
-    if (m_current)
-        Notifier::instance()->show(QStringLiteral("Researcher PIN removed"), Notifier::Success);
+    setFlag(_researcherPinSet, false, &SettingsScreenState::researcherPinSetChanged);
+    if (_current)
+        Notifier::instance()->show(tr("Researcher PIN removed"), Notifier::Success);
 }
 
 // ---- Reset and data ----------------------------------------------------------
 
 void SettingsScreenState::_resetAllData()
 {
-    if (m_current)
+    if (_current)
         Q_EMIT resetConfirmationRequested();
 }
 
 void SettingsScreenState::_confirmResetAllData()
 {
-    auto task = resetAllDataTask();
-    Q_UNUSED(task)
+    startDetached(resetAllDataTask());
 }
 
 QCoro::Task<> SettingsScreenState::resetAllDataTask()
@@ -651,11 +650,11 @@ QCoro::Task<> SettingsScreenState::resetAllDataTask()
             throw Failure::platform(failure);
     } catch (const std::exception &e) {
         if (isShown(guard))
-            Notifier::instance()->show(QStringLiteral("Error resetting data: ") + failureText(e), Notifier::Error);
+            Notifier::instance()->show(tr("Error resetting data: %1").arg(failureText(e)), Notifier::Error);
         co_return;
     }
     if (isShown(guard))
-        Notifier::instance()->show(QStringLiteral("All data has been reset"), Notifier::Success);
+        Notifier::instance()->show(tr("All data has been reset"), Notifier::Success);
 }
 
 void SettingsScreenState::clearForm()
@@ -668,18 +667,18 @@ void SettingsScreenState::clearForm()
     setText(_newCharacterNameController, QString(), &SettingsScreenState::newCharacterNameControllerChanged);
     setText(_newCharacterPromptController, QString(), &SettingsScreenState::newCharacterPromptControllerChanged);
     setText(_deeplApiKeyController, QString(), &SettingsScreenState::deeplApiKeyControllerChanged);
-    setText(m_researcherPinController, QString(), &SettingsScreenState::researcherPinControllerChanged);
-    setText(m_researcherPinRepeatController, QString(), &SettingsScreenState::researcherPinRepeatControllerChanged);
-    setFlag(m_researcherPinSet, false, &SettingsScreenState::researcherPinSetChanged);
+    setText(_researcherPinController, QString(), &SettingsScreenState::researcherPinControllerChanged);
+    setText(_researcherPinRepeatController, QString(), &SettingsScreenState::researcherPinRepeatControllerChanged);
+    setFlag(_researcherPinSet, false, &SettingsScreenState::researcherPinSetChanged);
 
     setFlag(_saveConversations, false, &SettingsScreenState::saveConversationsChanged);
     setFlag(_supervisedMode, false, &SettingsScreenState::supervisedModeChanged);
     setFlag(_timedExperimentEnabled, false, &SettingsScreenState::timedExperimentEnabledChanged);
     setFlag(_deeplEnabled, false, &SettingsScreenState::deeplEnabledChanged);
-    setFlag(_deeplUseFree, true, &SettingsScreenState::deeplUseFreeChanged);
-    setText(_deeplSourceLang, QStringLiteral("AUTO"), &SettingsScreenState::deeplSourceLangChanged);
-    setText(_deeplTargetLang, QStringLiteral("EN"), &SettingsScreenState::deeplTargetLangChanged);
-    setExperimentDurationMinutes(5);
+    setFlag(_deeplUseFree, Preferences::deeplUseFree.defaultFlag, &SettingsScreenState::deeplUseFreeChanged);
+    setText(_deeplSourceLang, Preferences::deeplSourceLang.textDefault(), &SettingsScreenState::deeplSourceLangChanged);
+    setText(_deeplTargetLang, Preferences::deeplTargetLang.textDefault(), &SettingsScreenState::deeplTargetLangChanged);
+    setExperimentDurationMinutes(Preferences::experimentDurationMinutes.defaultNumber);
     setSavedCharacters(QStringList());
     setCharacterNames(QVariantMap());
 }
@@ -689,7 +688,7 @@ void SettingsScreenState::setSavedCharacters(const QStringList &ids)
     if (ids == _savedCharacters)
         return;
     _savedCharacters = ids;
-    m_savedCharacterModel->setCharacters(_savedCharacters, _characterNames);
+    _savedCharacterModel->setCharacters(_savedCharacters, _characterNames);
     Q_EMIT savedCharactersChanged();
 }
 
@@ -698,7 +697,7 @@ void SettingsScreenState::setCharacterNames(const QVariantMap &names)
     if (names == _characterNames)
         return;
     _characterNames = names;
-    m_savedCharacterModel->setCharacters(_savedCharacters, _characterNames);
+    _savedCharacterModel->setCharacters(_savedCharacters, _characterNames);
     Q_EMIT characterNamesChanged();
 }
 
@@ -718,28 +717,28 @@ QCoro::Task<> SettingsScreenState::showChatDirectoryTask()
 
 void SettingsScreenState::_copyChatDirectory(const QString &path)
 {
-    if (!m_current)
+    if (!_current)
         return;
     QGuiApplication::clipboard()->setText(path);
-    Notifier::instance()->show(QStringLiteral("Path copied to clipboard"), Notifier::Information);
+    Notifier::instance()->show(tr("Path copied to clipboard"), Notifier::Information);
 }
 
 void SettingsScreenState::_openChatDirectory(const QString &path)
 {
-    if (!m_current)
+    if (!_current)
         return;
     // Nothing may have been logged yet; a file manager cannot show a folder
     // that is not there.
     if (!QDir().mkpath(path)) {
-        Notifier::instance()->show(QStringLiteral("Could not create the folder: ") + path, Notifier::Error);
+        Notifier::instance()->show(tr("Could not create the folder: %1").arg(path), Notifier::Error);
         return;
     }
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
-        Notifier::instance()->show(QStringLiteral("Could not open the folder: ") + path, Notifier::Error);
+        Notifier::instance()->show(tr("Could not open the folder: %1").arg(path), Notifier::Error);
 }
 
 void SettingsScreenState::_goBack()
 {
-    if (m_current)
+    if (_current)
         Q_EMIT backRequested();
 }

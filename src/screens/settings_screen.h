@@ -2,6 +2,7 @@
 #pragma once
 
 #include "models/character_list_model.h"
+#include "services/preference_keys.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -58,8 +59,8 @@ class SettingsScreenState : public QObject, public QQmlParserStatus
     /// Whether the gear asks for the researcher's PIN before this page opens.
     Q_PROPERTY(bool researcherPinSet READ researcherPinSet NOTIFY researcherPinSetChanged)
     /// The new PIN and its repetition; never filled from the store.
-    Q_PROPERTY(QString researcherPinController MEMBER m_researcherPinController NOTIFY researcherPinControllerChanged)
-    Q_PROPERTY(QString researcherPinRepeatController MEMBER m_researcherPinRepeatController
+    Q_PROPERTY(QString researcherPinController MEMBER _researcherPinController NOTIFY researcherPinControllerChanged)
+    Q_PROPERTY(QString researcherPinRepeatController MEMBER _researcherPinRepeatController
                    NOTIFY researcherPinRepeatControllerChanged)
     /// Until a load has succeeded the form holds defaults, not the stored values,
     /// and saving it would write those over the researcher's settings.
@@ -94,13 +95,13 @@ public:
     void setExperimentDurationMinutes(int minutes);
     QStringList savedCharacters() const { return _savedCharacters; }
     QVariantMap characterNames() const { return _characterNames; }
-    CharacterListModel *savedCharacterModel() const { return m_savedCharacterModel; }
-    bool loaded() const { return m_loaded; }
-    bool researcherPinSet() const { return m_researcherPinSet; }
-    bool isCurrent() const { return m_current; }
+    CharacterListModel *savedCharacterModel() const { return _savedCharacterModel; }
+    bool loaded() const { return _loaded; }
+    bool researcherPinSet() const { return _researcherPinSet; }
+    bool isCurrent() const { return _current; }
     void setCurrent(bool current);
-    bool loading() const { return m_loading; }
-    QString loadFailure() const { return m_loaded ? QString() : m_loadFailure; }
+    bool loading() const { return _loading; }
+    QString loadFailure() const { return _loaded ? QString() : _loadFailure; }
     QList<int> experimentDurationChoices() const;
     static QString deeplFreeHost();
     static QString monospaceFamily();
@@ -199,10 +200,9 @@ private:
     QCoro::Task<> showChatDirectoryTask();
 
     /// The state is alive and its page is the one shown.
-    static bool isShown(const QPointer<SettingsScreenState> &state) { return state && state->m_current; }
+    static bool isShown(const QPointer<SettingsScreenState> &state) { return state && state->_current; }
     void setLoadState(bool loading, bool loaded);
     void reportLoadFailures(const QStringList &failures);
-    QCoro::Task<> overwriteUnreadableRegistryKeys();
     void setText(QString &field, const QString &value, void (SettingsScreenState::*changed)());
     void setFlag(bool &field, bool value, void (SettingsScreenState::*changed)());
     void clearForm();
@@ -218,31 +218,31 @@ private:
     std::shared_ptr<StorageService> _storageService;
     QString _deeplApiKeyController;
     bool _deeplEnabled = false;
-    bool _deeplUseFree = true;
-    QString _deeplSourceLang = QStringLiteral("AUTO");
-    QString _deeplTargetLang = QStringLiteral("EN");
+    bool _deeplUseFree = Preferences::deeplUseFree.defaultFlag;
+    QString _deeplSourceLang = Preferences::deeplSourceLang.textDefault();
+    QString _deeplTargetLang = Preferences::deeplTargetLang.textDefault();
     bool _saveConversations = false;
     bool _supervisedMode = false;
     bool _timedExperimentEnabled = false;
-    int _experimentDurationMinutes = 5;
+    int _experimentDurationMinutes = Preferences::experimentDurationMinutes.defaultNumber;
     QStringList _savedCharacters;
     QVariantMap _characterNames;
-    CharacterListModel *m_savedCharacterModel;
+    CharacterListModel *_savedCharacterModel;
     bool _showApiKey = false;
-    bool m_researcherPinSet = false;
-    QString m_researcherPinController;
-    QString m_researcherPinRepeatController;
-    bool m_loading = false;
-    bool m_loaded = false;
-    bool m_current = true;
+    bool _researcherPinSet = false;
+    QString _researcherPinController;
+    QString _researcherPinRepeatController;
+    bool _loading = false;
+    bool _loaded = false;
+    bool _current = true;
     /// A save is running; a second press of "Save Settings" does nothing.
-    bool m_saving = false;
+    bool _saving = false;
     /// Keys the last load found holding another kind; saving may write over them.
-    QStringList m_unreadableKeys;
-    QStringList m_reportedLoadFailures;
+    QStringList _unreadableKeys;
+    QStringList _reportedLoadFailures;
     /// Found by a load that ended before the page was on top (the first load
     /// can end before the page has even been pushed); told once it is.
-    QStringList m_pendingLoadFailures;
+    QStringList _pendingLoadFailures;
     /// Why the form could not be loaded, while it cannot.
-    QString m_loadFailure;
+    QString _loadFailure;
 };

@@ -4,6 +4,7 @@
 #include "app/notifier.h"
 #include "services/convai_service.h"
 #include "services/failure.h"
+#include "services/start_detached.h"
 
 #include <QPointer>
 
@@ -15,20 +16,20 @@ SetupScreenState::SetupScreenState(QObject *parent)
 
 SetupScreenState::~SetupScreenState() = default;
 
-void SetupScreenState::setApiKeyText(const QString &text)
+void SetupScreenState::setApiKeyController(const QString &text)
 {
     if (text == _apiKeyController)
         return;
     _apiKeyController = text;
-    Q_EMIT apiKeyTextChanged();
+    Q_EMIT apiKeyControllerChanged();
 }
 
-void SetupScreenState::setCharacterIdText(const QString &text)
+void SetupScreenState::setCharacterIdController(const QString &text)
 {
     if (text == _characterIdController)
         return;
     _characterIdController = text;
-    Q_EMIT characterIdTextChanged();
+    Q_EMIT characterIdControllerChanged();
 }
 
 void SetupScreenState::setShowApiKey(bool show)
@@ -41,21 +42,21 @@ void SetupScreenState::setShowApiKey(bool show)
 
 void SetupScreenState::_completeSetup()
 {
-    if (!m_current || _isLoading)
+    if (!_current || _isLoading)
         return;
-    _completeSetupAsync();
+    startDetached(completeSetupTask());
 }
 
-QCoro::Task<> SetupScreenState::_completeSetupAsync()
+QCoro::Task<> SetupScreenState::completeSetupTask()
 {
     const QString apiKey = _apiKeyController.trimmed();
     const QString characterId = _characterIdController.trimmed();
     if (apiKey.isEmpty()) {
-        _showError(QStringLiteral("Please enter your API key"));
+        _showError(tr("Please enter your API key"));
         co_return;
     }
     if (characterId.isEmpty()) {
-        _showError(QStringLiteral("Please enter a character ID"));
+        _showError(tr("Please enter a character ID"));
         co_return;
     }
     _setLoading(true);
@@ -69,17 +70,17 @@ QCoro::Task<> SetupScreenState::_completeSetupAsync()
     } catch (const std::exception &e) {
         failure = failureText(e);
     }
-    if (!guard || !m_current)
+    if (!guard || !_current)
         co_return;
 
     if (failure.isEmpty()) {
-        Notifier::instance()->show(QStringLiteral("Setup completed successfully!"), Notifier::Success);
+        Notifier::instance()->show(tr("Setup completed successfully!"), Notifier::Success);
         // The button stays busy: the page is leaving, and a second press during
         // its exit would open a second chat.
         Q_EMIT setupCompleted();
         co_return;
     }
-    _showError(QStringLiteral("Error saving settings: ") + failure);
+    _showError(tr("Error saving settings: %1").arg(failure));
     _setLoading(false);
 }
 

@@ -14,22 +14,23 @@ class SetupScreenState : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString apiKeyText READ apiKeyText WRITE setApiKeyText NOTIFY apiKeyTextChanged)
-    Q_PROPERTY(QString characterIdText READ characterIdText WRITE setCharacterIdText NOTIFY characterIdTextChanged)
+    Q_PROPERTY(QString apiKeyController READ apiKeyController WRITE setApiKeyController NOTIFY apiKeyControllerChanged)
+    Q_PROPERTY(QString characterIdController READ characterIdController WRITE setCharacterIdController
+                   NOTIFY characterIdControllerChanged)
     Q_PROPERTY(bool showApiKey READ showApiKey WRITE setShowApiKey NOTIFY showApiKeyChanged)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
     /// Whether the page is the one the user sees, bound by the view to the page
     /// stack; a page already giving way to the chat stores and shows nothing more.
-    Q_PROPERTY(bool current MEMBER m_current NOTIFY currentChanged)
+    Q_PROPERTY(bool current MEMBER _current NOTIFY currentChanged)
 
 public:
     explicit SetupScreenState(QObject *parent = nullptr);
     ~SetupScreenState() override;
 
-    QString apiKeyText() const { return _apiKeyController; }
-    void setApiKeyText(const QString &text);
-    QString characterIdText() const { return _characterIdController; }
-    void setCharacterIdText(const QString &text);
+    QString apiKeyController() const { return _apiKeyController; }
+    void setApiKeyController(const QString &text);
+    QString characterIdController() const { return _characterIdController; }
+    void setCharacterIdController(const QString &text);
     bool showApiKey() const { return _showApiKey; }
     void setShowApiKey(bool show);
     bool isLoading() const { return _isLoading; }
@@ -38,8 +39,8 @@ public:
     Q_INVOKABLE void _completeSetup();
 
 Q_SIGNALS:
-    void apiKeyTextChanged();
-    void characterIdTextChanged();
+    void apiKeyControllerChanged();
+    void characterIdControllerChanged();
     void showApiKeyChanged();
     void isLoadingChanged();
     void currentChanged();
@@ -47,7 +48,7 @@ Q_SIGNALS:
     void setupCompleted();
 
 private:
-    QCoro::Task<> _completeSetupAsync();
+    QCoro::Task<> completeSetupTask();
     void _showError(const QString &message);
     void _setLoading(bool loading);
 
@@ -56,5 +57,5 @@ private:
     std::shared_ptr<ConvaiService> _convaiService;
     bool _showApiKey = false;
     bool _isLoading = false;
-    bool m_current = true;
+    bool _current = true;
 };

@@ -4,6 +4,7 @@
 #include "app/notifier.h"
 #include "services/convai_service.h"
 #include "services/failure.h"
+#include "services/start_detached.h"
 
 #include <QPointer>
 
@@ -19,7 +20,7 @@ void StartupScreenState::componentComplete()
 {
     // Start once the page sits in the page stack, so the route always has a
     // page to replace, even when the settings are read without waiting.
-    QMetaObject::invokeMethod(this, [this] { _checkConfiguration(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this] { startDetached(_checkConfiguration()); }, Qt::QueuedConnection);
 }
 
 QCoro::Task<> StartupScreenState::_checkConfiguration()
@@ -40,7 +41,7 @@ QCoro::Task<> StartupScreenState::_checkConfiguration()
     // A store that cannot be read must not leave the user on "Loading..." for
     // ever: say why, and let the setup page store fresh values.
     if (!failure.isEmpty()) {
-        Notifier::instance()->show(QStringLiteral("Error loading settings: ") + failure, Notifier::Error);
+        Notifier::instance()->show(tr("Error loading settings: %1").arg(failure), Notifier::Error);
         Q_EMIT routeReady(SetupRoute);
         co_return;
     }

@@ -3,6 +3,7 @@
 
 #include "services/failure.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonValue>
 #include <QList>
@@ -32,7 +33,7 @@ QString decodeBody(const QByteArray &body, const QByteArray &contentType)
     QStringDecoder decoder(replyEncoding(contentType));
     const QString text = decoder.decode(body);
     if (decoder.hasError())
-        throw Failure(QStringLiteral("The reply is not valid %1 text").arg(QLatin1String(decoder.name())));
+        throw Failure(QCoreApplication::translate("Failure", "The reply is not valid %1 text").arg(QLatin1String(decoder.name())));
     return text;
 }
 
@@ -48,7 +49,7 @@ QJsonObject parse(const QByteArray &body, const QByteArray &contentType)
     if (error.error != QJsonParseError::NoError)
         throw Failure::platform(QStringLiteral("JSON parse error at offset %1: %2").arg(error.offset).arg(error.errorString()));
     if (!document.isObject())
-        throw Failure(QStringLiteral("The reply is not a JSON object"));
+        throw Failure(QCoreApplication::translate("Failure", "The reply is not a JSON object"));
     return document.object();
 }
 
@@ -58,7 +59,7 @@ std::optional<QString> optionalText(const QJsonObject &object, const QString &na
     if (value.isUndefined() || value.isNull())
         return std::nullopt;
     if (!value.isString())
-        throw Failure(QStringLiteral("\"%1\" in the reply is not a text").arg(name));
+        throw Failure(QCoreApplication::translate("Failure", "\"%1\" in the reply is not a text").arg(name));
     return value.toString();
 }
 

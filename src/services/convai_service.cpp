@@ -4,6 +4,7 @@
 #include "services/convai_reply.h"
 #include "services/failure.h"
 #include "services/http_client.h"
+#include "services/preference_keys.h"
 #include "services/preference_store.h"
 
 #include <QCoroNetwork>
@@ -17,9 +18,9 @@
 
 namespace {
 
-const QString &savedCharactersKey = ConvaiService::savedCharactersKey;
-const QString &namesKey = ConvaiService::namesKey;
-const QString &promptsKey = ConvaiService::promptsKey;
+const QString savedCharactersKey = Preferences::savedCharacters.key();
+const QString namesKey = Preferences::characterNames.key();
+const QString promptsKey = Preferences::characterInitialPrompts.key();
 
 PreferenceStore &store()
 {
@@ -120,7 +121,7 @@ Failure networkFailure(const QNetworkReply &reply, std::chrono::milliseconds tim
 {
     // Only the transfer time-out cancels a request here.
     if (reply.error() == QNetworkReply::OperationCanceledError)
-        return Failure::platform(QStringLiteral("The request timed out after %1 seconds").arg(timeout.count() / 1000.0));
+        return Failure::platform(QCoreApplication::translate("Failure", "The request timed out after %1 seconds").arg(timeout.count() / 1000.0));
     return Failure::platform(reply.errorString());
 }
 
@@ -161,8 +162,8 @@ ConvaiService::ConvaiService(QUrl apiBase, std::chrono::milliseconds transferTim
 QCoro::Task<> ConvaiService::loadSettings()
 {
     const auto self = shared_from_this();
-    const auto apiKey = co_await store().text(QStringLiteral("api_key"));
-    const auto characterId = co_await store().text(QStringLiteral("character_id"));
+    const auto apiKey = co_await store().text(Preferences::apiKey.key());
+    const auto characterId = co_await store().text(Preferences::characterId.key());
     m_apiKey = apiKey.value_or(QString());
     m_characterId = characterId.value_or(QString());
 }
@@ -170,8 +171,8 @@ QCoro::Task<> ConvaiService::loadSettings()
 QCoro::Task<> ConvaiService::saveSettings(QString apiKey, QString characterId)
 {
     const auto self = shared_from_this();
-    co_await store().setText(QStringLiteral("api_key"), apiKey);
-    co_await store().setText(QStringLiteral("character_id"), characterId);
+    co_await store().setText(Preferences::apiKey.key(), apiKey);
+    co_await store().setText(Preferences::characterId.key(), characterId);
     m_apiKey = apiKey;
     m_characterId = characterId;
 }
@@ -183,32 +184,35 @@ bool ConvaiService::isConfigured() const
 
 QCoro::Task<bool> ConvaiService::isSupervisedModeEnabled()
 {
-    co_return (co_await store().boolean(QStringLiteral("supervised_mode"))).value_or(false);
+    const auto enabled = co_await store().boolean(Preferences::supervisedMode.key());
+    co_return enabled.value_or(Preferences::supervisedMode.defaultFlag);
 }
 
 QCoro::Task<> ConvaiService::setSupervisedModeEnabled(bool enabled)
 {
-    co_await store().setBoolean(QStringLiteral("supervised_mode"), enabled);
+    co_await store().setBoolean(Preferences::supervisedMode.key(), enabled);
 }
 
 QCoro::Task<bool> ConvaiService::isTimedExperimentEnabled()
 {
-    co_return (co_await store().boolean(QStringLiteral("timed_experiment_enabled"))).value_or(false);
+    const auto enabled = co_await store().boolean(Preferences::timedExperimentEnabled.key());
+    co_return enabled.value_or(Preferences::timedExperimentEnabled.defaultFlag);
 }
 
 QCoro::Task<> ConvaiService::setTimedExperimentEnabled(bool enabled)
 {
-    co_await store().setBoolean(QStringLiteral("timed_experiment_enabled"), enabled);
+    co_await store().setBoolean(Preferences::timedExperimentEnabled.key(), enabled);
 }
 
 QCoro::Task<int> ConvaiService::getExperimentDurationMinutes()
 {
-    co_return static_cast<int>((co_await store().integer(QStringLiteral("experiment_duration_minutes"))).value_or(5));
+    const auto minutes = co_await store().integer(Preferences::experimentDurationMinutes.key());
+    co_return static_cast<int>(minutes.value_or(Preferences::experimentDurationMinutes.defaultNumber));
 }
 
 QCoro::Task<> ConvaiService::setExperimentDurationMinutes(int minutes)
 {
-    co_await store().setInteger(QStringLiteral("experiment_duration_minutes"), minutes);
+    co_await store().setInteger(Preferences::experimentDurationMinutes.key(), minutes);
 }
 
 // --- Character registry ------------------------------------------------------
@@ -250,15 +254,15 @@ QCoro::Task<> ConvaiService::renameCharacterId(QString oldId, QString newId)
     oldId = oldId.trimmed();
     newId = newId.trimmed();
     if (newId.isEmpty())
-        throw Failure(QStringLiteral("New character ID cannot be empty"));
+        throw Failure(QCoreApplication::translate("Failure", "New character ID cannot be empty"));
     if (oldId == newId)
         co_return;
 
     QStringList saved = co_await getSavedCharacters();
     if (!saved.contains(oldId))
-        throw Failure(QStringLiteral("Character not found"));
+        throw Failure(QCoreApplication::translate("Failure", "Character not found"));
     if (saved.contains(newId))
-        throw Failure(QStringLiteral("A character with this ID already exists"));
+        throw Failure(QCoreApplication::translate("Failure", "A character with this ID already exists"));
     saved[saved.indexOf(oldId)] = newId;
     co_await store().setTextList(savedCharactersKey, saved);
 
@@ -271,7 +275,7 @@ QCoro::Task<> ConvaiService::renameCharacterId(QString oldId, QString newId)
         co_await _setCharacterInitialPromptsMap(std::move(prompts));
 
     if (m_characterId == oldId) {
-        co_await store().setText(QStringLiteral("character_id"), newId);
+        co_await store().setText(Preferences::characterId.key(), newId);
         m_characterId = newId;
     }
 }
@@ -344,11 +348,11 @@ QCoro::Task<QString> ConvaiService::sendMessage(QString text)
 {
     const auto self = shared_from_this();
     if (m_apiKey.isEmpty() || m_characterId.isEmpty())
-        throw Failure(QStringLiteral("API key or Character ID not set. Please check settings."));
+        throw Failure(QCoreApplication::translate("Failure", "API key or Character ID not set. Please check settings."));
     try {
         co_return co_await exchangeTurn(std::move(text));
     } catch (const std::exception &caught) {
-        throw Failure(QStringLiteral("Failed to send message: ") + failureText(caught));
+        throw Failure(QCoreApplication::translate("Failure", "Failed to send message: %1").arg(failureText(caught)));
     }
 }
 

@@ -42,9 +42,6 @@ public:
     QCoro::Task<> setExperimentDurationMinutes(int minutes);
 
     // Character registry.
-    static inline const QString savedCharactersKey = QStringLiteral("saved_characters");
-    static inline const QString namesKey = QStringLiteral("character_names_json");
-    static inline const QString promptsKey = QStringLiteral("character_initial_prompts_json");
     QCoro::Task<QStringList> getSavedCharacters();
     QCoro::Task<> saveCharacter(QString characterId);
     QCoro::Task<> removeCharacter(QString characterId);

@@ -29,7 +29,7 @@ QUrl translateUrl(QUrl base)
 
 bool isAutoDetect(const QString &sourceLang)
 {
-    return sourceLang.isEmpty() || sourceLang.toUpper() == QStringLiteral("AUTO");
+    return sourceLang.isEmpty() || sourceLang.toUpper() == DeepLService::autoDetectCode;
 }
 
 QByteArray requestBody(const QString &sourceLang, const QString &targetLang, const QString &sourceText)
@@ -112,4 +112,19 @@ QCoro::Task<std::optional<QString>> DeepLService::translateText(QString authKey,
     } catch (...) {
         co_return std::nullopt;
     }
+}
+
+QStringList DeepLService::languageCodes(bool includeAutoDetect)
+{
+    QStringList codes{
+        QStringLiteral("BG"), QStringLiteral("CS"), QStringLiteral("DA"), QStringLiteral("DE"), QStringLiteral("EL"),
+        QStringLiteral("EN"), QStringLiteral("ES"), QStringLiteral("ET"), QStringLiteral("FI"), QStringLiteral("FR"),
+        QStringLiteral("HU"), QStringLiteral("ID"), QStringLiteral("IT"), QStringLiteral("JA"), QStringLiteral("KO"),
+        QStringLiteral("LT"), QStringLiteral("LV"), QStringLiteral("NB"), QStringLiteral("NL"), QStringLiteral("PL"),
+        QStringLiteral("PT"), QStringLiteral("RO"), QStringLiteral("RU"), QStringLiteral("SK"), QStringLiteral("SL"),
+        QStringLiteral("SV"), QStringLiteral("TR"), QStringLiteral("UK"), QStringLiteral("ZH"),
+    };
+    if (includeAutoDetect)
+        codes.prepend(autoDetectCode);
+    return codes;
 }

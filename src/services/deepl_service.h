@@ -5,6 +5,7 @@
 #include <QCoroTask>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <optional>
 
@@ -22,6 +23,12 @@ public:
     /// A source code that is empty or "AUTO" (any case) lets DeepL detect it.
     QCoro::Task<std::optional<QString>> translateText(QString authKey, QString sourceLang, QString targetLang,
                                                       QString sourceText, bool useFreeApi);
+
+    /// The source code that lets DeepL detect the language.
+    static inline const QString autoDetectCode = QStringLiteral("AUTO");
+    /// The target languages DeepL offers, with `autoDetectCode` in front when asked
+    /// for (the source choices).
+    static QStringList languageCodes(bool includeAutoDetect = false);
 
     /// A translation still in transfer after this long is given up (60 s by default).
     void setTransferTimeout(int milliseconds) { m_transferTimeoutMs = milliseconds; }

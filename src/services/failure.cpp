@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "services/failure.h"
 
+#include <QCoreApplication>
+
 Failure::Failure(const QString &message)
-    : Failure(message, QStringLiteral("Exception: ") + message)
+    : Failure(message, QCoreApplication::translate("Failure", "Exception: %1").arg(message))
 {
 }
 

@@ -3,6 +3,7 @@
 
 #include "services/failure.h"
 
+#include <QCoreApplication>
 #include <QCoroSignal>
 #include <memory>
 #include <qt6keychain/keychain.h>
@@ -13,7 +14,7 @@ using JobPtr = std::unique_ptr<QKeychain::Job, QScopedPointerDeleteLater>;
 
 Failure unavailable(const QKeychain::Job &job)
 {
-    return Failure(QStringLiteral("The system credential store is not available (%1)").arg(job.errorString()));
+    return Failure(QCoreApplication::translate("Failure", "The system credential store is not available (%1)").arg(job.errorString()));
 }
 
 // QtKeychain names a Windows credential by its key alone and drops the service,

@@ -2,7 +2,9 @@
 #include "services/preference_store.h"
 
 #include "services/failure.h"
+#include "services/preference_keys.h"
 
+#include <QCoreApplication>
 #include <QCoroFuture>
 #include <QDateTime>
 #include <QDebug>
@@ -27,10 +29,15 @@ struct PreferenceStore::Change {
 
 namespace {
 
-// The researcher PIN's digest sits beside the API keys: it is no key to a
-// service, but a participant must not be able to read it from a file.
-const QStringList secretKeys = {QStringLiteral("api_key"), QStringLiteral("deepl_api_key"),
-                                QStringLiteral("researcher_pin")};
+QStringList secretKeys()
+{
+    QStringList keys;
+    for (const PreferenceKey *preference : Preferences::all) {
+        if (preference->secret)
+            keys.append(preference->key());
+    }
+    return keys;
+}
 
 struct FileResult {
     QJsonObject content;
@@ -48,7 +55,7 @@ FileResult readFile(const QString &path, bool keepUnreadable = false)
     if (!file.exists())
         return {};
     if (!file.open(QIODevice::ReadOnly))
-        return {{}, QStringLiteral("Could not read %1: %2").arg(path, file.errorString())};
+        return {{}, QCoreApplication::translate("Failure", "Could not read %1: %2").arg(path, file.errorString())};
     const QByteArray bytes = file.readAll();
     file.close();
 
@@ -79,7 +86,7 @@ QString removeCorruptCopies(const QString &path)
     for (const QString &name : copies) {
         QFile copy(folder.filePath(name));
         if (!copy.remove())
-            return QStringLiteral("Could not delete %1: %2").arg(copy.fileName(), copy.errorString());
+            return QCoreApplication::translate("Failure", "Could not delete %1: %2").arg(copy.fileName(), copy.errorString());
     }
     return {};
 }
@@ -88,7 +95,7 @@ QString removeCorruptCopies(const QString &path)
 FileResult writeFile(const QString &path, const PreferenceStore::Change &change)
 {
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return {{}, QStringLiteral("Could not create the folder of %1").arg(path)};
+        return {{}, QCoreApplication::translate("Failure", "Could not create the folder of %1").arg(path)};
 
     QLockFile lock(path + QStringLiteral(".lock"));
     // A writer killed between creating the lock and writing its PID leaves a lock
@@ -96,7 +103,7 @@ FileResult writeFile(const QString &path, const PreferenceStore::Change &change)
     // few seconds is plenty before taking it over.
     lock.setStaleLockTime(5000);
     if (!lock.tryLock(30000))
-        return {{}, QStringLiteral("Could not lock %1 (another copy of the program may be stuck)").arg(path)};
+        return {{}, QCoreApplication::translate("Failure", "Could not lock %1 (another copy of the program may be stuck)").arg(path)};
 
     const bool clearing = change.kind == PreferenceStore::Change::ClearAll;
     FileResult current = readFile(path, !clearing);
@@ -112,10 +119,10 @@ FileResult writeFile(const QString &path, const PreferenceStore::Change &change)
 
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return {{}, QStringLiteral("Could not write %1: %2").arg(path, file.errorString())};
+        return {{}, QCoreApplication::translate("Failure", "Could not write %1: %2").arg(path, file.errorString())};
     file.write(QJsonDocument(current.content).toJson(QJsonDocument::Indented));
     if (!file.commit())
-        return {{}, QStringLiteral("Could not write %1: %2").arg(path, file.errorString())};
+        return {{}, QCoreApplication::translate("Failure", "Could not write %1: %2").arg(path, file.errorString())};
     if (clearing)
         current.error = removeCorruptCopies(path);
     return current;
@@ -147,7 +154,8 @@ void PreferenceStore::setSecretBackend(std::shared_ptr<SecretBackend> backend)
 
 bool PreferenceStore::isSecretKey(const QString &key)
 {
-    return secretKeys.contains(key);
+    static const QStringList keys = secretKeys();
+    return keys.contains(key);
 }
 
 void PreferenceStore::reload()
@@ -185,7 +193,7 @@ Failure wrongKind(const QString &key, const char *kind)
 SecretBackend &secretsOrFail(const std::shared_ptr<SecretBackend> &secrets)
 {
     if (!secrets)
-        throw Failure(QStringLiteral("No credential store is set up"));
+        throw Failure(QCoreApplication::translate("Failure", "No credential store is set up"));
     return *secrets;
 }
 
@@ -281,7 +289,7 @@ QCoro::Task<> PreferenceStore::clear()
     Change change{Change::ClearAll, {}, {}};
     co_await write(std::move(change));
     auto secrets = m_secrets;
-    for (const QString &key : secretKeys)
+    for (const QString &key : secretKeys())
         co_await secretsOrFail(secrets).remove(key);
 }
 

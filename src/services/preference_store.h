@@ -15,8 +15,9 @@ class QThreadPool;
 /// The program's one per-user preference store.
 ///
 /// Keys hold texts, booleans, integers or lists of texts. Ordinary keys live in
-/// a JSON file in the per-user config folder; the API keys ("api_key",
-/// "deepl_api_key") live in the credential store instead and never touch the file.
+/// a JSON file in the per-user config folder; the keys `Preferences` marks secret
+/// (the API keys, the PIN digest) live in the credential store instead and never
+/// touch the file.
 ///
 /// Reads yield nothing for an absent key (the caller applies its default) and fail
 /// with a Failure naming the key when it holds another kind. A write has reached

@@ -6,8 +6,10 @@
 #include "services/deepl_service.h"
 #include "services/failure.h"
 #include "services/log_file_name.h"
+#include "services/preference_keys.h"
 #include "services/preference_store.h"
 
+#include <QCoreApplication>
 #include <QCoroFuture>
 #include <QDebug>
 #include <QDir>
@@ -42,11 +44,11 @@ QThreadPool &fileWriter()
 QString appendEntry(const QString &folder, const QString &path, const QByteArray &entry)
 {
     if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder))
-        return QStringLiteral("Cannot create directory, path = '%1'").arg(folder);
+        return QCoreApplication::translate("Failure", "Cannot create directory, path = '%1'").arg(folder);
     const QString reason = DurableFile::append(path, entry);
     if (reason.isEmpty())
         return {};
-    return QStringLiteral("Cannot append to file, path = '%1' (%2)").arg(path, reason);
+    return QCoreApplication::translate("Failure", "Cannot append to file, path = '%1' (%2)").arg(path, reason);
 }
 
 QCoro::Task<> appendDurably(QString folder, QString path, QByteArray entry)
@@ -80,13 +82,14 @@ struct DeepLSettings {
 QCoro::Task<DeepLSettings> readDeepLSettings()
 {
     DeepLSettings settings;
-    settings.enabled = (co_await store().boolean(QStringLiteral("deepl_enabled"))).value_or(false);
+    using namespace Preferences;
+    settings.enabled = (co_await store().boolean(deeplEnabled.key())).value_or(deeplEnabled.defaultFlag);
     if (!settings.enabled)
         co_return settings;
-    settings.authKey = (co_await store().text(QStringLiteral("deepl_api_key"))).value_or(QString());
-    settings.useFree = (co_await store().boolean(QStringLiteral("deepl_use_free"))).value_or(true);
-    settings.targetLang = (co_await store().text(QStringLiteral("deepl_target_lang"))).value_or(QStringLiteral("EN")).toUpper();
-    settings.sourceLang = (co_await store().text(QStringLiteral("deepl_source_lang"))).value_or(QStringLiteral("AUTO")).toUpper();
+    settings.authKey = (co_await store().text(deeplApiKey.key())).value_or(deeplApiKey.textDefault());
+    settings.useFree = (co_await store().boolean(deeplUseFree.key())).value_or(deeplUseFree.defaultFlag);
+    settings.targetLang = (co_await store().text(deeplTargetLang.key())).value_or(deeplTargetLang.textDefault()).toUpper();
+    settings.sourceLang = (co_await store().text(deeplSourceLang.key())).value_or(deeplSourceLang.textDefault()).toUpper();
     co_return settings;
 }
 
@@ -94,19 +97,20 @@ QCoro::Task<DeepLSettings> readDeepLSettings()
 
 QCoro::Task<bool> StorageService::isSavingEnabled()
 {
-    co_return (co_await store().boolean(QStringLiteral("save_conversations"))).value_or(false);
+    const auto enabled = co_await store().boolean(Preferences::saveConversations.key());
+    co_return enabled.value_or(Preferences::saveConversations.defaultFlag);
 }
 
 QCoro::Task<> StorageService::setSavingEnabled(bool enabled)
 {
-    co_await store().setBoolean(QStringLiteral("save_conversations"), enabled);
+    co_await store().setBoolean(Preferences::saveConversations.key(), enabled);
 }
 
 QCoro::Task<QString> StorageService::getChatDirectory()
 {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (documents.isEmpty())
-        throw Failure(QStringLiteral("No documents directory"));
+        throw Failure(QCoreApplication::translate("Failure", "No documents directory"));
     co_return documents + QStringLiteral("/convai_chats");
 }
 
@@ -118,7 +122,7 @@ QCoro::Task<QString> StorageService::saveConversation(QString participantId, QSt
 
     QString failure;
     try {
-        co_await _appendExchange(participantId, userMessage, botResponse);
+        co_await appendExchange(participantId, userMessage, botResponse);
     } catch (const std::exception &e) {
         failure = failureText(e);
     }
@@ -127,7 +131,7 @@ QCoro::Task<QString> StorageService::saveConversation(QString participantId, QSt
     co_return failure;
 }
 
-QCoro::Task<> StorageService::_appendExchange(QString participantId, QString userMessage, QString botResponse)
+QCoro::Task<> StorageService::appendExchange(QString participantId, QString userMessage, QString botResponse)
 {
     const auto self = shared_from_this();
     const QString folder = co_await getChatDirectory();

@@ -28,5 +28,5 @@ public:
 private:
     /// The protected part of a save: raises on the first failure, keeping what
     /// was already appended.
-    QCoro::Task<> _appendExchange(QString participantId, QString userMessage, QString botResponse);
+    QCoro::Task<> appendExchange(QString participantId, QString userMessage, QString botResponse);
 };

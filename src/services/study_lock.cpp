@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "services/study_lock.h"
 
+#include "services/preference_keys.h"
 #include "services/preference_store.h"
 
 #include <QCoroFuture>
@@ -15,8 +16,8 @@ using namespace std::chrono;
 
 namespace {
 
-const QString digestKey = QStringLiteral("researcher_pin");
-const QString setKey = QStringLiteral("researcher_pin_set");
+const QString digestKey = Preferences::researcherPin.key();
+const QString setKey = Preferences::researcherPinSet.key();
 const QString scheme = QStringLiteral("pbkdf2-sha256");
 constexpr int saltBytes = 16;
 constexpr int digestBytes = 32;

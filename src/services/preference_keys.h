@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+/// One stored preference: its key, the kind of value it holds, whether it lives
+/// in the credential store, and what a reader assumes while it is absent.
+/// Only the default that matches the kind means anything.
+struct PreferenceKey {
+    enum class Kind { Text, Flag, Number, TextList };
+
+    const char *name;
+    Kind kind;
+    bool secret = false;
+    const char *defaultText = "";
+    bool defaultFlag = false;
+    int defaultNumber = 0;
+
+    QString key() const { return QLatin1String(name); }
+    QString textDefault() const { return QLatin1String(defaultText); }
+};
+
+/// Every key the program stores. Each key is declared here and nowhere else:
+/// services, pages and tests name these, never the text of a key.
+namespace Preferences {
+
+using Kind = PreferenceKey::Kind;
+
+// Convai.
+inline constexpr PreferenceKey apiKey{.name = "api_key", .kind = Kind::Text, .secret = true};
+inline constexpr PreferenceKey characterId{.name = "character_id", .kind = Kind::Text};
+
+// Character registry.
+inline constexpr PreferenceKey savedCharacters{.name = "saved_characters", .kind = Kind::TextList};
+inline constexpr PreferenceKey characterNames{.name = "character_names_json", .kind = Kind::Text};
+inline constexpr PreferenceKey characterInitialPrompts{.name = "character_initial_prompts_json", .kind = Kind::Text};
+
+// Study.
+inline constexpr PreferenceKey saveConversations{.name = "save_conversations", .kind = Kind::Flag};
+inline constexpr PreferenceKey supervisedMode{.name = "supervised_mode", .kind = Kind::Flag};
+inline constexpr PreferenceKey timedExperimentEnabled{.name = "timed_experiment_enabled", .kind = Kind::Flag};
+inline constexpr PreferenceKey experimentDurationMinutes{
+    .name = "experiment_duration_minutes", .kind = Kind::Number, .defaultNumber = 5};
+// The researcher PIN's digest sits beside the API keys: it is no key to a
+// service, but a participant must not be able to read it from a file.
+inline constexpr PreferenceKey researcherPin{.name = "researcher_pin", .kind = Kind::Text, .secret = true};
+inline constexpr PreferenceKey researcherPinSet{.name = "researcher_pin_set", .kind = Kind::Flag};
+
+// DeepL.
+inline constexpr PreferenceKey deeplEnabled{.name = "deepl_enabled", .kind = Kind::Flag};
+inline constexpr PreferenceKey deeplApiKey{.name = "deepl_api_key", .kind = Kind::Text, .secret = true};
+inline constexpr PreferenceKey deeplUseFree{.name = "deepl_use_free", .kind = Kind::Flag, .defaultFlag = true};
+inline constexpr PreferenceKey deeplSourceLang{.name = "deepl_source_lang", .kind = Kind::Text, .defaultText = "AUTO"};
+inline constexpr PreferenceKey deeplTargetLang{.name = "deepl_target_lang", .kind = Kind::Text, .defaultText = "EN"};
+
+/// Every key above. The store takes its secret keys from here, so a secret
+/// left out would be written to the preference file.
+inline constexpr std::array all{
+    &apiKey,
+    &characterId,
+    &savedCharacters,
+    &characterNames,
+    &characterInitialPrompts,
+    &saveConversations,
+    &supervisedMode,
+    &timedExperimentEnabled,
+    &experimentDurationMinutes,
+    &researcherPin,
+    &researcherPinSet,
+    &deeplEnabled,
+    &deeplApiKey,
+    &deeplUseFree,
+    &deeplSourceLang,
+    &deeplTargetLang,
+};
+
+} // namespace Preferences
