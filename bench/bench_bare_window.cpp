@@ -29,10 +29,13 @@ int main(int argc, char *argv[])
     if (engine.rootObjects().isEmpty())
         return 1;
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
-    QObject::connect(window, &QQuickWindow::frameSwapped, &app, [] {
-        reportFirstFrame();
-        QCoreApplication::quit();
-    }, Qt::QueuedConnection);
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, &app,
+        [] {
+            reportFirstFrame();
+            QCoreApplication::quit();
+        },
+        Qt::QueuedConnection);
     QTimer::singleShot(20000, &app, [] { QCoreApplication::exit(2); });
     return QGuiApplication::exec();
 }

@@ -96,7 +96,10 @@ QString messageText(int index)
 class FrameStart : public QObject
 {
 public:
-    explicit FrameStart(const QElapsedTimer &clock) : m_clock(clock) { }
+    explicit FrameStart(const QElapsedTimer &clock)
+        : m_clock(clock)
+    {
+    }
     qint64 at = -1;
 
 protected:
@@ -122,11 +125,14 @@ double frameWork(QQuickWindow *window, Change change)
     window->installEventFilter(&start);
     std::atomic<qint64> swapped{-1};
     QEventLoop loop;
-    const auto connection = QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
-        qint64 expected = -1;
-        if (swapped.compare_exchange_strong(expected, clock.nsecsElapsed()))
-            QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
-    }, Qt::DirectConnection);
+    const auto connection = QObject::connect(
+        window, &QQuickWindow::frameSwapped, window,
+        [&] {
+            qint64 expected = -1;
+            if (swapped.compare_exchange_strong(expected, clock.nsecsElapsed()))
+                QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+        },
+        Qt::DirectConnection);
     clock.start();
     change();
     const qint64 changed = clock.nsecsElapsed();
@@ -172,20 +178,26 @@ ScrollFigures productScroll(QQuickWindow *window, ChatScreenState *state, QQuick
     ScrollFigures figures{patienceMs, 0};
     std::atomic<qint64> lastSwap{-1};
     QEventLoop loop;
-    const auto swapped = QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
-        const qint64 now = clock.nsecsElapsed();
-        if (start.at >= 0)
-            figures.worstFrameMs = std::max(figures.worstFrameMs, (now - start.at) / 1e6);
-        start.at = -1;
-        lastSwap = now;
-    }, Qt::DirectConnection);
-    const auto checked = QObject::connect(window, &QQuickWindow::frameSwapped, &loop, [&] {
-        // Only frames drawn after the request count.
-        if (lastSwap >= 0 && newestBubbleInView(list)) {
-            figures.toEndMs = lastSwap / 1e6;
-            loop.quit();
-        }
-    }, Qt::QueuedConnection);
+    const auto swapped = QObject::connect(
+        window, &QQuickWindow::frameSwapped, window,
+        [&] {
+            const qint64 now = clock.nsecsElapsed();
+            if (start.at >= 0)
+                figures.worstFrameMs = std::max(figures.worstFrameMs, (now - start.at) / 1e6);
+            start.at = -1;
+            lastSwap = now;
+        },
+        Qt::DirectConnection);
+    const auto checked = QObject::connect(
+        window, &QQuickWindow::frameSwapped, &loop,
+        [&] {
+            // Only frames drawn after the request count.
+            if (lastSwap >= 0 && newestBubbleInView(list)) {
+                figures.toEndMs = lastSwap / 1e6;
+                loop.quit();
+            }
+        },
+        Qt::QueuedConnection);
     clock.start();
     QMetaObject::invokeMethod(state, "scrollToBottomRequested");
     window->update();
@@ -319,14 +331,20 @@ void turns(QuickDriver &driver, ChatScreenState *state, TimedServer &server, int
                 moments.appended = Clock::now().time_since_epoch().count();
         });
         // The first frame whose scene was taken after the bubble was added.
-        const auto synced = QObject::connect(window, &QQuickWindow::beforeSynchronizing, window, [&] {
-            if (moments.appended != 0)
-                moments.syncing = true;
-        }, Qt::DirectConnection);
-        const auto swapped = QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
-            if (moments.syncing && moments.swapped == 0)
-                moments.swapped = Clock::now().time_since_epoch().count();
-        }, Qt::DirectConnection);
+        const auto synced = QObject::connect(
+            window, &QQuickWindow::beforeSynchronizing, window,
+            [&] {
+                if (moments.appended != 0)
+                    moments.syncing = true;
+            },
+            Qt::DirectConnection);
+        const auto swapped = QObject::connect(
+            window, &QQuickWindow::frameSwapped, window,
+            [&] {
+                if (moments.syncing && moments.swapped == 0)
+                    moments.swapped = Clock::now().time_since_epoch().count();
+            },
+            Qt::DirectConnection);
         const Clock::time_point pressed = Clock::now();
         driver.pressKey(Qt::Key_Return);
         QElapsedTimer waited;
@@ -364,7 +382,7 @@ void settingsReload(QuickDriver &driver, int count)
         qFatal("the settings page did not open");
     auto *state = driver.currentPage()->findChild<SettingsScreenState *>();
     if (state->savedCharacters().size() < registrySize
-        && !emitsAfter(state, &SettingsScreenState::settingsLoaded, [] { }))
+        && !emitsAfter(state, &SettingsScreenState::settingsLoaded, [] {}))
         qFatal("the settings page did not load");
     BenchEnvironment::waitForFrame(driver.window());
     print("settings_open_frame_ms", milliseconds(opening));

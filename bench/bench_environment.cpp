@@ -13,10 +13,10 @@
 #include <QCoreApplication>
 #include <QCoroNetwork>
 #include <QEventLoop>
+#include <QFile>
 #include <QHttpMultiPart>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QFile>
 #include <QQuickWindow>
 #include <QStandardPaths>
 #include <QTimer>

@@ -4,8 +4,8 @@
 #include <QByteArray>
 #include <QCoroTask>
 #include <QString>
-#include <QUrl>
 #include <QStringList>
+#include <QUrl>
 #include <memory>
 
 class QQuickWindow;

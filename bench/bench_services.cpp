@@ -12,6 +12,7 @@
 #include "support/await_task.h"
 #include "support/fake_http_server.h"
 
+#include <QCoroFuture>
 #include <QDir>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -19,7 +20,6 @@
 #include <QThreadPool>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
-#include <QCoroFuture>
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 
@@ -60,7 +60,8 @@ void BM_SaveConversation(benchmark::State &state)
     awaitTask(storage->setSavingEnabled(true));
     awaitTask(storage->saveConversation(QStringLiteral("bench"), participantText, agentText));
     for (auto _ : state) {
-        const QString failure = awaitTask(storage->saveConversation(QStringLiteral("bench"), participantText, agentText));
+        const QString failure =
+            awaitTask(storage->saveConversation(QStringLiteral("bench"), participantText, agentText));
         if (!failure.isEmpty())
             state.SkipWithError(qPrintable(failure));
     }
@@ -86,8 +87,8 @@ bool rawAppend(const QString &path, const QByteArray &bytes)
 #ifdef Q_OS_WIN
     const int fd = _wopen(reinterpret_cast<const wchar_t *>(path.utf16()),
                           _O_WRONLY | _O_APPEND | _O_CREAT | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE);
-    const bool written = fd >= 0 && _write(fd, bytes.constData(), unsigned(bytes.size())) == bytes.size()
-        && _commit(fd) == 0;
+    const bool written =
+        fd >= 0 && _write(fd, bytes.constData(), unsigned(bytes.size())) == bytes.size() && _commit(fd) == 0;
     if (fd >= 0)
         _close(fd);
 #else

@@ -33,12 +33,15 @@ void quitAfterRoutedFrame(QQuickWindow *window, const QString &routedPage)
         const auto *page = stack->property("currentItem").value<QQuickItem *>();
         *armed = page && page->objectName() == routedPage;
     });
-    QObject::connect(window, &QQuickWindow::frameSwapped, qApp, [armed] {
-        if (!*armed)
-            return;
-        reportFirstFrame();
-        QCoreApplication::quit();
-    }, Qt::QueuedConnection);
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, qApp,
+        [armed] {
+            if (!*armed)
+                return;
+            reportFirstFrame();
+            QCoreApplication::quit();
+        },
+        Qt::QueuedConnection);
 }
 
 } // namespace

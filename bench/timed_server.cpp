@@ -59,7 +59,8 @@ void TimedServer::serve(QTcpServer *listener)
                     return;
                 const QByteArray headers = received->left(headerEnd).toLower();
                 const qsizetype at = headers.indexOf("content-length:");
-                const qsizetype length = at < 0 ? 0 : headers.mid(at + 15, headers.indexOf('\r', at) - at - 15).trimmed().toLongLong();
+                const qsizetype length =
+                    at < 0 ? 0 : headers.mid(at + 15, headers.indexOf('\r', at) - at - 15).trimmed().toLongLong();
                 if (received->size() < headerEnd + 4 + length)
                     return;
                 socket->write(m_reply);

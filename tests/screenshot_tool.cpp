@@ -22,8 +22,8 @@
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlContext>
-#include <QQmlExpression>
 #include <QQmlEngine>
+#include <QQmlExpression>
 #include <QTest>
 
 #include <functional>
@@ -187,8 +187,7 @@ FakeHttpServer::Reply noAnswer()
     return never;
 }
 
-struct State
-{
+struct State {
     QString name;
     std::function<bool(Shot &)> reach;
     /// How long page transitions, popups and first frames get to settle.
@@ -201,31 +200,58 @@ const QList<State> &states()
     static const QList<State> all{
         {"startup", [](Shot &s) { return s.open().window() != nullptr; }, 0},
         {"setup", [](Shot &s) { return s.open().waitForPage("setupScreen"); }},
-        {"setup-filled", [](Shot &s) { return s.open().waitForPage("setupScreen") && s.type("Convai API Key", "secret-key") && s.type("Character ID", "a1b2c3d4"); }},
-        {"setup-error", [](Shot &s) {
+        {"setup-filled",
+         [](Shot &s) {
+             return s.open().waitForPage("setupScreen") && s.type("Convai API Key", "secret-key")
+                 && s.type("Character ID", "a1b2c3d4");
+         }},
+        {"setup-error",
+         [](Shot &s) {
              Notifier::instance()->show("Please enter your API key", Notifier::Error);
              return s.open().waitForPage("setupScreen");
          }},
-        {"chat", [](Shot &s) {
+        {"chat",
+         [](Shot &s) {
              s.store(Preferences::apiKey.key(), "key");
              s.store(Preferences::characterId.key(), "character");
              return s.open().waitForPage("chatScreen");
          }},
-        {"chat-notification", [](Shot &s) {
+        {"chat-notification",
+         [](Shot &s) {
              s.store(Preferences::apiKey.key(), "key");
              s.store(Preferences::characterId.key(), "character");
              Notifier::instance()->show("Setup completed successfully!", Notifier::Success);
              return s.open().waitForPage("chatScreen");
          }},
-        {"chat-conversation", [](Shot &s) { return s.chat() && s.sendAndAnswer("Hi, who are you?", reply) && s.send("Can you tell me more?", serverError()); }},
-        {"chat-waiting", [](Shot &s) { return s.chat() && s.sendAndAnswer("Hi, who are you?", reply) && s.send("What do you like to do?", noAnswer()); }},
+        {"chat-conversation",
+         [](Shot &s) {
+             return s.chat() && s.sendAndAnswer("Hi, who are you?", reply)
+                 && s.send("Can you tell me more?", serverError());
+         }},
+        {"chat-waiting",
+         [](Shot &s) {
+             return s.chat() && s.sendAndAnswer("Hi, who are you?", reply)
+                 && s.send("What do you like to do?", noAnswer());
+         }},
         {"chat-locked", [](Shot &s) { return s.chat({Preferences::supervisedMode.key()}); }},
-        {"chat-timed", [](Shot &s) { return s.chat({Preferences::supervisedMode.key(), Preferences::timedExperimentEnabled.key()}) && s.press("Start Experiment") && s.sendAndAnswer("Hello", reply) && (s.advanceClock(75), true); }, 1600},
-        {"chat-expired", [](Shot &s) { return s.chat({Preferences::timedExperimentEnabled.key()}) && s.sendAndAnswer("Hello", reply) && (s.advanceClock(301), s.waitFor("Experiment Time Expired")); }},
-        {"chat-clear-dialog", [](Shot &s) { return s.chat() && s.sendAndAnswer("Hi, who are you?", reply) && s.press("Clear Chat"); }},
-        {"chat-pin-dialog", [](Shot &s) {
+        {"chat-timed",
+         [](Shot &s) {
+             return s.chat({Preferences::supervisedMode.key(), Preferences::timedExperimentEnabled.key()})
+                 && s.press("Start Experiment") && s.sendAndAnswer("Hello", reply) && (s.advanceClock(75), true);
+         },
+         1600},
+        {"chat-expired",
+         [](Shot &s) {
+             return s.chat({Preferences::timedExperimentEnabled.key()}) && s.sendAndAnswer("Hello", reply)
+                 && (s.advanceClock(301), s.waitFor("Experiment Time Expired"));
+         }},
+        {"chat-clear-dialog",
+         [](Shot &s) { return s.chat() && s.sendAndAnswer("Hi, who are you?", reply) && s.press("Clear Chat"); }},
+        {"chat-pin-dialog",
+         [](Shot &s) {
              awaitTask(StudyLock::setPin("2468"));
-             return s.chat() && s.press("Settings") && s.waitFor("Researcher PIN") && (QTest::qWait(300), s.type("PIN", "1357"))
+             return s.chat() && s.press("Settings") && s.waitFor("Researcher PIN")
+                 && (QTest::qWait(300), s.type("PIN", "1357"))
                  && (s.driver().pressKey(Qt::Key_Return), s.waitFor("Wrong PIN"));
          }},
         {"components", [](Shot &s) { return s.openGallery(); }},
@@ -292,15 +318,22 @@ bool scrollToCard(Shot &s, const QString &card, qreal below = 0)
 const QList<State> &settingsStates()
 {
     static const QList<State> all{
-        {"settings", [](Shot &s) { storeSettingsProfile(s); return openSettings(s) != nullptr; }},
-        {"settings-chat", [](Shot &s) {
+        {"settings",
+         [](Shot &s) {
              storeSettingsProfile(s);
-             for (const QString &flag : {Preferences::saveConversations.key(), Preferences::deeplEnabled.key(), Preferences::timedExperimentEnabled.key()})
+             return openSettings(s) != nullptr;
+         }},
+        {"settings-chat",
+         [](Shot &s) {
+             storeSettingsProfile(s);
+             for (const QString &flag : {Preferences::saveConversations.key(), Preferences::deeplEnabled.key(),
+                                         Preferences::timedExperimentEnabled.key()})
                  storeFlag(flag, true);
              s.store(Preferences::deeplApiKey.key(), "9e1c7b42-deepl-key:fx");
              return openSettings(s) && scrollToCard(s, "chatSettingsCard");
          }},
-        {"settings-many-characters", [](Shot &s) {
+        {"settings-many-characters",
+         [](Shot &s) {
              storeSettingsProfile(s);
              const auto service = std::make_shared<ConvaiService>();
              for (int i = 1; i <= 40; ++i) {
@@ -312,22 +345,26 @@ const QList<State> &settingsStates()
              PreferenceStore::instance().reload();
              return openSettings(s) && scrollToCard(s, "characterPanel", 1500);
          }},
-        {"settings-study-lock", [](Shot &s) {
+        {"settings-study-lock",
+         [](Shot &s) {
              storeSettingsProfile(s);
              awaitTask(StudyLock::setPin("2468"));
              PreferenceStore::instance().reload();
              return openSettings(s) && scrollToCard(s, "studyLockCard");
          }},
-        {"settings-reset-dialog", [](Shot &s) {
+        {"settings-reset-dialog",
+         [](Shot &s) {
              storeSettingsProfile(s);
              return openSettings(s) && s.openPopup("resetDialog");
          }},
-        {"settings-edit-dialog", [](Shot &s) {
+        {"settings-edit-dialog",
+         [](Shot &s) {
              storeSettingsProfile(s);
              auto state = openSettings(s);
              return state && QMetaObject::invokeMethod(state, "_editCharacter", Q_ARG(QString, "a1b2c3d4-detective"));
          }},
-        {"settings-chat-folder", [](Shot &s) {
+        {"settings-chat-folder",
+         [](Shot &s) {
              storeSettingsProfile(s);
              auto state = openSettings(s);
              return state && QMetaObject::invokeMethod(state, "_showChatDirectory");

@@ -15,8 +15,8 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
-#include <QQmlExpression>
 #include <QMetaProperty>
+#include <QQmlExpression>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -38,9 +38,9 @@ PreferenceStore &store()
 // The value of one field of a recorded multipart form.
 QString formField(const FakeHttpServer::Request &request, const QString &name)
 {
-    const QRegularExpression pattern(QStringLiteral("name=\"%1\"\\r\\n\\r\\n(.*?)\\r\\n--")
-                                         .arg(QRegularExpression::escape(name)),
-                                     QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpression pattern(
+        QStringLiteral("name=\"%1\"\\r\\n\\r\\n(.*?)\\r\\n--").arg(QRegularExpression::escape(name)),
+        QRegularExpression::DotMatchesEverythingOption);
     return pattern.match(QString::fromUtf8(request.body)).captured(1);
 }
 
@@ -110,7 +110,10 @@ private:
 
     QQuickItem *control(const char *name) const { return m_driver->byAccessibleName(QString::fromUtf8(name)); }
     QQuickItem *messageField() const { return m_driver->byObjectName(QStringLiteral("messageField")); }
-    QString messageFieldText() const { return m_driver->byObjectName(QStringLiteral("messageField"))->property("text").toString(); }
+    QString messageFieldText() const
+    {
+        return m_driver->byObjectName(QStringLiteral("messageField"))->property("text").toString();
+    }
 
     void typeMessage(const QString &text) { driver().type(messageField(), text); }
     void send(const QString &text)
@@ -285,7 +288,8 @@ private Q_SLOTS:
         QTRY_COMPARE(shown().size(), 2);
         QCOMPARE(shown().first(), (std::pair<bool, QString>(true, "Hi")));
         QCOMPARE(shown().last().first, false);
-        QVERIFY2(QRegularExpression(expected).match(shown().last().second).hasMatch(), qPrintable(shown().last().second));
+        QVERIFY2(QRegularExpression(expected).match(shown().last().second).hasMatch(),
+                 qPrintable(shown().last().second));
         QCOMPARE(m_server->requests.size(), requests);
         QVERIFY(control("Send")->isEnabled());
         QCOMPARE(readLog(QString()), QByteArray("<missing>")); // nothing was exchanged
@@ -568,7 +572,8 @@ private Q_SLOTS:
         QVERIFY(list);
         const QString lines = QStringLiteral("A longer message.\n").repeated(6);
         for (int i = 0; i < 400; ++i)
-            state()->messages()->append(ChatMessage(i % 7 == 0 ? lines + QString::number(i) : QStringLiteral("Short"), i % 2 == 0));
+            state()->messages()->append(
+                ChatMessage(i % 7 == 0 ? lines + QString::number(i) : QStringLiteral("Short"), i % 2 == 0));
         driver().settle();
         m_server->enqueue(turnReply("s-1", "The newest reply"));
         send(QStringLiteral("One more"));

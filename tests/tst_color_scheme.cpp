@@ -56,20 +56,36 @@ private Q_SLOTS:
 
         const auto add = [](QRgb seed, const QList<std::pair<const char *, const char *>> &values) {
             for (const auto &[role, expected] : values)
-                QTest::addRow("%s %s", qPrintable(hex(seed)), role) << seed << QString::fromLatin1(role)
-                                                                  << QString::fromLatin1(expected);
+                QTest::addRow("%s %s", qPrintable(hex(seed)), role)
+                    << seed << QString::fromLatin1(role) << QString::fromLatin1(expected);
         };
-        add(0xFF6750A4, {{"primary", "65558F"}, {"secondary", "625B71"}, {"tertiary", "7E5260"},
-                         {"surface", "FDF7FF"}, {"onSurface", "1D1B20"}});
-        add(0xFF4F8CFF, {{"primary", "465D91"}, {"onPrimary", "FFFFFF"}, {"primaryContainer", "D9E2FF"},
-                         {"onPrimaryContainer", "001A43"}, {"secondary", "575E71"},
-                         {"secondaryContainer", "DBE2F9"}, {"tertiary", "725573"},
-                         {"tertiaryContainer", "FCD7FB"}, {"error", "BA1A1A"}, {"surface", "FAF9FF"},
-                         {"onSurface", "1A1B20"}, {"onSurfaceVariant", "44474F"},
-                         {"surfaceContainerLow", "F3F3FA"}, {"surfaceContainer", "EEEDF4"},
-                         {"surfaceContainerHigh", "E8E7EF"}, {"surfaceContainerHighest", "E2E2E9"},
-                         {"outline", "757780"}, {"outlineVariant", "C5C6D0"}, {"inverseSurface", "2F3036"},
-                         {"inversePrimary", "AFC6FF"}});
+        add(0xFF6750A4,
+            {{"primary", "65558F"},
+             {"secondary", "625B71"},
+             {"tertiary", "7E5260"},
+             {"surface", "FDF7FF"},
+             {"onSurface", "1D1B20"}});
+        add(0xFF4F8CFF,
+            {{"primary", "465D91"},
+             {"onPrimary", "FFFFFF"},
+             {"primaryContainer", "D9E2FF"},
+             {"onPrimaryContainer", "001A43"},
+             {"secondary", "575E71"},
+             {"secondaryContainer", "DBE2F9"},
+             {"tertiary", "725573"},
+             {"tertiaryContainer", "FCD7FB"},
+             {"error", "BA1A1A"},
+             {"surface", "FAF9FF"},
+             {"onSurface", "1A1B20"},
+             {"onSurfaceVariant", "44474F"},
+             {"surfaceContainerLow", "F3F3FA"},
+             {"surfaceContainer", "EEEDF4"},
+             {"surfaceContainerHigh", "E8E7EF"},
+             {"surfaceContainerHighest", "E2E2E9"},
+             {"outline", "757780"},
+             {"outlineVariant", "C5C6D0"},
+             {"inverseSurface", "2F3036"},
+             {"inversePrimary", "AFC6FF"}});
     }
 
     void lightTonalSpotRoles()

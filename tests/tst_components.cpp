@@ -274,7 +274,8 @@ private Q_SLOTS:
         QFETCH(QString, colourRole);
         Scene scene(R"(
             NotificationBar { anchors.left: parent.left; anchors.right: parent.right; anchors.bottom: parent.bottom }
-            property color expected: Theme[")" + colourRole.toLatin1() + R"("]
+            property color expected: Theme[")"
+                    + colourRole.toLatin1() + R"("]
             )");
         auto bar = scene.find("notificationBar");
         auto body = scene.find("notificationBarBody");
@@ -338,8 +339,7 @@ private Q_SLOTS:
             QTest::keyClick(scene.window(), Qt::Key_Tab);
             QTRY_VERIFY(confirm->hasActiveFocus());
             QTest::keyClick(scene.window(), Qt::Key_Return);
-        }
-        else if (how == "pressConfirm")
+        } else if (how == "pressConfirm")
             QVERIFY(accessiblePress(confirm));
         else if (how == "cancel")
             scene.click(cancel);
@@ -365,10 +365,27 @@ private Q_SLOTS:
     void everyNamedIconIsOneGlyph_data()
     {
         QTest::addColumn<QString>("name");
-        for (const char *name : {"chat_bubble_outline", "visibility", "visibility_off", "lightbulb_outline",
-                                 "clear_all", "settings", "timer", "timer_off", "flag", "play_arrow", "send", "edit",
-                                 "content_copy", "delete", "folder_open", "warning", "save", "arrow_back", "check",
-                                 "arrow_drop_down", "arrow_drop_up"})
+        for (const char *name : {"chat_bubble_outline",
+                                 "visibility",
+                                 "visibility_off",
+                                 "lightbulb_outline",
+                                 "clear_all",
+                                 "settings",
+                                 "timer",
+                                 "timer_off",
+                                 "flag",
+                                 "play_arrow",
+                                 "send",
+                                 "edit",
+                                 "content_copy",
+                                 "delete",
+                                 "folder_open",
+                                 "warning",
+                                 "save",
+                                 "arrow_back",
+                                 "check",
+                                 "arrow_drop_down",
+                                 "arrow_drop_up"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
 

@@ -154,7 +154,8 @@ private Q_SLOTS:
                                              << wrapped + "Exception: HTTP 404: Not Found Here" << true << "-1";
         QTest::newRow("list body") << FakeHttpServer::json(R"([{"text":"x"}])")
                                    << wrapped + "Exception: The reply is not a JSON object" << true << "-1";
-        QTest::newRow("not JSON") << plain("Hello there", "text/plain") << wrapped + "JSON parse error" << false << "-1";
+        QTest::newRow("not JSON") << plain("Hello there", "text/plain") << wrapped + "JSON parse error" << false
+                                  << "-1";
         QTest::newRow("text not a string, session kept")
             << FakeHttpServer::json(R"({"sessionID":"s-9","text":5})")
             << wrapped + R"(Exception: "text" in the reply is not a text)" << true << "s-9";
@@ -195,10 +196,11 @@ private Q_SLOTS:
         const QByteArray utf8 = QStringLiteral("Grüße ✓").toUtf8();
         QTest::newRow("JSON without charset is UTF-8") << QByteArray("application/json") << utf8 << "Grüße ✓";
         QTest::newRow("no content type is Latin-1") << QByteArray() << utf8 << QString::fromLatin1(utf8);
-        QTest::newRow("text without charset is Latin-1") << QByteArray("text/plain") << utf8 << QString::fromLatin1(utf8);
+        QTest::newRow("text without charset is Latin-1")
+            << QByteArray("text/plain") << utf8 << QString::fromLatin1(utf8);
         QTest::newRow("quoted UTF-8 charset") << QByteArray(R"(text/plain; charset="UTF-8")") << utf8 << "Grüße ✓";
-        QTest::newRow("Latin-1 charset on JSON") << QByteArray("application/json; charset=iso-8859-1")
-                                                 << QStringLiteral("Grüße").toLatin1() << "Grüße";
+        QTest::newRow("Latin-1 charset on JSON")
+            << QByteArray("application/json; charset=iso-8859-1") << QStringLiteral("Grüße").toLatin1() << "Grüße";
     }
 
     void theBodyIsReadInItsCharset()
@@ -216,9 +218,12 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("apiKey");
         QTest::addColumn<QString>("characterId");
-        QTest::newRow("no key") << "" << "char-1";
-        QTest::newRow("no character") << "key" << "";
-        QTest::newRow("not loaded") << "(fresh)" << "(fresh)";
+        QTest::newRow("no key") << ""
+                                << "char-1";
+        QTest::newRow("no character") << "key"
+                                      << "";
+        QTest::newRow("not loaded") << "(fresh)"
+                                    << "(fresh)";
     }
 
     void withoutKeyOrCharacterNothingIsSent()

@@ -124,10 +124,9 @@ private Q_SLOTS:
         QTest::newRow("order of the text, not sorted")
             << R"({ "z" : "last?", "a" : "Zoë" })" << QStringList{"z=last?", "a=Zoë"}
             << R"({"z":"last?","a":"Zoë","new":"N"})";
-        QTest::newRow("null, integer, boolean")
-            << R"({"n":null,"i":7,"neg":-12,"t":true,"f":false})"
-            << QStringList{"n=", "i=7", "neg=-12", "t=true", "f=false"}
-            << R"({"n":"","i":"7","neg":"-12","t":"true","f":"false","new":"N"})";
+        QTest::newRow("null, integer, boolean") << R"({"n":null,"i":7,"neg":-12,"t":true,"f":false})"
+                                                << QStringList{"n=", "i=7", "neg=-12", "t=true", "f=false"}
+                                                << R"({"n":"","i":"7","neg":"-12","t":"true","f":"false","new":"N"})";
         QTest::newRow("real, array, object as JSON text")
             << R"({"r":1.5,"a":[1, "x"],"o":{"k":null}})" << QStringList{"r=1.5", R"(a=[1,"x"])", R"(o={"k":null})"}
             << "{\"r\":\"1.5\",\"a\":\"[1,\\\"x\\\"]\",\"o\":\"{\\\"k\\\":null}\",\"new\":\"N\"}";
@@ -210,10 +209,17 @@ private Q_SLOTS:
         QTest::addColumn<QString>("nameMap");
         QTest::addColumn<QString>("promptMap");
 
-        QTest::newRow("first of a duplicate, name and prompt") << "two" << "one,three,two" << R"({"one":"Uno"})" << R"({"three":"P3"})";
-        QTest::newRow("name only") << "one" << "two,three,two" << R"({"two":"Dos"})" << untouched;
-        QTest::newRow("the current character") << "three" << "one,two,two" << untouched << R"({"two":"P2"})";
-        QTest::newRow("not saved: list rewritten as it was") << "nine" << "one,two,three,two" << untouched << untouched;
+        QTest::newRow("first of a duplicate, name and prompt") << "two"
+                                                               << "one,three,two"
+                                                               << R"({"one":"Uno"})"
+                                                               << R"({"three":"P3"})";
+        QTest::newRow("name only") << "one"
+                                   << "two,three,two"
+                                   << R"({"two":"Dos"})" << untouched;
+        QTest::newRow("the current character") << "three"
+                                               << "one,two,two" << untouched << R"({"two":"P2"})";
+        QTest::newRow("not saved: list rewritten as it was") << "nine"
+                                                             << "one,two,three,two" << untouched << untouched;
     }
 
     void removeCharacter()
@@ -247,26 +253,41 @@ private Q_SLOTS:
         QTest::addColumn<QString>("promptMap");
         QTest::addColumn<QString>("currentId");
 
-        QTest::newRow("current character moves to the end of both maps")
-            << "two" << "six" << "" << "one,six,three" << R"({"one":"Uno","six":"Dos"})"
-            << R"({"three":"P3","six":"P2"})" << "six";
+        QTest::newRow("current character moves to the end of both maps") << "two"
+                                                                         << "six"
+                                                                         << ""
+                                                                         << "one,six,three"
+                                                                         << R"({"one":"Uno","six":"Dos"})"
+                                                                         << R"({"three":"P3","six":"P2"})"
+                                                                         << "six";
         QTest::newRow("trimmed; name only, other character")
-            << " one " << "\tseven\n" << "" << "seven,two,three" << R"({"two":"Dos","seven":"Uno"})" << untouched
-            << untouched;
-        QTest::newRow("neither name nor prompt")
-            << "three" << "3" << "" << "one,two,3" << untouched << R"({"two":"P2","3":"P3"})" << untouched;
-        QTest::newRow("equal after trimming, even unsaved")
-            << "ghost" << "  ghost " << "" << untouched << untouched << untouched << untouched;
+            << " one "
+            << "\tseven\n"
+            << ""
+            << "seven,two,three"
+            << R"({"two":"Dos","seven":"Uno"})" << untouched << untouched;
+        QTest::newRow("neither name nor prompt") << "three"
+                                                 << "3"
+                                                 << ""
+                                                 << "one,two,3" << untouched << R"({"two":"P2","3":"P3"})" << untouched;
+        QTest::newRow("equal after trimming, even unsaved") << "ghost"
+                                                            << "  ghost "
+                                                            << "" << untouched << untouched << untouched << untouched;
         QTest::newRow("blank new ID is refused before anything else")
-            << "ghost" << "   " << "New character ID cannot be empty" << untouched << untouched << untouched
-            << untouched;
-        QTest::newRow("old ID not saved")
-            << "ghost" << "nine" << "Character not found" << untouched << untouched << untouched << untouched;
+            << "ghost"
+            << "   "
+            << "New character ID cannot be empty" << untouched << untouched << untouched << untouched;
+        QTest::newRow("old ID not saved") << "ghost"
+                                          << "nine"
+                                          << "Character not found" << untouched << untouched << untouched << untouched;
         QTest::newRow("IDs compare case-sensitively")
-            << "TWO" << "nine" << "Character not found" << untouched << untouched << untouched << untouched;
+            << "TWO"
+            << "nine"
+            << "Character not found" << untouched << untouched << untouched << untouched;
         QTest::newRow("new ID already saved")
-            << "one" << "three" << "A character with this ID already exists" << untouched << untouched << untouched
-            << untouched;
+            << "one"
+            << "three"
+            << "A character with this ID already exists" << untouched << untouched << untouched << untouched;
     }
 
     void renameCharacterId()

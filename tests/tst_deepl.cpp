@@ -46,21 +46,32 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("body");
 
         QTest::newRow("spaces, source given")
-            << "DE" << "EN-GB" << " Guten Tag, Welt "
+            << "DE"
+            << "EN-GB"
+            << " Guten Tag, Welt "
             << QByteArray("text=+Guten+Tag%2C+Welt+&target_lang=EN-GB&source_lang=DE&preserve_formatting=1");
         QTest::newRow("form metacharacters")
-            << "" << "DE" << "1+1=2 & 100% a/b?c#d;e"
+            << ""
+            << "DE"
+            << "1+1=2 & 100% a/b?c#d;e"
             << QByteArray("text=1%2B1%3D2+%26+100%25+a%2Fb%3Fc%23d%3Be&target_lang=DE&preserve_formatting=1");
         QTest::newRow("non-ASCII, AUTO")
-            << "AUTO" << "EN" << "Zoë ✓ 日本"
+            << "AUTO"
+            << "EN"
+            << "Zoë ✓ 日本"
             << QByteArray("text=Zo%C3%AB+%E2%9C%93+%E6%97%A5%E6%9C%AC&target_lang=EN&preserve_formatting=1");
         QTest::newRow("line breaks, auto")
-            << "auto" << "EN" << "one\ntwo\r\nthree\t."
+            << "auto"
+            << "EN"
+            << "one\ntwo\r\nthree\t."
             << QByteArray("text=one%0Atwo%0D%0Athree%09.&target_lang=EN&preserve_formatting=1");
-        QTest::newRow("mixed-case Auto")
-            << "Auto" << "EN" << "x" << QByteArray("text=x&target_lang=EN&preserve_formatting=1");
+        QTest::newRow("mixed-case Auto") << "Auto"
+                                         << "EN"
+                                         << "x" << QByteArray("text=x&target_lang=EN&preserve_formatting=1");
         QTest::newRow("quotes and unreserved")
-            << "FR" << "EN" << "\"a-b_c.d~e\" 'f'"
+            << "FR"
+            << "EN"
+            << "\"a-b_c.d~e\" 'f'"
             << QByteArray("text=%22a-b_c.d~e%22+%27f%27&target_lang=EN&source_lang=FR&preserve_formatting=1");
     }
 
@@ -93,8 +104,8 @@ private Q_SLOTS:
         QTest::newRow("non-ASCII and line break")
             << FakeHttpServer::json("{\"translations\":[{\"text\":\"Grüße\\n\\\"dich\\\"\"}]}")
             << Translation(QStringLiteral("Grüße\n\"dich\""));
-        QTest::newRow("empty translation") << FakeHttpServer::json(R"({"translations":[{"text":""}]})")
-                                           << Translation(QString());
+        QTest::newRow("empty translation")
+            << FakeHttpServer::json(R"({"translations":[{"text":""}]})") << Translation(QString());
         QTest::newRow("201") << FakeHttpServer::json(R"({"translations":[{"text":"x"}]})", 201, "Created")
                              << Translation();
         QTest::newRow("204") << FakeHttpServer::json("", 204, "No Content") << Translation();
@@ -102,8 +113,8 @@ private Q_SLOTS:
         QTest::newRow("456 quota") << FakeHttpServer::json(R"({"translations":[{"text":"x"}]})", 456, "Quota")
                                    << Translation();
         QTest::newRow("not JSON") << FakeHttpServer::json("<html>busy</html>") << Translation();
-        QTest::newRow("malformed UTF-8")
-            << FakeHttpServer::json("{\"translations\":[{\"text\":\"\xC3\x28\"}]}") << Translation();
+        QTest::newRow("malformed UTF-8") << FakeHttpServer::json("{\"translations\":[{\"text\":\"\xC3\x28\"}]}")
+                                         << Translation();
         QTest::newRow("empty list") << FakeHttpServer::json(R"({"translations":[]})") << Translation();
         QTest::newRow("list missing") << FakeHttpServer::json(R"({"text":"x"})") << Translation();
         QTest::newRow("not a list") << FakeHttpServer::json(R"({"translations":{"text":"x"}})") << Translation();
@@ -134,7 +145,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::newRow("no key") << QString() << "Hallo";
         QTest::newRow("empty text") << "key" << QString();
-        QTest::newRow("white space only") << "key" << " \n\t ";
+        QTest::newRow("white space only") << "key"
+                                          << " \n\t ";
     }
 
     void nothingToTranslateMakesNoRequest()

@@ -58,7 +58,8 @@ private Q_SLOTS:
             QFile file(files.next());
             QVERIFY(file.open(QIODevice::ReadOnly));
             const QByteArray bytes = file.readAll();
-            QVERIFY2(!bytes.contains(apiKey.toUtf8()) && !bytes.contains(deeplKey.toUtf8()), qPrintable(file.fileName()));
+            QVERIFY2(!bytes.contains(apiKey.toUtf8()) && !bytes.contains(deeplKey.toUtf8()),
+                     qPrintable(file.fileName()));
         }
     }
 
@@ -76,7 +77,8 @@ private Q_SLOTS:
         QVERIFY(child.waitForFinished(60000));
         QVERIFY2(child.exitCode() == 0, child.readAllStandardError().constData());
         const QString shown = QString::fromUtf8(child.readAllStandardOutput());
-        const QString prefix = QStringLiteral("Error loading settings: Exception: The system credential store is not available (");
+        const QString prefix =
+            QStringLiteral("Error loading settings: Exception: The system credential store is not available (");
         QVERIFY2(shown.startsWith(prefix) && shown.endsWith(QLatin1Char(')')) && shown.size() > prefix.size() + 10,
                  qPrintable(shown));
 #endif

@@ -16,8 +16,8 @@
 #include "support/test_environment.h"
 
 #include <QAccessibleActionInterface>
-#include <QDir>
 #include <QColor>
+#include <QDir>
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
@@ -133,8 +133,8 @@ private:
             if (item->inherits("QQuickText") || item->inherits("QQuickTextEdit") || item->inherits("QQuickTextInput")) {
                 const QString family = item->property("font").value<QFont>().family();
                 const QString text = item->property("text").toString();
-                if (family != QStringLiteral("Segoe UI") && family != QStringLiteral("Material Icons") && family != fixed
-                    && !text.isEmpty())
+                if (family != QStringLiteral("Segoe UI") && family != QStringLiteral("Material Icons")
+                    && family != fixed && !text.isEmpty())
                     strays.append(text.left(30) + QStringLiteral(" (") + family + QLatin1Char(')'));
             }
             for (QQuickItem *child : item->childItems())
@@ -248,7 +248,7 @@ private Q_SLOTS:
             QTest::mouseClick(driver().window(), Qt::LeftButton, Qt::NoModifier, QPoint(4, 300));
         } else {
             const Qt::Key key = how == QStringLiteral("Enter") ? Qt::Key_Return
-                              : how == QStringLiteral("Space") ? Qt::Key_Space
+                : how == QStringLiteral("Space")               ? Qt::Key_Space
                                                                : Qt::Key_Escape;
             for (int i = 0; i < 3; ++i) {
                 driver().pressKey(key);
@@ -279,7 +279,8 @@ private Q_SLOTS:
         openChat();
         openSettings();
         QTRY_VERIFY(driver().byObjectName(QStringLiteral("characterTile:abc")));
-        driver().click(control(QStringLiteral("Edit name/prompt"), driver().byObjectName(QStringLiteral("characterTile:abc"))));
+        driver().click(
+            control(QStringLiteral("Edit name/prompt"), driver().byObjectName(QStringLiteral("characterTile:abc"))));
         QTRY_VERIFY(openDialog("editCharacterDialog"));
         QQuickItem *edit = openDialog("editCharacterDialog");
         QTRY_VERIFY(control(QStringLiteral("Character ID"), edit)->hasActiveFocus());
@@ -296,7 +297,7 @@ private Q_SLOTS:
         driver().click(control(QStringLiteral("Save"), edit));
         QTRY_COMPARE(awaitTask(std::make_shared<ConvaiService>()->getSavedCharacters()), QStringList{"abc2"});
         QTRY_COMPARE(awaitTask(std::make_shared<ConvaiService>()->getCharacterName(QStringLiteral("abc2"))),
-                 QStringLiteral("Botty"));
+                     QStringLiteral("Botty"));
     }
 
     // ---- Pages that are leaving or covered -------------------------------------------
@@ -308,11 +309,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("onTop");
         QTest::addColumn<QString>("notice");
         // A chat opened by a save stands on the chat that opened the settings.
-        QTest::newRow("Save twice at once") << "double save" << 2 << "new chat" << "Settings saved successfully!";
-        QTest::newRow("Save, then Back at once") << "save back" << 1 << "first chat" << "";
-        QTest::newRow("Reset, then Back at once") << "reset back" << 1 << "first chat" << "";
-        QTest::newRow("a late reply under the settings") << "late reply" << 2 << "settings" << "";
-        QTest::newRow("a late failed log write under the settings") << "late failure" << 2 << "settings" << "";
+        QTest::newRow("Save twice at once") << "double save" << 2 << "new chat"
+                                            << "Settings saved successfully!";
+        QTest::newRow("Save, then Back at once") << "save back" << 1 << "first chat"
+                                                 << "";
+        QTest::newRow("Reset, then Back at once") << "reset back" << 1 << "first chat"
+                                                  << "";
+        QTest::newRow("a late reply under the settings") << "late reply" << 2 << "settings"
+                                                         << "";
+        QTest::newRow("a late failed log write under the settings") << "late failure" << 2 << "settings"
+                                                                    << "";
     }
 
     void onlyThePageOnTopActs()
@@ -502,7 +508,8 @@ private Q_SLOTS:
             QCOMPARE(pinMessage(), QStringLiteral("Wrong PIN"));
         }
         tryPin(QStringLiteral("0000"));
-        QVERIFY2(pinMessage().startsWith(QStringLiteral("Too many wrong tries. Try again in ")), qPrintable(pinMessage()));
+        QVERIFY2(pinMessage().startsWith(QStringLiteral("Too many wrong tries. Try again in ")),
+                 qPrintable(pinMessage()));
         QVERIFY(!control(QStringLiteral("Unlock"), openDialog("pinDialog"))->isEnabled());
         QVERIFY(!driver().byObjectName(QStringLiteral("pinField"))->isEnabled());
 
@@ -514,7 +521,8 @@ private Q_SLOTS:
         QCOMPARE(awaitTask(StudyLock::check(QStringLiteral("2468"))), StudyLock::Verdict::LockedOut);
 
         QTRY_VERIFY_WITH_TIMEOUT(driver().byObjectName(QStringLiteral("pinField"))
-                                     && driver().byObjectName(QStringLiteral("pinField"))->isEnabled(), 4000);
+                                     && driver().byObjectName(QStringLiteral("pinField"))->isEnabled(),
+                                 4000);
         QCOMPARE(pinMessage(), QString());
         QCOMPARE(driver().stackDepth(), 1);
         tryPin(QStringLiteral("2468"));
@@ -586,12 +594,12 @@ private Q_SLOTS:
         QVERIFY(!StudyLock::matches(QStringLiteral("2469"), first));
         QVERIFY(!StudyLock::matches(QString(), first));
         QStringList parts = first.split(QLatin1Char('$'));
-        for (const QString &broken : {QString(), QStringLiteral("2468"), QStringLiteral("pbkdf2-sha256$1000$$"),
-                                      QString(first).replace(QStringLiteral("pbkdf2-sha256"), QStringLiteral("md5")),
-                                      QStringList{parts[0], QStringLiteral("0"), parts[2], parts[3]}.join('$'),
-                                      QStringList{parts[0], QStringLiteral("x"), parts[2], parts[3]}.join('$'),
-                                      QStringList{parts[0], parts[1], parts[2], parts[3].left(8)}.join('$'),
-                                      first + QStringLiteral("$extra")})
+        for (const QString &broken :
+             {QString(), QStringLiteral("2468"), QStringLiteral("pbkdf2-sha256$1000$$"),
+              QString(first).replace(QStringLiteral("pbkdf2-sha256"), QStringLiteral("md5")),
+              QStringList{parts[0], QStringLiteral("0"), parts[2], parts[3]}.join('$'),
+              QStringList{parts[0], QStringLiteral("x"), parts[2], parts[3]}.join('$'),
+              QStringList{parts[0], parts[1], parts[2], parts[3].left(8)}.join('$'), first + QStringLiteral("$extra")})
             QVERIFY2(!StudyLock::matches(QStringLiteral("2468"), broken), qPrintable(broken));
     }
 

@@ -4,8 +4,8 @@
 #include "services/preference_keys.h"
 #include "services/preference_store.h"
 #include "services/storage_service.h"
-#include "support/memory_secret_backend.h"
 #include "support/await_task.h"
+#include "support/memory_secret_backend.h"
 #include "support/test_environment.h"
 
 #include <QCoroTask>
@@ -71,10 +71,12 @@ private Q_SLOTS:
         awaitTask(store().setTextList(Preferences::savedCharacters.key(), {"a", "b c", ""}));
 
         store().reload();
-        QCOMPARE(awaitTask(store().text(Preferences::characterId.key())), std::optional<QString>(QStringLiteral("Zoë \"7\"")));
+        QCOMPARE(awaitTask(store().text(Preferences::characterId.key())),
+                 std::optional<QString>(QStringLiteral("Zoë \"7\"")));
         QCOMPARE(awaitTask(store().boolean(Preferences::supervisedMode.key())), std::optional<bool>(true));
         QCOMPARE(awaitTask(store().integer(Preferences::experimentDurationMinutes.key())), std::optional<qint64>(30));
-        QCOMPARE(awaitTask(store().textList(Preferences::savedCharacters.key())), std::optional<QStringList>({"a", "b c", ""}));
+        QCOMPARE(awaitTask(store().textList(Preferences::savedCharacters.key())),
+                 std::optional<QStringList>({"a", "b c", ""}));
 
         const QJsonObject onDisk = fileContent();
         QVERIFY(onDisk.value(Preferences::supervisedMode.key()).isBool());
@@ -123,10 +125,12 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QString>("key");
         QTest::newRow("text holds a number") << QByteArray(R"({"character_id": 5})") << Preferences::characterId.key();
-        QTest::newRow("boolean holds a text") << QByteArray(R"({"supervised_mode": "yes"})") << Preferences::supervisedMode.key();
-        QTest::newRow("integer holds a fraction") << QByteArray(R"({"experiment_duration_minutes": 2.5})")
-                                                  << Preferences::experimentDurationMinutes.key();
-        QTest::newRow("list holds a number") << QByteArray(R"({"saved_characters": ["a", 1]})") << Preferences::savedCharacters.key();
+        QTest::newRow("boolean holds a text")
+            << QByteArray(R"({"supervised_mode": "yes"})") << Preferences::supervisedMode.key();
+        QTest::newRow("integer holds a fraction")
+            << QByteArray(R"({"experiment_duration_minutes": 2.5})") << Preferences::experimentDurationMinutes.key();
+        QTest::newRow("list holds a number")
+            << QByteArray(R"({"saved_characters": ["a", 1]})") << Preferences::savedCharacters.key();
     }
 
     void aKeyHoldingAnotherKindFailsNamingTheKey()
@@ -178,7 +182,8 @@ private Q_SLOTS:
         awaitTask(store().setText(Preferences::deeplApiKey.key(), QStringLiteral("deepl-secret")));
 
         QCOMPARE(TestEnvironment::secrets()->secrets.value(Preferences::apiKey.key()), QStringLiteral("convai-secret"));
-        QCOMPARE(TestEnvironment::secrets()->secrets.value(Preferences::deeplApiKey.key()), QStringLiteral("deepl-secret"));
+        QCOMPARE(TestEnvironment::secrets()->secrets.value(Preferences::deeplApiKey.key()),
+                 QStringLiteral("deepl-secret"));
         QFile file(TestEnvironment::preferencesPath());
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
@@ -223,11 +228,13 @@ private Q_SLOTS:
         awaitTask(store().setText(Preferences::characterId.key(), QStringLiteral("kept")));
         for (int round = 0; round < 5; ++round) {
             QProcess child;
-            child.start(QCoreApplication::applicationFilePath(), {"--write-loop", Preferences::experimentDurationMinutes.key(), "100000"});
+            child.start(QCoreApplication::applicationFilePath(),
+                        {"--write-loop", Preferences::experimentDurationMinutes.key(), "100000"});
             const int before = fileContent().value(Preferences::experimentDurationMinutes.key()).toInt();
             QVERIFY(child.waitForStarted());
             // Killed while it writes, not before its first write began.
-            QTRY_VERIFY_WITH_TIMEOUT(fileContent().value(Preferences::experimentDurationMinutes.key()).toInt() != before, 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(
+                fileContent().value(Preferences::experimentDurationMinutes.key()).toInt() != before, 20000);
             QTest::qWait(10 + 40 * round);
             QVERIFY2(child.state() == QProcess::Running, child.readAllStandardError().constData());
             child.kill(); // SIGKILL
@@ -246,12 +253,15 @@ private Q_SLOTS:
     {
         QProcess first;
         QProcess second;
-        first.start(QCoreApplication::applicationFilePath(), {"--write-loop", Preferences::experimentDurationMinutes.key(), "60"});
+        first.start(QCoreApplication::applicationFilePath(),
+                    {"--write-loop", Preferences::experimentDurationMinutes.key(), "60"});
         second.start(QCoreApplication::applicationFilePath(), {"--write-loop", "unrelated_counter", "60"});
         QVERIFY(first.waitForFinished(60000));
         QVERIFY(second.waitForFinished(60000));
-        QVERIFY2(first.exitStatus() == QProcess::NormalExit && first.exitCode() == 0, first.readAllStandardError().constData());
-        QVERIFY2(second.exitStatus() == QProcess::NormalExit && second.exitCode() == 0, second.readAllStandardError().constData());
+        QVERIFY2(first.exitStatus() == QProcess::NormalExit && first.exitCode() == 0,
+                 first.readAllStandardError().constData());
+        QVERIFY2(second.exitStatus() == QProcess::NormalExit && second.exitCode() == 0,
+                 second.readAllStandardError().constData());
 
         const QJsonObject onDisk = fileContent();
         QCOMPARE(onDisk.value(Preferences::experimentDurationMinutes.key()).toInt(), 60);

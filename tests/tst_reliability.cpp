@@ -22,10 +22,10 @@
 #include "support/test_environment.h"
 #include "support/unusual_text.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QClipboard>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -135,9 +135,9 @@ using TestEnvironment::everythingUnderHome;
 
 QString formField(const FakeHttpServer::Request &request, const QString &name)
 {
-    const QRegularExpression pattern(QStringLiteral("name=\"%1\"\\r\\n\\r\\n(.*?)\\r\\n--")
-                                         .arg(QRegularExpression::escape(name)),
-                                     QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpression pattern(
+        QStringLiteral("name=\"%1\"\\r\\n\\r\\n(.*?)\\r\\n--").arg(QRegularExpression::escape(name)),
+        QRegularExpression::DotMatchesEverythingOption);
     return pattern.match(QString::fromUtf8(request.body)).captured(1);
 }
 
@@ -206,7 +206,8 @@ private:
             buffer->append(socket->readAll());
             const qsizetype headerEnd = buffer->indexOf("\r\n\r\n");
             const QRegularExpression lengthHeader(QStringLiteral("(?i)content-length:\\s*(\\d+)"));
-            const qsizetype length = lengthHeader.match(QString::fromLatin1(buffer->left(headerEnd))).captured(1).toLongLong();
+            const qsizetype length =
+                lengthHeader.match(QString::fromLatin1(buffer->left(headerEnd))).captured(1).toLongLong();
             if (headerEnd < 0 || buffer->size() < headerEnd + 4 + length)
                 return;
             buffer->clear();
@@ -327,7 +328,8 @@ int appendEntries(int count)
 int appendOne(const QString &text)
 {
     const ChildWriter writer;
-    const QString failure = awaitTask(writer.storage->saveConversation(kKillParticipant, text, QStringLiteral("re: ") + text));
+    const QString failure =
+        awaitTask(writer.storage->saveConversation(kKillParticipant, text, QStringLiteral("re: ") + text));
     std::fputs(failure.toUtf8().constData(), stdout);
     return 0;
 }
@@ -349,14 +351,14 @@ int appendOnFullDisk(int freePages)
 #else
     return 2;
 #endif
-    if (!awaitTask(writer.storage->saveConversation(kKillParticipant, QStringLiteral("one"), QStringLiteral("re: one"))).isEmpty())
+    if (!awaitTask(writer.storage->saveConversation(kKillParticipant, QStringLiteral("one"), QStringLiteral("re: one")))
+             .isEmpty())
         return 3;
     QFile filler(folder + QStringLiteral("/filler.bin"));
     if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return 4;
     const QByteArray page(4096, '\0');
-    while (filler.write(page) == page.size()) {
-    }
+    while (filler.write(page) == page.size()) { }
     filler.resize(std::max<qint64>(0, filler.size() - freePages * 4096));
     filler.close();
 
@@ -376,7 +378,8 @@ int appendToReadOnlyFolder()
     awaitTask(writer.storage->setSavingEnabled(true));
     QDir().mkpath(chatFolder());
     QFile::setPermissions(chatFolder(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    const QString failure = awaitTask(writer.storage->saveConversation(kKillParticipant, QStringLiteral("u"), QStringLiteral("b")));
+    const QString failure =
+        awaitTask(writer.storage->saveConversation(kKillParticipant, QStringLiteral("u"), QStringLiteral("b")));
     std::printf("%s\n%s\n", failure.toUtf8().constData(),
                 QDir(chatFolder()).entryList(QDir::Files | QDir::Hidden).join(QLatin1Char(' ')).toUtf8().constData());
     return 0;
@@ -416,14 +419,14 @@ int writeOnePreference()
 // fails as `faults` says, or a change made to the files between appends.
 struct LogStep {
     enum Kind {
-        Append,          // a child appends an exchange about `text`
-        GarbageNote,     // the bookkeeping note beside the log holds garbage
-        KeepNote,        // the note as it is now is kept aside...
-        RestoreNote,     // ...and put back later, older than the log
+        Append, // a child appends an exchange about `text`
+        GarbageNote, // the bookkeeping note beside the log holds garbage
+        KeepNote, // the note as it is now is kept aside...
+        RestoreNote, // ...and put back later, older than the log
     } kind = Append;
     QString text;
-    QString refuse;      // calls the file system refuses during the append
-    int tearAt = -1;     // the append is killed after this many bytes
+    QString refuse; // calls the file system refuses during the append
+    int tearAt = -1; // the append is killed after this many bytes
     bool survives = true;
 };
 using LogSteps = QList<LogStep>;
@@ -593,41 +596,53 @@ private Q_SLOTS:
         QTest::addColumn<QString>("shownPattern");
         QTest::addColumn<QString>("sessionAfter");
 
-        const auto exact = [](const QString &text) { return QLatin1Char('^') + QRegularExpression::escape(text) + QLatin1Char('$'); };
+        const auto exact = [](const QString &text) {
+            return QLatin1Char('^') + QRegularExpression::escape(text) + QLatin1Char('$');
+        };
         const QList<std::pair<int, QByteArray>> statuses = {
-            {400, "Bad Request"}, {401, "Unauthorized"}, {403, "Forbidden"}, {404, "Not Found"},
-            {429, "Too Many Requests"}, {500, "Internal Server Error"}, {503, "Service Unavailable"},
+            {400, "Bad Request"},         {401, "Unauthorized"},      {403, "Forbidden"},
+            {404, "Not Found"},           {429, "Too Many Requests"}, {500, "Internal Server Error"},
+            {503, "Service Unavailable"},
         };
         for (const auto &[status, reason] : statuses) {
-            QTest::addRow("HTTP %d", status) << "http" << statusReply(status, reason)
-                                             << exact(kFailed + QStringLiteral("Exception: HTTP %1: %2").arg(status).arg(QString::fromLatin1(reason)))
-                                             << "-1";
+            QTest::addRow("HTTP %d", status)
+                << "http" << statusReply(status, reason)
+                << exact(kFailed
+                         + QStringLiteral("Exception: HTTP %1: %2").arg(status).arg(QString::fromLatin1(reason)))
+                << "-1";
         }
-        const QString parseError = QLatin1Char('^') + QRegularExpression::escape(kFailed + QStringLiteral("JSON parse error at offset ")) + ".+";
+        const QString parseError = QLatin1Char('^')
+            + QRegularExpression::escape(kFailed + QStringLiteral("JSON parse error at offset ")) + ".+";
         QTest::newRow("empty body") << "http" << rawReply({}) << parseError << "-1";
         QTest::newRow("not JSON") << "http" << rawReply("<html>busy</html>", "text/html") << parseError << "-1";
         QTest::newRow("JSON list") << "http" << rawReply(R"([{"text":"x"}])")
-                                   << exact(kFailed + QStringLiteral("Exception: The reply is not a JSON object")) << "-1";
+                                   << exact(kFailed + QStringLiteral("Exception: The reply is not a JSON object"))
+                                   << "-1";
         QTest::newRow("text of another type, session kept")
             << "http" << rawReply(R"({"sessionID":"s-kept","text":{"a":1}})")
             << exact(kFailed + QStringLiteral("Exception: \"text\" in the reply is not a text")) << "s-kept";
-        QTest::newRow("sessionID of another type") << "http" << rawReply(R"({"sessionID":["s"],"text":"x"})")
-                                                   << exact(kFailed + QStringLiteral("Exception: \"sessionID\" in the reply is not a text"))
-                                                   << "-1";
-        QTest::newRow("invalid UTF-8 as application/json") << "http" << rawReply("{\"text\":\"caf\xe9\"}")
-                                                           << exact(kFailed + QStringLiteral("Exception: The reply is not valid UTF-8 text"))
-                                                           << "-1";
+        QTest::newRow("sessionID of another type")
+            << "http" << rawReply(R"({"sessionID":["s"],"text":"x"})")
+            << exact(kFailed + QStringLiteral("Exception: \"sessionID\" in the reply is not a text")) << "-1";
+        QTest::newRow("invalid UTF-8 as application/json")
+            << "http" << rawReply("{\"text\":\"caf\xe9\"}")
+            << exact(kFailed + QStringLiteral("Exception: The reply is not valid UTF-8 text")) << "-1";
         Reply silent;
         silent.hang = true;
-        QTest::newRow("server never answers") << "http" << silent
-                                              << exact(kFailed + QStringLiteral("The request timed out after 2 seconds")) << "-1";
+        QTest::newRow("server never answers")
+            << "http" << silent << exact(kFailed + QStringLiteral("The request timed out after 2 seconds")) << "-1";
         Reply halfBody = FakeHttpServer::json(R"({"sessionID":"s-half","text":"cut off in the middle"})");
         halfBody.truncateBody = true;
-        QTest::newRow("closed mid-body") << "http" << halfBody << QLatin1Char('^') + QRegularExpression::escape(kFailed) + ".+" << "-1";
+        QTest::newRow("closed mid-body") << "http" << halfBody
+                                         << QLatin1Char('^') + QRegularExpression::escape(kFailed) + ".+"
+                                         << "-1";
         QTest::newRow("50 MB body") << "http" << hugeReply() << exact(QStringLiteral("a big reply arrived")) << "s-big";
-        QTest::newRow("connection reset mid-body") << "reset" << Reply() << QLatin1Char('^') + QRegularExpression::escape(kFailed) + ".+" << "";
+        QTest::newRow("connection reset mid-body")
+            << "reset" << Reply() << QLatin1Char('^') + QRegularExpression::escape(kFailed) + ".+"
+            << "";
         QTest::newRow("untrusted TLS certificate")
-            << "tls" << Reply() << QLatin1Char('^') + QRegularExpression::escape(kFailed) + ".*(SSL|certificate).*" << "";
+            << "tls" << Reply() << QLatin1Char('^') + QRegularExpression::escape(kFailed) + ".*(SSL|certificate).*"
+            << "";
     }
 
     void convaiFaultsBecomeOneErrorAndTheNextTurnWorks()
@@ -656,7 +671,8 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(shown().size(), 2, 20000);
         QCOMPARE(shown().first(), (std::pair<bool, QString>(true, "first")));
         QCOMPARE(shown().last().first, false);
-        QVERIFY2(QRegularExpression(shownPattern).match(shown().last().second).hasMatch(), qPrintable(shown().last().second.left(300)));
+        QVERIFY2(QRegularExpression(shownPattern).match(shown().last().second).hasMatch(),
+                 qPrintable(shown().last().second.left(300)));
         QVERIFY(!state()->isSending());
         QTRY_VERIFY(sendButton()->isEnabled());
         const bool failed = shown().last().second.startsWith(QStringLiteral("Error: "));
@@ -665,12 +681,14 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(shown().size(), 4, 20000);
         if (tls) {
             // Never trusted, not even on a second try.
-            QVERIFY2(QRegularExpression(shownPattern).match(shown().last().second).hasMatch(), qPrintable(shown().last().second));
+            QVERIFY2(QRegularExpression(shownPattern).match(shown().last().second).hasMatch(),
+                     qPrintable(shown().last().second));
             QCOMPARE(tls->requestsSeen, 0);
             QVERIFY(!QFileInfo::exists(mainLogPath(QString())));
             return;
         }
-        const QString expectedNext = resetting ? QStringLiteral("after the reset") : QStringLiteral("the next turn works");
+        const QString expectedNext =
+            resetting ? QStringLiteral("after the reset") : QStringLiteral("the next turn works");
         QCOMPARE(shown().last(), (std::pair<bool, QString>(false, expectedNext)));
         if (!resetting) {
             QCOMPARE(m_convai->requests.size(), 2);
@@ -690,8 +708,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("reason");
         const QList<std::pair<int, QByteArray>> redirects = {
-            {301, "Moved Permanently"}, {302, "Found"}, {303, "See Other"},
-            {307, "Temporary Redirect"}, {308, "Permanent Redirect"},
+            {301, "Moved Permanently"},  {302, "Found"}, {303, "See Other"}, {307, "Temporary Redirect"},
+            {308, "Permanent Redirect"},
         };
         for (const char *service : {"Convai", "DeepL"}) {
             for (const auto &[status, reason] : redirects)
@@ -730,14 +748,17 @@ private Q_SLOTS:
             QTRY_VERIFY(sendButton()->isEnabled());
             send(QStringLiteral("second"));
             QTRY_COMPARE(shown().size(), 4);
-            QTRY_COMPARE(readAll(mainLogPath(QString())), entry(QStringLiteral("second"), QStringLiteral("the next turn works")));
+            QTRY_COMPARE(readAll(mainLogPath(QString())),
+                         entry(QStringLiteral("second"), QStringLiteral("the next turn works")));
         } else {
             QTRY_COMPARE(m_deepl->requests.size(), 2);
-            QCOMPARE(readAll(mainLogPath(QString())), entry(QStringLiteral("first"), QStringLiteral("the next turn works")));
+            QCOMPARE(readAll(mainLogPath(QString())),
+                     entry(QStringLiteral("first"), QStringLiteral("the next turn works")));
         }
         QTest::qWait(100); // time for a followed redirect to arrive
         QCOMPARE(elsewhere.requests.size(), 0);
-        QVERIFY(!QFileInfo::exists(chatFolder() + QLatin1Char('/') + LogFileName::translatedLog(QString(), kToday, QStringLiteral("DE"))));
+        QVERIFY(!QFileInfo::exists(chatFolder() + QLatin1Char('/')
+                                   + LogFileName::translatedLog(QString(), kToday, QStringLiteral("DE"))));
     }
 
     // --- DeepL faults through the log writer ---------------------------------------------
@@ -750,8 +771,9 @@ private Q_SLOTS:
 
         const QByteArray none = "<missing>";
         const QList<std::pair<int, QByteArray>> statuses = {
-            {400, "Bad Request"}, {403, "Forbidden"}, {413, "Payload Too Large"}, {429, "Too Many Requests"},
-            {456, "Quota Exceeded"}, {500, "Internal Server Error"}, {503, "Service Unavailable"},
+            {400, "Bad Request"},         {403, "Forbidden"},      {413, "Payload Too Large"},
+            {429, "Too Many Requests"},   {456, "Quota Exceeded"}, {500, "Internal Server Error"},
+            {503, "Service Unavailable"},
         };
         for (const auto &[status, reason] : statuses) {
             const Reply failing = FakeHttpServer::json(R"({"message":"no"})", status, reason);
@@ -770,9 +792,11 @@ private Q_SLOTS:
         for (const auto &[name, failing] : unusable)
             QTest::newRow(name) << failing << failing << none;
         const Reply quota = FakeHttpServer::json("{}", 456, "Quota Exceeded");
-        QTest::newRow("participant text refused") << quota << translation("Hallo") << entry(QStringLiteral("Hello \"you\""), QStringLiteral("Hallo"));
-        QTest::newRow("agent text rate-limited") << translation("Hallo") << FakeHttpServer::json("{}", 429, "Too Many Requests")
-                                                 << entry(QStringLiteral("Hallo"), QStringLiteral("Hi\nthere"));
+        QTest::newRow("participant text refused")
+            << quota << translation("Hallo") << entry(QStringLiteral("Hello \"you\""), QStringLiteral("Hallo"));
+        QTest::newRow("agent text rate-limited")
+            << translation("Hallo") << FakeHttpServer::json("{}", 429, "Too Many Requests")
+            << entry(QStringLiteral("Hallo"), QStringLiteral("Hi\nthere"));
     }
 
     void deeplFaultsNeverCostTheMainEntry()
@@ -792,13 +816,15 @@ private Q_SLOTS:
         const qsizetype linesBefore = capturedSoFar().size();
 
         auto storage = std::make_shared<StorageService>();
-        QCOMPARE(awaitTask(storage->saveConversation(QStringLiteral("P01"), QStringLiteral("Hello \"you\""), QStringLiteral("Hi\nthere"))),
+        QCOMPARE(awaitTask(storage->saveConversation(QStringLiteral("P01"), QStringLiteral("Hello \"you\""),
+                                                     QStringLiteral("Hi\nthere"))),
                  QString());
 
         disconnect(watch);
         QCOMPARE(mainLogAtEachRequest, QByteArrayList({mainEntry, mainEntry}));
         QCOMPARE(readAll(mainLog), mainEntry);
-        QCOMPARE(readAll(chatFolder() + QLatin1Char('/') + LogFileName::translatedLog(QStringLiteral("P01"), kToday, QStringLiteral("DE"))),
+        QCOMPARE(readAll(chatFolder() + QLatin1Char('/')
+                         + LogFileName::translatedLog(QStringLiteral("P01"), kToday, QStringLiteral("DE"))),
                  translatedLog);
         // Translation trouble is not a save failure: nothing is printed for it.
         QCOMPARE(capturedSoFar().mid(linesBefore).filter(QStringLiteral("Error saving conversation")), QStringList());
@@ -856,10 +882,14 @@ private Q_SLOTS:
         QTest::addColumn<Shown>("afterOneTurn");
 
         const Shown normal = {{true, "Hi"}, {false, "the next turn works"}};
-        QTest::newRow("supervised_mode holds a text") << Preferences::supervisedMode.key() << QByteArray(R"("yes")") << normal;
-        QTest::newRow("experiment_duration_minutes holds a text") << Preferences::experimentDurationMinutes.key() << QByteArray(R"("ten")") << normal;
-        QTest::newRow("timed_experiment_enabled holds a number") << Preferences::timedExperimentEnabled.key() << QByteArray("1") << normal;
-        QTest::newRow("prompts map holds a list") << Preferences::characterInitialPrompts.key() << QByteArray(R"(["x"])") << normal;
+        QTest::newRow("supervised_mode holds a text")
+            << Preferences::supervisedMode.key() << QByteArray(R"("yes")") << normal;
+        QTest::newRow("experiment_duration_minutes holds a text")
+            << Preferences::experimentDurationMinutes.key() << QByteArray(R"("ten")") << normal;
+        QTest::newRow("timed_experiment_enabled holds a number")
+            << Preferences::timedExperimentEnabled.key() << QByteArray("1") << normal;
+        QTest::newRow("prompts map holds a list")
+            << Preferences::characterInitialPrompts.key() << QByteArray(R"(["x"])") << normal;
         // Found by fuzzing: writing such a value back as text overflowed the stack.
         const int deep = 100000;
         QTest::newRow("prompts map nested 100,000 deep")
@@ -867,7 +897,8 @@ private Q_SLOTS:
             << "\"{\\\"char-1\\\":" + QByteArray(deep, '[') + QByteArray(deep, ']') + "}\"" << normal;
         QTest::newRow("save_conversations holds a text")
             << Preferences::saveConversations.key() << QByteArray(R"("yes")")
-            << Shown{{true, "Hi"}, {false, "the next turn works"},
+            << Shown{{true, "Hi"},
+                     {false, "the next turn works"},
                      {false, "Error: Exception: The preference \"save_conversations\" does not hold a boolean"}};
     }
 
@@ -932,7 +963,8 @@ private Q_SLOTS:
         QVERIFY(QFile::remove(blockPath));
         QTRY_VERIFY(sendButton()->isEnabled());
         send(QStringLiteral("again"));
-        QTRY_COMPARE(readAll(mainLogPath(QString())), entry(QStringLiteral("again"), QStringLiteral("the next turn works")));
+        QTRY_COMPARE(readAll(mainLogPath(QString())),
+                     entry(QStringLiteral("again"), QStringLiteral("the next turn works")));
         QCOMPARE(shown().size(), 4);
     }
 
@@ -944,14 +976,16 @@ private Q_SLOTS:
         const QString participantText(kKillEntryChars, QLatin1Char('u'));
         const QString agentText(kKillEntryChars, QLatin1Char('a'));
         const QByteArray sample = entry(participantText, agentText);
-        const QString logPath = chatFolder() + QLatin1Char('/') + LogFileName::mainLog(kKillParticipant, QDate::currentDate());
+        const QString logPath =
+            chatFolder() + QLatin1Char('/') + LogFileName::mainLog(kKillParticipant, QDate::currentDate());
         for (int round = 0; round < 4; ++round) {
             const qint64 sizeBefore = QFileInfo(logPath).size();
             QProcess child;
             child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--append-until-killed")});
             QVERIFY(child.waitForStarted());
             // Kill it at some moment inside the loop, not before it began.
-            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(logPath).size() > sizeBefore || child.state() == QProcess::NotRunning, 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(logPath).size() > sizeBefore || child.state() == QProcess::NotRunning,
+                                     20000);
             QTest::qWait(int(QRandomGenerator::global()->bounded(250)));
             QVERIFY2(child.state() == QProcess::Running, child.readAllStandardError().constData());
             child.kill(); // SIGKILL
@@ -959,7 +993,8 @@ private Q_SLOTS:
 
             // The store parses and holds the old or the new value.
             QJsonParseError error;
-            const QJsonDocument preferences = QJsonDocument::fromJson(readAll(TestEnvironment::preferencesPath()), &error);
+            const QJsonDocument preferences =
+                QJsonDocument::fromJson(readAll(TestEnvironment::preferencesPath()), &error);
             QCOMPARE(error.error, QJsonParseError::NoError);
             QCOMPARE(preferences.object().value(Preferences::characterId.key()).toString(), QStringLiteral("char-1"));
             const QJsonValue counter = preferences.object().value(QStringLiteral("append_counter"));
@@ -987,7 +1022,8 @@ private Q_SLOTS:
         configure();
         Clock::setForTests({}); // the children log under today's real date
         const int perCopy = 30;
-        const QString logPath = chatFolder() + QLatin1Char('/') + LogFileName::mainLog(kKillParticipant, QDate::currentDate());
+        const QString logPath =
+            chatFolder() + QLatin1Char('/') + LogFileName::mainLog(kKillParticipant, QDate::currentDate());
         std::array<QProcess, 2> copies;
         for (QProcess &copy : copies)
             copy.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--append"), QString::number(perCopy)});
@@ -1017,7 +1053,8 @@ private Q_SLOTS:
         environment.insert(QStringLiteral("PARLAVOX_TEAR_AT"), QString::number(tearAt));
         // The sanitizer runtime would otherwise insist on being loaded first.
         environment.insert(QStringLiteral("ASAN_OPTIONS"),
-                           environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":verify_asan_link_order=0"));
+                           environment.value(QStringLiteral("ASAN_OPTIONS"))
+                               + QStringLiteral(":verify_asan_link_order=0"));
         child.setProcessEnvironment(environment);
         child.start(QCoreApplication::applicationFilePath(), arguments);
     }
@@ -1038,12 +1075,12 @@ private Q_SLOTS:
         QTest::newRow("note with garbage")
             << LogSteps{appendStep("one"), fileStep(LogStep::GarbageNote), appendStep("two")} << QString();
         QTest::newRow("note older than entries another copy appended since")
-            << LogSteps{appendStep("one"), appendStep("two", "unlink"), fileStep(LogStep::KeepNote), appendStep("three"),
-                        appendStep("four"), fileStep(LogStep::RestoreNote), appendStep("five")}
+            << LogSteps{appendStep("one"),   appendStep("two", "unlink"), fileStep(LogStep::KeepNote),
+                        appendStep("three"), appendStep("four"),          fileStep(LogStep::RestoreNote),
+                        appendStep("five")}
             << QString();
-        QTest::newRow("flush failure")
-            << LogSteps{appendStep("one"), appendStep("two", "fsync"), appendStep("three")}
-            << QStringLiteral("Could not flush");
+        QTest::newRow("flush failure") << LogSteps{appendStep("one"), appendStep("two", "fsync"), appendStep("three")}
+                                       << QStringLiteral("Could not flush");
     }
 
     // Whatever is left beside the log, and whatever fails, every complete entry
@@ -1056,8 +1093,10 @@ private Q_SLOTS:
         QFETCH(LogSteps, steps);
         QFETCH(QString, reported);
         configure();
-        const QString logPath = chatFolder() + QLatin1Char('/') + LogFileName::mainLog(kKillParticipant, QDate::currentDate());
-        const QString notePath = chatFolder() + QStringLiteral("/.") + QFileInfo(logPath).fileName() + QStringLiteral(".pending");
+        const QString logPath =
+            chatFolder() + QLatin1Char('/') + LogFileName::mainLog(kKillParticipant, QDate::currentDate());
+        const QString notePath =
+            chatFolder() + QStringLiteral("/.") + QFileInfo(logPath).fileName() + QStringLiteral(".pending");
         QByteArray keptNote;
         QByteArrayList survivors;
         for (const LogStep &step : std::as_const(steps)) {
@@ -1093,8 +1132,9 @@ private Q_SLOTS:
         }
         // The times are the children's own clock's; everything else is exact.
         QString log = QString::fromUtf8(readAll(logPath));
-        log.replace(QRegularExpression(QStringLiteral("^\\[\\d\\d:\\d\\d:\\d\\d\\]$"), QRegularExpression::MultilineOption),
-                    QStringLiteral("[09:05:07]"));
+        log.replace(
+            QRegularExpression(QStringLiteral("^\\[\\d\\d:\\d\\d:\\d\\d\\]$"), QRegularExpression::MultilineOption),
+            QStringLiteral("[09:05:07]"));
         QCOMPARE(log, QString::fromUtf8(survivors.join()));
         QVERIFY2(!QFileInfo::exists(notePath), "the note was not retried");
 #endif
@@ -1121,7 +1161,8 @@ private Q_SLOTS:
         QStringList arguments{QStringLiteral("--mount"), QStringLiteral("--propagation"), QStringLiteral("private")};
         if (::geteuid() != 0)
             arguments.append(QStringLiteral("--map-root-user"));
-        arguments += {QCoreApplication::applicationFilePath(), QStringLiteral("--append-on-full-disk"), QString::number(freePages)};
+        arguments += {QCoreApplication::applicationFilePath(), QStringLiteral("--append-on-full-disk"),
+                      QString::number(freePages)};
         child.start(QStringLiteral("unshare"), arguments);
         QVERIFY(child.waitForFinished(30000));
         const QByteArray errors = child.readAllStandardError();
@@ -1132,11 +1173,13 @@ private Q_SLOTS:
         const QList<QByteArray> said = child.readAllStandardOutput().split('\n');
         QVERIFY2(said.size() >= 3, errors.constData());
         QVERIFY2(said[0].contains("No space left on device"), said[0].constData());
-        QCOMPARE(QByteArray::fromBase64(said[1]), entry(QStringLiteral("one"), QStringLiteral("re: one"))
+        QCOMPARE(QByteArray::fromBase64(said[1]),
+                 entry(QStringLiteral("one"), QStringLiteral("re: one"))
                      .replace("09:05:07", QByteArray::fromBase64(said[1]).mid(2, 8)));
         // Nothing beside the log but the file that filled the disk: no note left.
-        QCOMPARE(said[2], "chat_" + kKillParticipant.toUtf8() + "_" + QDate::currentDate().toString(Qt::ISODate).toUtf8()
-                              + ".txt filler.bin");
+        QCOMPARE(said[2],
+                 "chat_" + kKillParticipant.toUtf8() + "_" + QDate::currentDate().toString(Qt::ISODate).toUtf8()
+                     + ".txt filler.bin");
 #endif
     }
 
@@ -1155,17 +1198,20 @@ private Q_SLOTS:
         if (::geteuid() == 0) {
             const uid_t nobody = 65534;
             QVERIFY(::chown(QFile::encodeName(home.path()).constData(), nobody, nobody) == 0);
-            child.start(QStringLiteral("setpriv"), {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
-                                                    QStringLiteral("--clear-groups"), QStringLiteral("--"),
-                                                    QCoreApplication::applicationFilePath(), QStringLiteral("--append-read-only")});
+            child.start(QStringLiteral("setpriv"),
+                        {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                         QStringLiteral("--clear-groups"), QStringLiteral("--"),
+                         QCoreApplication::applicationFilePath(), QStringLiteral("--append-read-only")});
         } else {
             child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--append-read-only")});
         }
         QVERIFY(child.waitForFinished(30000));
-        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, child.readAllStandardError().constData());
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+                 child.readAllStandardError().constData());
         const QList<QByteArray> said = child.readAllStandardOutput().split('\n');
         QVERIFY2(said.size() >= 2, child.readAllStandardError().constData());
-        QVERIFY2(said[0].startsWith("Cannot append to file, path = '") && said[0].contains("convai_chats"), said[0].constData());
+        QVERIFY2(said[0].startsWith("Cannot append to file, path = '") && said[0].contains("convai_chats"),
+                 said[0].constData());
         QCOMPARE(said[1], QByteArray()); // nothing was created in the folder
 #endif
     }
@@ -1182,7 +1228,8 @@ private Q_SLOTS:
         // Each main entry is on disk while its translations are still awaited,
         // and the next turn goes through meanwhile.
         send(QStringLiteral("first"));
-        QTRY_COMPARE(readAll(mainLogPath(QString())), entry(QStringLiteral("first"), QStringLiteral("the next turn works")));
+        QTRY_COMPARE(readAll(mainLogPath(QString())),
+                     entry(QStringLiteral("first"), QStringLiteral("the next turn works")));
         QTRY_VERIFY(sendButton()->isEnabled());
         send(QStringLiteral("second"));
         const QByteArray both = entry(QStringLiteral("first"), QStringLiteral("the next turn works"))
@@ -1192,7 +1239,8 @@ private Q_SLOTS:
         QTRY_COMPARE(m_deepl->requests.size(), 2); // one per save, each waiting
 
         // The server goes away without answering: no translated copy, nothing lost.
-        const QString translated = chatFolder() + QLatin1Char('/') + LogFileName::translatedLog(QString(), kToday, QStringLiteral("DE"));
+        const QString translated =
+            chatFolder() + QLatin1Char('/') + LogFileName::translatedLog(QString(), kToday, QStringLiteral("DE"));
         m_deepl.reset();
         QTRY_VERIFY(!QFileInfo::exists(translated) || readAll(translated).size() > 0);
         QTest::qWait(300);
@@ -1228,14 +1276,16 @@ private Q_SLOTS:
             QVERIFY2(shown.startsWith(QStringLiteral("Error resetting data: ")) && shown.contains(chatFolder()),
                      qPrintable(shown + QString::fromLocal8Bit(child.readAllStandardError())));
             for (const QString &log : logs)
-                QCOMPARE(readAll(chatFolder() + QLatin1Char('/') + log), entry(QStringLiteral("u"), QStringLiteral("b")));
+                QCOMPARE(readAll(chatFolder() + QLatin1Char('/') + log),
+                         entry(QStringLiteral("u"), QStringLiteral("b")));
         } else {
             const QByteArray unreadable = "{\"character_names_json\": \"{\\\"c1\\\": \\\"Al";
             writeAll(TestEnvironment::preferencesPath(), unreadable);
             startWithFaults(child, {QStringLiteral("--write-preference")}, refuse);
             QVERIFY(child.waitForFinished(30000));
             const QString said = QString::fromUtf8(child.readAllStandardOutput());
-            QVERIFY2(said.contains(QStringLiteral("could not be kept aside, so it was not overwritten")), qPrintable(said));
+            QVERIFY2(said.contains(QStringLiteral("could not be kept aside, so it was not overwritten")),
+                     qPrintable(said));
             QCOMPARE(readAll(TestEnvironment::preferencesPath()), unreadable);
         }
         QVERIFY2(child.exitCode() == 0, child.readAllStandardError().constData());
@@ -1254,7 +1304,8 @@ private Q_SLOTS:
         QTest::newRow("NUL") << QStringLiteral("before") + QChar(0) + QStringLiteral("after");
         QTest::newRow("control characters") << QStringLiteral("a\x01\x1b[31m\x7f\r\n\tb");
         QTest::newRow("10,000 characters") << QString(10000, QLatin1Char('x'));
-        QTest::newRow("right-to-left") << QStringLiteral("\u202Etxt.exe \u05E9\u05DC\u05D5\u05DD \u0645\u0631\u062D\u0628\u0627");
+        QTest::newRow("right-to-left") << QStringLiteral(
+            "\u202Etxt.exe \u05E9\u05DC\u05D5\u05DD \u0645\u0631\u062D\u0628\u0627");
         QTest::newRow("emoji") << QStringLiteral("🧪👩‍🔬🏳️‍🌈");
     }
 
@@ -1269,7 +1320,8 @@ private Q_SLOTS:
         state()->setParticipantIdController(hostile);
         send(QStringLiteral("Hi"));
         QTRY_COMPARE(shown(), (Shown{{true, "Hi"}, {false, "the next turn works"}}));
-        const QString translated = chatFolder() + QLatin1Char('/') + LogFileName::translatedLog(hostile, kToday, hostile.toUpper());
+        const QString translated =
+            chatFolder() + QLatin1Char('/') + LogFileName::translatedLog(hostile, kToday, hostile.toUpper());
         QTRY_COMPARE(readAll(translated), entry(QStringLiteral("übersetzt"), QStringLiteral("übersetzt")));
         QCOMPARE(readAll(mainLogPath(hostile)), entry(QStringLiteral("Hi"), QStringLiteral("the next turn works")));
         QCOMPARE(m_deepl->requests.size(), 2);
@@ -1323,7 +1375,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("sent");
         for (const auto &[name, text] : unusualTexts())
             QTest::addRow("%s, pasted", name) << text << false << text;
-        QTest::newRow("no-break space, typed") << QStringLiteral("Vraiment\u00A0?") << true << QStringLiteral("Vraiment\u00A0?");
+        QTest::newRow("no-break space, typed")
+            << QStringLiteral("Vraiment\u00A0?") << true << QStringLiteral("Vraiment\u00A0?");
         QTest::newRow("CR LF, pasted") << QStringLiteral("one\r\ntwo") << false << QStringLiteral("one\ntwo");
     }
 
@@ -1336,11 +1389,13 @@ private Q_SLOTS:
         QFETCH(QString, sent);
         configure();
         openChat();
-        QQuickItem *participantField = driver().byAccessibleName(QStringLiteral("Participant ID"), QAccessible::EditableText);
+        QQuickItem *participantField =
+            driver().byAccessibleName(QStringLiteral("Participant ID"), QAccessible::EditableText);
         QQuickItem *messageField = driver().byObjectName(QStringLiteral("messageField"));
         QVERIFY(participantField && messageField);
         // A single-line field has no line breaks to keep.
-        const QString participant = entered.contains(QLatin1Char('\r')) ? QStringLiteral("P-crlf") : QStringLiteral("P-") + entered;
+        const QString participant =
+            entered.contains(QLatin1Char('\r')) ? QStringLiteral("P-crlf") : QStringLiteral("P-") + entered;
         for (const auto &[field, text] : {std::pair{participantField, participant}, std::pair{messageField, entered}}) {
             if (typed)
                 driver().type(field, text);
@@ -1401,7 +1456,9 @@ private Q_SLOTS:
         QTRY_VERIFY(sendButton()->isEnabled());
         send(QStringLiteral("again"));
         QTRY_COMPARE(shown().size(), 4);
-        writeAll(chatFolder() + QStringLiteral("/") + LogFileName::mainLog(QStringLiteral("P02"), kToday) + QStringLiteral("/x"), "");
+        writeAll(chatFolder() + QStringLiteral("/") + LogFileName::mainLog(QStringLiteral("P02"), kToday)
+                     + QStringLiteral("/x"),
+                 "");
         state()->setParticipantIdController(QStringLiteral("P02"));
         QTRY_VERIFY(sendButton()->isEnabled());
         Notifier::instance()->dismiss();
@@ -1422,7 +1479,8 @@ private Q_SLOTS:
             const QByteArray bytes = readAll(path);
             for (const QString &key : {kConvaiKey, kDeepLKey}) {
                 QVERIFY2(!bytes.contains(key.toUtf8()), qPrintable(path));
-                QVERIFY2(!bytes.contains(QByteArray(reinterpret_cast<const char *>(key.utf16()), key.size() * 2)), qPrintable(path));
+                QVERIFY2(!bytes.contains(QByteArray(reinterpret_cast<const char *>(key.utf16()), key.size() * 2)),
+                         qPrintable(path));
             }
         }
         // The whole run's debug output so far, every earlier case included.

@@ -99,11 +99,11 @@ public Q_SLOTS:
 } // namespace
 
 // A page that did not open leaves nothing to drive; stop the test there.
-#define OPEN_SETTINGS()                                                                                                \
-    do {                                                                                                               \
-        openSettings();                                                                                                \
-        if (QTest::currentTestFailed())                                                                                \
-            return;                                                                                                    \
+#define OPEN_SETTINGS()                 \
+    do {                                \
+        openSettings();                 \
+        if (QTest::currentTestFailed()) \
+            return;                     \
     } while (false)
 
 class TestSettingsScreen : public QObject
@@ -188,10 +188,7 @@ private:
         QTRY_VERIFY(!popup->property("visible").toBool());
     }
 
-    QQuickItem *tile(const QString &id) const
-    {
-        return m_driver->byObjectName(QStringLiteral("characterTile:") + id);
-    }
+    QQuickItem *tile(const QString &id) const { return m_driver->byObjectName(QStringLiteral("characterTile:") + id); }
 
     // What a shown part of a character's tile says; empty until the list has
     // made the tile (it does so when it next lays out, not at once).
@@ -227,10 +224,7 @@ private Q_SLOTS:
         QDir(chatDirectory()).removeRecursively();
     }
 
-    void cleanup()
-    {
-        m_driver.reset();
-    }
+    void cleanup() { m_driver.reset(); }
 
     // ---- The form --------------------------------------------------------------
 
@@ -240,8 +234,8 @@ private Q_SLOTS:
         for (const char *field : {"API Key", "Current Character ID", "Character Name (for your reference)",
                                   "Initial Prompt", "New Character ID", "Name (optional)"})
             QCOMPARE(fieldText(QString::fromLatin1(field)), QString());
-        for (const char *toggle : {"Save Conversations", "DeepL: Save translated copy", "Supervised Mode",
-                                   "Timed Experiment"})
+        for (const char *toggle :
+             {"Save Conversations", "DeepL: Save translated copy", "Supervised Mode", "Timed Experiment"})
             QCOMPARE(control(QString::fromLatin1(toggle))->property("checked").toBool(), false);
         QVERIFY(!m_driver->byAccessibleName(QStringLiteral("Saved Characters:")));
         QVERIFY(!control(QStringLiteral("Duration")));
@@ -303,9 +297,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("apiKey");
         QTest::addColumn<QString>("characterId");
         QTest::addColumn<bool>("opensChat");
-        QTest::newRow("both") << " key " << " abc " << true;
-        QTest::newRow("key only") << "key" << "  " << false;
-        QTest::newRow("character only") << "" << "abc" << false;
+        QTest::newRow("both") << " key "
+                              << " abc " << true;
+        QTest::newRow("key only") << "key"
+                                  << "  " << false;
+        QTest::newRow("character only") << ""
+                                        << "abc" << false;
     }
 
     void savingStoresTheTrimmedFormAndOpensAChatOnlyWhenConfigured()
@@ -415,8 +412,9 @@ private Q_SLOTS:
         const QString id = QStringLiteral("id ") + entered + QStringLiteral(" 1");
         const QString name = QStringLiteral("name ") + entered + QStringLiteral(" 2");
         const QString prompt = QStringLiteral("prompt ") + entered + QStringLiteral(" 3");
-        for (const auto &[field, text] : {std::pair{"Current Character ID", id}, std::pair{"Character Name (for your reference)", name},
-                                          std::pair{"Initial Prompt", prompt}}) {
+        for (const auto &[field, text] :
+             {std::pair{"Current Character ID", id}, std::pair{"Character Name (for your reference)", name},
+              std::pair{"Initial Prompt", prompt}}) {
             QGuiApplication::clipboard()->setText(text);
             typeInto(QString::fromLatin1(field), QString());
             m_driver->pressKey(Qt::Key_V, Qt::ControlModifier);
@@ -502,7 +500,8 @@ private Q_SLOTS:
             QVERIFY(!control(QStringLiteral("Save Settings"))->isEnabled());
             const QString status = wrongKind == QJsonValue(QStringLiteral("slow"))
                 ? QStringLiteral("Loading settings…")
-                : QStringLiteral("Error loading settings: Exception: The system credential store is not available (test)");
+                : QStringLiteral(
+                    "Error loading settings: Exception: The system credential store is not available (test)");
             QTRY_COMPARE(m_driver->byObjectName(QStringLiteral("loadStatus"))->property("text").toString(), status);
             QVERIFY(QMetaObject::invokeMethod(m_state, "_saveSettings"));
             QTest::qWait(200);
@@ -591,8 +590,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("storedName");
-        QTest::newRow("no name keeps the stored one") << "" << "Old";
-        QTest::newRow("a new name replaces it") << "New" << "New";
+        QTest::newRow("no name keeps the stored one") << ""
+                                                      << "Old";
+        QTest::newRow("a new name replaces it") << "New"
+                                                << "New";
     }
 
     void addingAnExistingIdKeepsItsPlace()
@@ -914,18 +915,20 @@ private Q_SLOTS:
         QTRY_VERIFY(!dialog(QStringLiteral("resetDialog")));
 
         // The store and the credential store are empty.
-        for (const QString &key : {Preferences::apiKey.key(), Preferences::characterId.key(), Preferences::deeplApiKey.key(), Preferences::deeplTargetLang.key(),
-                                Preferences::characterNames.key()})
+        for (const QString &key :
+             {Preferences::apiKey.key(), Preferences::characterId.key(), Preferences::deeplApiKey.key(),
+              Preferences::deeplTargetLang.key(), Preferences::characterNames.key()})
             QCOMPARE(storedText(key), QVariant());
-        for (const QString &key : {Preferences::deeplEnabled.key(), Preferences::saveConversations.key(), Preferences::timedExperimentEnabled.key()})
+        for (const QString &key : {Preferences::deeplEnabled.key(), Preferences::saveConversations.key(),
+                                   Preferences::timedExperimentEnabled.key()})
             QCOMPARE(storedFlag(key), QVariant());
         QCOMPARE(savedCharacters(), QStringList());
         QVERIFY(TestEnvironment::secrets()->secrets.isEmpty());
 
         // The form is back at its initial values.
         QCOMPARE(m_driver->currentPage()->objectName(), QStringLiteral("settingsScreen"));
-        for (const char *field : {"API Key", "Current Character ID", "Character Name (for your reference)",
-                                  "Initial Prompt"})
+        for (const char *field :
+             {"API Key", "Current Character ID", "Character Name (for your reference)", "Initial Prompt"})
             QCOMPARE(fieldText(QString::fromLatin1(field)), QString());
         QTRY_VERIFY(!tile(QStringLiteral("abc"))); // the list drops the tile when it next lays out
         QVERIFY(!control(QStringLiteral("DeepL API Key")));

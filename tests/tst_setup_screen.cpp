@@ -44,9 +44,11 @@ private:
     void fillIn(const QString &apiKey, const QString &characterId)
     {
         if (!apiKey.isEmpty())
-            driver().type(driver().byAccessibleName(QStringLiteral("Convai API Key"), QAccessible::EditableText), apiKey);
+            driver().type(driver().byAccessibleName(QStringLiteral("Convai API Key"), QAccessible::EditableText),
+                          apiKey);
         if (!characterId.isEmpty())
-            driver().type(driver().byAccessibleName(QStringLiteral("Character ID"), QAccessible::EditableText), characterId);
+            driver().type(driver().byAccessibleName(QStringLiteral("Character ID"), QAccessible::EditableText),
+                          characterId);
     }
 
     void pressStart() { driver().click(driver().byAccessibleName(QStringLiteral("Start Chatting"))); }
@@ -68,9 +70,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("characterId");
         QTest::addColumn<QString>("message");
         QTest::newRow("both empty") << QString() << QString() << "Please enter your API key";
-        QTest::newRow("blank key") << "   " << "char-1" << "Please enter your API key";
+        QTest::newRow("blank key") << "   "
+                                   << "char-1"
+                                   << "Please enter your API key";
         QTest::newRow("no character") << "key-1" << QString() << "Please enter a character ID";
-        QTest::newRow("blank character") << "key-1" << "  " << "Please enter a character ID";
+        QTest::newRow("blank character") << "key-1"
+                                         << "  "
+                                         << "Please enter a character ID";
     }
 
     void validationComesBeforeAnyStoring()
@@ -149,7 +155,10 @@ private Q_SLOTS:
         QCOMPARE(Notifier::instance()->kind(), Notifier::Error);
         QTRY_VERIFY(driver().byAccessibleName(QStringLiteral("Start Chatting"))->isEnabled());
         QCOMPARE(driver().currentPage()->objectName(), QStringLiteral("setupScreen"));
-        QCOMPARE(driver().byAccessibleName(QStringLiteral("Character ID"), QAccessible::EditableText)->property("text").toString(),
+        QCOMPARE(driver()
+                     .byAccessibleName(QStringLiteral("Character ID"), QAccessible::EditableText)
+                     ->property("text")
+                     .toString(),
                  QStringLiteral("char-1"));
 
         // A second try once the store is back goes through.

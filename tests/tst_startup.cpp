@@ -2,9 +2,9 @@
 #include "app/notifier.h"
 #include "services/preference_keys.h"
 #include "services/preference_store.h"
+#include "support/await_task.h"
 #include "support/memory_secret_backend.h"
 #include "support/quick_driver.h"
-#include "support/await_task.h"
 #include "support/test_environment.h"
 
 #include <QCoroTask>
@@ -29,9 +29,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("page");
         QTest::newRow("empty store") << QString() << QString() << "setupScreen";
         QTest::newRow("key only") << "key" << QString() << "setupScreen";
-        QTest::newRow("character only") << QString() << "char" << "setupScreen";
-        QTest::newRow("blank key and a character") << "   " << "char" << "chatScreen";
-        QTest::newRow("both") << "key" << "char" << "chatScreen";
+        QTest::newRow("character only") << QString() << "char"
+                                        << "setupScreen";
+        QTest::newRow("blank key and a character") << "   "
+                                                   << "char"
+                                                   << "chatScreen";
+        QTest::newRow("both") << "key"
+                              << "char"
+                              << "chatScreen";
     }
 
     void routesByTheStoredValues()

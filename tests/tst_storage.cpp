@@ -101,10 +101,7 @@ class TestStorage : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        Endpoints::overrideForTests(QUrl(), m_freeDeepL.url(), m_paidDeepL.url());
-    }
+    void initTestCase() { Endpoints::overrideForTests(QUrl(), m_freeDeepL.url(), m_paidDeepL.url()); }
 
     void init()
     {
@@ -209,9 +206,10 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("translatedLog");
 
         const Reply failed = FakeHttpServer::json("{}", 503, "Service Unavailable");
-        QTest::newRow("both translate")
-            << FakeHttpServer::json(translationReply("Hallo \\\"du\\\"")) << FakeHttpServer::json(translationReply("Grüß dich"))
-            << entry("09:05:07", QStringLiteral("Hallo \"du\""), QStringLiteral("Grüß dich"));
+        QTest::newRow("both translate") << FakeHttpServer::json(translationReply("Hallo \\\"du\\\""))
+                                        << FakeHttpServer::json(translationReply("Grüß dich"))
+                                        << entry("09:05:07", QStringLiteral("Hallo \"du\""),
+                                                 QStringLiteral("Grüß dich"));
         QTest::newRow("only the participant's text")
             << FakeHttpServer::json(translationReply("Hallo")) << failed
             << entry("09:05:07", QStringLiteral("Hallo"), QStringLiteral("Hi \"you\""));
@@ -294,12 +292,27 @@ private Q_SLOTS:
     {
         const QString longId(300, QLatin1Char('x'));
         const QStringList ids = {
-            QStringLiteral("../../x"), QStringLiteral("..\\..\\x"), QStringLiteral("."), QStringLiteral(".."),
-            QStringLiteral("a/b"), QStringLiteral("a\\b"), QStringLiteral("a:b*c?d\"e<f>g|h"),
-            QStringLiteral("%2F"), QStringLiteral("a%2Fb"), QStringLiteral("tab\there"), QStringLiteral("new\nline"),
-            QStringLiteral("del\x7f"), QStringLiteral("P07"), QStringLiteral("/"), QString(1, QChar(0xD800)),
-            QString(1, QChar(0xFFFD)), longId, longId + QLatin1Char('y'), QString(200, QLatin1Char('/')),
-            QString(120, QChar(0x00E9)) + QStringLiteral("é/"), QStringLiteral("default"),
+            QStringLiteral("../../x"),
+            QStringLiteral("..\\..\\x"),
+            QStringLiteral("."),
+            QStringLiteral(".."),
+            QStringLiteral("a/b"),
+            QStringLiteral("a\\b"),
+            QStringLiteral("a:b*c?d\"e<f>g|h"),
+            QStringLiteral("%2F"),
+            QStringLiteral("a%2Fb"),
+            QStringLiteral("tab\there"),
+            QStringLiteral("new\nline"),
+            QStringLiteral("del\x7f"),
+            QStringLiteral("P07"),
+            QStringLiteral("/"),
+            QString(1, QChar(0xD800)),
+            QString(1, QChar(0xFFFD)),
+            longId,
+            longId + QLatin1Char('y'),
+            QString(200, QLatin1Char('/')),
+            QString(120, QChar(0x00E9)) + QStringLiteral("é/"),
+            QStringLiteral("default"),
         };
         awaitTask(m_storage->setSavingEnabled(true));
         const QStringList before = everythingUnderHome();
@@ -332,8 +345,9 @@ private Q_SLOTS:
         configureDeepL(true, QStringLiteral("deepl-key"), QStringLiteral("../../de"));
         m_freeDeepL.enqueue(FakeHttpServer::json(translationReply("Hallo")));
         QCOMPARE(save(QStringLiteral("P07"), QStringLiteral("Hello"), QStringLiteral("Hi")), QString());
-        QCOMPARE(logFiles(), QStringList({QStringLiteral("chat_P07_2025-03-03...%2F..%2Fde.txt"),
-                                          QStringLiteral("chat_P07_2025-03-03.txt")}));
+        QCOMPARE(logFiles(),
+                 QStringList({QStringLiteral("chat_P07_2025-03-03...%2F..%2Fde.txt"),
+                              QStringLiteral("chat_P07_2025-03-03.txt")}));
     }
 
     void failedWritesAreReportedNotRaised_data()

@@ -40,14 +40,11 @@ void registerPlatformFacilities()
         if (QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation).isEmpty())
             fail("the platform names no per-user configuration folder");
     });
-    guarded("the credential store", [] {
-        PreferenceStore::instance().setSecretBackend(std::make_shared<KeychainSecretBackend>());
-    });
+    guarded("the credential store",
+            [] { PreferenceStore::instance().setSecretBackend(std::make_shared<KeychainSecretBackend>()); });
     guarded("the icon font", [] {
         if (QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/MaterialIcons-Regular.ttf")) < 0)
             fail("the bundled Material Icons font did not load; rebuild with PARLAVOX_ICON_FONT set");
     });
-    guarded("the locale", [] {
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    });
+    guarded("the locale", [] { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); });
 }

@@ -4,8 +4,8 @@
 #include "models/chat_message.h"
 
 #include <QAbstractListModel>
-#include <QQmlEngine>
 #include <QList>
+#include <QQmlEngine>
 
 /// The conversation as the chat page's list shows it, oldest first. It is only
 /// ever appended to or emptied, like the conversation it mirrors.

@@ -7,8 +7,8 @@
 #include <QFileInfo>
 #include <QThread>
 
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <optional>
 
@@ -93,7 +93,10 @@ private:
     // log: reading and writing the text stay free for other programs.
     static constexpr DWORD lockOffsetHigh = 0x7fffffff;
 
-    HANDLE nativeHandle() const { return reinterpret_cast<HANDLE>(_get_osfhandle(m_file.handle())); }
+    HANDLE nativeHandle() const
+    {
+        return reinterpret_cast<HANDLE>(_get_osfhandle(m_file.handle()));
+    }
     bool tryOnce()
     {
         OVERLAPPED at{};
@@ -107,8 +110,14 @@ private:
         UnlockFileEx(nativeHandle(), 0, 1, 0, &at);
     }
 #else
-    bool tryOnce() { return ::flock(m_file.handle(), LOCK_EX | LOCK_NB) == 0; }
-    void release() { ::flock(m_file.handle(), LOCK_UN); }
+    bool tryOnce()
+    {
+        return ::flock(m_file.handle(), LOCK_EX | LOCK_NB) == 0;
+    }
+    void release()
+    {
+        ::flock(m_file.handle(), LOCK_UN);
+    }
 #endif
 
     QFile &m_file;
@@ -199,20 +208,23 @@ QString appendLocked(QFile &file, const QByteArray &bytes)
     const qint64 written = file.write(bytes);
     if (written != bytes.size()) {
         // Qt reports a write cut short by a full disk as written, without an error.
-        const QString reason = written < 0 ? file.errorString()
-                                           : QCoreApplication::translate("Failure", "Only %1 of %2 bytes could be written: %3")
-                                                 .arg(written)
-                                                 .arg(bytes.size())
-                                                 .arg(lastSystemError());
+        const QString reason = written < 0
+            ? file.errorString()
+            : QCoreApplication::translate("Failure", "Only %1 of %2 bytes could be written: %3")
+                  .arg(written)
+                  .arg(bytes.size())
+                  .arg(lastSystemError());
         // A partial entry (a full disk) is taken back; the note stays if that fails.
         if (file.resize(sizeBefore))
             QFile::remove(note);
         return reason;
     }
     if (!syncToDisk(file))
-        return QCoreApplication::translate("Failure", "Could not flush %1 to disk: %2").arg(file.fileName(), lastSystemError());
+        return QCoreApplication::translate("Failure", "Could not flush %1 to disk: %2")
+            .arg(file.fileName(), lastSystemError());
     if (mayBeNew && !syncFolderOf(file.fileName()))
-        return QCoreApplication::translate("Failure", "Could not flush the folder of %1 to disk: %2").arg(file.fileName(), lastSystemError());
+        return QCoreApplication::translate("Failure", "Could not flush the folder of %1 to disk: %2")
+            .arg(file.fileName(), lastSystemError());
     QFile::remove(note);
     return {};
 }
@@ -236,7 +248,8 @@ QString append(const QString &path, const QByteArray &bytes)
         return file.errorString();
     AppendLock lock(file);
     if (!lock.acquire(std::chrono::seconds(30)))
-        return QCoreApplication::translate("Failure", "Could not lock %1: another copy of the program may be stuck").arg(path);
+        return QCoreApplication::translate("Failure", "Could not lock %1: another copy of the program may be stuck")
+            .arg(path);
     return appendLocked(file, bytes);
 }
 

@@ -17,8 +17,8 @@ M3Dialog {
     property string text
     property bool confirming: false
 
-    signal confirmed()
-    signal cancelled()
+    signal confirmed
+    signal cancelled
 
     // Confirmed at the click, not when the closing transition ends: a page
     // left at once would take the dialog with it before then, and drop what
@@ -37,7 +37,8 @@ M3Dialog {
         confirming = false;
         cancelButton.forceActiveFocus();
     }
-    onClosed: if (!confirming) cancelled()
+    onClosed: if (!confirming)
+        cancelled()
 
     contentItem: Text {
         text: root.text

@@ -23,18 +23,24 @@ T.Button {
         if (!looksEnabled)
             return variant === "filled" || variant === "tonal" ? Theme.disabledContainer : "transparent";
         switch (variant) {
-        case "filled": return destructive ? Theme.error : Theme.accent;
-        case "tonal": return destructive ? Theme.errorContainer : Theme.secondaryContainer;
-        default: return "transparent";
+        case "filled":
+            return destructive ? Theme.error : Theme.accent;
+        case "tonal":
+            return destructive ? Theme.errorContainer : Theme.secondaryContainer;
+        default:
+            return "transparent";
         }
     }
     readonly property color contentColor: {
         if (!looksEnabled)
             return Theme.disabledContent;
         switch (variant) {
-        case "filled": return destructive ? Theme.onError : Theme.onAccent;
-        case "tonal": return destructive ? Theme.onErrorContainer : Theme.onSecondaryContainer;
-        default: return destructive ? Theme.error : Theme.primary;
+        case "filled":
+            return destructive ? Theme.onError : Theme.onAccent;
+        case "tonal":
+            return destructive ? Theme.onErrorContainer : Theme.onSecondaryContainer;
+        default:
+            return destructive ? Theme.error : Theme.primary;
         }
     }
 
@@ -52,7 +58,8 @@ T.Button {
 
     Accessible.role: Accessible.Button
     Accessible.name: text
-    Accessible.onPressAction: if (root.enabled) root.clicked()
+    Accessible.onPressAction: if (root.enabled)
+        root.clicked()
     Keys.onReturnPressed: root.clicked()
     Keys.onEnterPressed: root.clicked()
 

@@ -53,8 +53,7 @@ T.ComboBox {
         }
 
         background: Rectangle {
-            color: root.currentIndex === option.index ? Theme.secondaryContainer
-                 : option.highlighted || option.hovered ? Qt.rgba(0, 0, 0, Theme.stateLayerHover) : "transparent"
+            color: root.currentIndex === option.index ? Theme.secondaryContainer : option.highlighted || option.hovered ? Qt.rgba(0, 0, 0, Theme.stateLayerHover) : "transparent"
         }
     }
 
@@ -101,7 +100,8 @@ T.ComboBox {
             currentIndex: root.highlightedIndex
             highlightMoveDuration: 0
             boundsBehavior: Flickable.StopAtBounds
-            QQC2.ScrollIndicator.vertical: QQC2.ScrollIndicator {}
+            QQC2.ScrollIndicator.vertical: QQC2.ScrollIndicator {
+            }
         }
 
         background: Rectangle {

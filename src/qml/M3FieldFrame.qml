@@ -74,11 +74,17 @@ Item {
         renderType: Text.QtRendering
         Accessible.ignored: true
 
-        Behavior on y {
-            NumberAnimation { duration: 150; easing.type: Easing.OutCubic }
+        Behavior on y  {
+            NumberAnimation {
+                duration: 150
+                easing.type: Easing.OutCubic
+            }
         }
-        Behavior on scale {
-            NumberAnimation { duration: 150; easing.type: Easing.OutCubic }
+        Behavior on scale  {
+            NumberAnimation {
+                duration: 150
+                easing.type: Easing.OutCubic
+            }
         }
     }
 

@@ -27,7 +27,8 @@ T.Button {
 
     Accessible.role: Accessible.Button
     Accessible.name: toolTip
-    Accessible.onPressAction: if (root.enabled) root.clicked()
+    Accessible.onPressAction: if (root.enabled)
+        root.clicked()
     Keys.onReturnPressed: root.clicked()
     Keys.onEnterPressed: root.clicked()
 

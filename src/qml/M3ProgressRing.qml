@@ -35,7 +35,7 @@ Item {
             ctx.stroke();
         }
 
-        RotationAnimator on rotation {
+        RotationAnimator on rotation  {
             from: 0
             to: 360
             duration: 1100

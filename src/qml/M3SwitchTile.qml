@@ -88,8 +88,10 @@ T.AbstractButton {
                 x: root.checked ? track.width - 4 - diameter : (root.pressed ? 2 : 8)
                 color: root.checked ? Theme.onPrimary : Theme.outline
 
-                Behavior on x {
-                    NumberAnimation { duration: 120 }
+                Behavior on x  {
+                    NumberAnimation {
+                        duration: 120
+                    }
                 }
             }
         }
@@ -97,8 +99,7 @@ T.AbstractButton {
 
     background: Rectangle {
         radius: 12
-        color: root.visualFocus ? Qt.rgba(0, 0, 0, Theme.stateLayerTileFocus)
-             : root.hovered ? Qt.rgba(0, 0, 0, Theme.stateLayerTileHover) : "transparent"
+        color: root.visualFocus ? Qt.rgba(0, 0, 0, Theme.stateLayerTileFocus) : root.hovered ? Qt.rgba(0, 0, 0, Theme.stateLayerTileHover) : "transparent"
     }
 
     opacity: enabled ? 1 : Theme.disabledOpacity

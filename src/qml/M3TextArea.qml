@@ -25,14 +25,15 @@ Item {
     readonly property alias textArea: area
     readonly property bool floated: area.activeFocus || area.text.length > 0 || area.preeditText.length > 0
 
-    signal submitted()
+    signal submitted
 
-    onTextChanged: if (text !== exactText) area.text = text
-    Component.onCompleted: if (text !== exactText) area.text = text
+    onTextChanged: if (text !== exactText)
+        area.text = text
+    Component.onCompleted: if (text !== exactText)
+        area.text = text
 
     readonly property real lineHeight: area.lineCount > 0 ? area.contentHeight / area.lineCount : fontMetrics.height
-    readonly property int visibleLines: maximumLineCount > 0 ? Math.min(Math.max(1, area.lineCount), maximumLineCount)
-                                                             : Math.max(1, area.lineCount)
+    readonly property int visibleLines: maximumLineCount > 0 ? Math.min(Math.max(1, area.lineCount), maximumLineCount) : Math.max(1, area.lineCount)
 
     implicitWidth: 280
     implicitHeight: Math.max(56, visibleLines * lineHeight + area.topPadding + area.bottomPadding)
@@ -107,8 +108,7 @@ Item {
                 x: area.leftPadding
                 y: area.topPadding
                 width: area.width - area.leftPadding - area.rightPadding
-                visible: area.text.length === 0 && area.preeditText.length === 0
-                         && (root.floated || root.label.length === 0)
+                visible: area.text.length === 0 && area.preeditText.length === 0 && (root.floated || root.label.length === 0)
                 text: area.placeholderText
                 color: area.placeholderTextColor
                 font: area.font

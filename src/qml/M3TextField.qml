@@ -18,7 +18,7 @@ T.TextField {
     property string trailingToolTip
     readonly property bool floated: activeFocus || text.length > 0 || preeditText.length > 0
 
-    signal trailingClicked()
+    signal trailingClicked
 
     implicitWidth: 280
     implicitHeight: 56
@@ -48,8 +48,7 @@ T.TextField {
         height: root.height - root.topPadding - root.bottomPadding
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
-        visible: root.text.length === 0 && root.preeditText.length === 0
-                 && (root.floated || root.label.length === 0)
+        visible: root.text.length === 0 && root.preeditText.length === 0 && (root.floated || root.label.length === 0)
         text: root.placeholderText
         color: root.placeholderTextColor
         font: root.font

@@ -27,7 +27,7 @@ Rectangle {
     property bool divider: false
     default property alias actions: bar.data
 
-    signal backClicked()
+    signal backClicked
 
     implicitHeight: 64
     color: Theme.surface

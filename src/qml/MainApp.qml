@@ -26,7 +26,8 @@ QQC2.ApplicationWindow {
         id: pageStack
         objectName: "pageStack"
         anchors.fill: parent
-        initialItem: StartupScreen {}
+        initialItem: StartupScreen {
+        }
     }
 
     NotificationBar {

@@ -8,8 +8,7 @@ import Parlavox
 Item {
     id: root
 
-    readonly property color barColor: Notifier.kind === Notifier.Success ? Theme.success
-                                    : Notifier.kind === Notifier.Error ? Theme.error : Theme.inverseSurface
+    readonly property color barColor: Notifier.kind === Notifier.Success ? Theme.success : Notifier.kind === Notifier.Error ? Theme.error : Theme.inverseSurface
 
     objectName: "notificationBar"
     visible: Notifier.shown
@@ -40,8 +39,7 @@ Item {
             verticalAlignment: Text.AlignVCenter
             wrapMode: Text.Wrap
             font.pixelSize: Theme.bodyMedium
-            color: Notifier.kind === Notifier.Success ? Theme.onSuccess
-                 : Notifier.kind === Notifier.Error ? Theme.onError : Theme.inverseOnSurface
+            color: Notifier.kind === Notifier.Success ? Theme.onSuccess : Notifier.kind === Notifier.Error ? Theme.onError : Theme.inverseOnSurface
             text: Notifier.text
             Accessible.ignored: true
         }

@@ -19,8 +19,7 @@ QQC2.Page {
         // Until its exit transition ends a page that has left is still drawn, and
         // a chat beneath the settings still takes its replies; only the page on
         // top may act.
-        current: root.QQC2.StackView.status === QQC2.StackView.Active
-                 || root.QQC2.StackView.status === QQC2.StackView.Activating
+        current: root.QQC2.StackView.status === QQC2.StackView.Active || root.QQC2.StackView.status === QQC2.StackView.Activating
         onClearChatConfirmationRequested: clearDialog.open()
         onScrollToBottomRequested: {
             root.scrollPending = true;
@@ -151,9 +150,7 @@ QQC2.Page {
                     Text {
                         Layout.fillWidth: true
                         wrapMode: Text.Wrap
-                        text: screenState.awaitingStart
-                              ? qsTr("Supervised Mode: Press \"Start Experiment\" to begin.")
-                              : qsTr("Supervised Mode: You may now type.")
+                        text: screenState.awaitingStart ? qsTr("Supervised Mode: Press \"Start Experiment\" to begin.") : qsTr("Supervised Mode: You may now type.")
                         color: Theme.onSurfaceVariant
                         font.pixelSize: Theme.bodyMedium
                         Accessible.role: Accessible.StaticText
@@ -275,10 +272,12 @@ QQC2.Page {
                         easing.type: Easing.OutCubic
                         // Bubbles laid out on the way correct the list's estimated
                         // height, which moves the end; finish there.
-                        onStopped: if (!messageList.atYEnd) messageList.jumpToEnd()
+                        onStopped: if (!messageList.atYEnd)
+                            messageList.jumpToEnd()
                     }
 
-                    QQC2.ScrollIndicator.vertical: QQC2.ScrollIndicator {}
+                    QQC2.ScrollIndicator.vertical: QQC2.ScrollIndicator {
+                    }
 
                     delegate: MessageBubble {
                         width: ListView.view.width - ListView.view.leftMargin - ListView.view.rightMargin

@@ -10,7 +10,7 @@ import Parlavox
 M3Dialog {
     id: root
 
-    signal unlocked()
+    signal unlocked
 
     function unlock() {
         if (unlockButton.enabled)
@@ -34,7 +34,8 @@ M3Dialog {
             root.unlocked();
         }
         // A wrong try is typed again from scratch.
-        onMessageChanged: if (message.length > 0) pinField.selectAll()
+        onMessageChanged: if (message.length > 0)
+            pinField.selectAll()
     }
 
     ColumnLayout {

@@ -12,7 +12,7 @@ QQC2.Page {
     readonly property QQC2.StackView stackView: QQC2.StackView.view
 
     /// The page has left the stack: popped, or replaced by a new chat.
-    signal leftStack()
+    signal leftStack
 
     QQC2.StackView.onRemoved: leftStack()
 
@@ -25,8 +25,7 @@ QQC2.Page {
 
         // Until its exit transition ends a page that has left is still drawn and
         // its work still finishes; only the page on top may act.
-        current: root.QQC2.StackView.status === QQC2.StackView.Active
-                 || root.QQC2.StackView.status === QQC2.StackView.Activating
+        current: root.QQC2.StackView.status === QQC2.StackView.Active || root.QQC2.StackView.status === QQC2.StackView.Activating
         // By URL: the chat page opens this page, so naming its type here would
         // make the two types depend on each other, which QML refuses.
         onChatRequested: root.stackView.replace(root, Qt.resolvedUrl("ChatScreen.qml"))
@@ -41,8 +40,7 @@ QQC2.Page {
         backShown: root.QQC2.StackView.index > 0
         onBackClicked: screenState._goBack()
         // In the bar, not the page, so the form does not move when it goes.
-        status: screenState.loading ? qsTr("Loading settings…")
-              : screenState.loadFailure !== "" ? qsTr("Error loading settings: %1").arg(screenState.loadFailure) : ""
+        status: screenState.loading ? qsTr("Loading settings…") : screenState.loadFailure !== "" ? qsTr("Error loading settings: %1").arg(screenState.loadFailure) : ""
         statusColor: screenState.loadFailure !== "" ? Theme.error : Theme.onSurfaceVariant
         statusItem.objectName: "loadStatus"
         divider: true
@@ -244,9 +242,7 @@ QQC2.Page {
 
                 SettingsNoteLabel {
                     objectName: "studyLockStatus"
-                    text: screenState.researcherPinSet
-                          ? qsTr("Settings ask for the researcher PIN before they open.")
-                          : qsTr("Anyone at this computer can open Settings. Set a PIN to ask for it first.")
+                    text: screenState.researcherPinSet ? qsTr("Settings ask for the researcher PIN before they open.") : qsTr("Anyone at this computer can open Settings. Set a PIN to ask for it first.")
                 }
 
                 M3TextField {
@@ -277,8 +273,7 @@ QQC2.Page {
                     M3Button {
                         iconName: "lock"
                         text: qsTr("Set PIN")
-                        enabled: screenState.researcherPinController.length > 0
-                                 && screenState.researcherPinRepeatController.length > 0
+                        enabled: screenState.researcherPinController.length > 0 && screenState.researcherPinRepeatController.length > 0
                         onClicked: screenState._setResearcherPin()
                     }
 

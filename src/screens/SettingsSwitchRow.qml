@@ -19,8 +19,7 @@ M3SwitchTile {
             anchors.fill: parent
             radius: parent.radius
             color: Theme.onSurface
-            opacity: root.pressed ? Theme.stateLayerTilePressed : root.visualFocus ? Theme.stateLayerFocus
-                   : root.hovered ? Theme.stateLayerTileHover : 0
+            opacity: root.pressed ? Theme.stateLayerTilePressed : root.visualFocus ? Theme.stateLayerFocus : root.hovered ? Theme.stateLayerTileHover : 0
         }
     }
 }

@@ -15,8 +15,7 @@ QQC2.Page {
     SetupScreenState {
         id: screenState
 
-        current: root.QQC2.StackView.status === QQC2.StackView.Active
-                 || root.QQC2.StackView.status === QQC2.StackView.Activating
+        current: root.QQC2.StackView.status === QQC2.StackView.Active || root.QQC2.StackView.status === QQC2.StackView.Activating
         // By URL, so the chat page's type loads only once it is needed.
         onSetupCompleted: root.stackView.replace(root, Qt.resolvedUrl("ChatScreen.qml"))
     }
@@ -212,8 +211,7 @@ QQC2.Page {
 
                     Text {
                         Layout.fillWidth: true
-                        text: qsTr("Visit %1 to create your account and get your API key. You can change these settings anytime later.")
-                              .arg(root.convaiSite)
+                        text: qsTr("Visit %1 to create your account and get your API key. You can change these settings anytime later.").arg(root.convaiSite)
                         color: Theme.onSurface
                         font.pixelSize: Theme.bodyMedium
                         lineHeight: 1.3

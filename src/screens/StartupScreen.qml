@@ -14,8 +14,7 @@ QQC2.Page {
     StartupScreenState {
         id: screenState
         // By URL, so that only the page routed to has its type loaded.
-        onRouteReady: route => root.stackView.replace(root, Qt.resolvedUrl(
-            route === StartupScreenState.ChatRoute ? "ChatScreen.qml" : "SetupScreen.qml"))
+        onRouteReady: route => root.stackView.replace(root, Qt.resolvedUrl(route === StartupScreenState.ChatRoute ? "ChatScreen.qml" : "SetupScreen.qml"))
     }
 
     ColumnLayout {

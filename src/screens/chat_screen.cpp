@@ -116,7 +116,8 @@ void ChatScreenState::_emitChanges(const Snapshot &before)
     report(before.isSending, after.isSending, &ChatScreenState::isSendingChanged);
     report(before.supervisedMode, after.supervisedMode, &ChatScreenState::supervisedModeChanged);
     report(before.awaitingStart, after.awaitingStart, &ChatScreenState::awaitingStartChanged);
-    report(before.timedExperimentEnabled, after.timedExperimentEnabled, &ChatScreenState::timedExperimentEnabledChanged);
+    report(before.timedExperimentEnabled, after.timedExperimentEnabled,
+           &ChatScreenState::timedExperimentEnabledChanged);
     report(before.experimentDurationMinutes, after.experimentDurationMinutes,
            &ChatScreenState::experimentDurationMinutesChanged);
     report(before.experimentStarted, after.experimentStarted, &ChatScreenState::experimentStartedChanged);

@@ -25,10 +25,10 @@ class ChatScreenState : public QObject, public QQmlParserStatus
     QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(ChatMessageModel *messages READ messages CONSTANT)
-    Q_PROPERTY(QString messageController READ messageController WRITE setMessageController
-                   NOTIFY messageControllerChanged)
-    Q_PROPERTY(QString participantIdController READ participantIdController WRITE setParticipantIdController
-                   NOTIFY participantIdControllerChanged)
+    Q_PROPERTY(
+        QString messageController READ messageController WRITE setMessageController NOTIFY messageControllerChanged)
+    Q_PROPERTY(QString participantIdController READ participantIdController WRITE setParticipantIdController NOTIFY
+                   participantIdControllerChanged)
     // Each property has its own signal: the experiment clock ticks every second,
     // and only what shows the time should be redrawn for it.
     Q_PROPERTY(bool isSending READ isSending NOTIFY isSendingChanged)

@@ -85,7 +85,9 @@ QString deleteLogFiles(const QString &folderPath)
     }
     if (!refused.isEmpty())
         return refused.size() == 1 ? refused.first()
-                                   : QCoreApplication::translate("SettingsScreenState", "%1 (and %2 more)").arg(refused.first()).arg(refused.size() - 1);
+                                   : QCoreApplication::translate("SettingsScreenState", "%1 (and %2 more)")
+                                         .arg(refused.first())
+                                         .arg(refused.size() - 1);
     if (folder.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
         QDir().rmdir(folderPath);
     return {};
@@ -266,7 +268,8 @@ QCoro::Task<> SettingsScreenState::loadSettingsTask()
         co_await readOr(storage->isSavingEnabled(), Preferences::saveConversations.key(), report);
     const QStringList savedCharacters =
         co_await readOr(convai->getSavedCharacters(), Preferences::savedCharacters.key(), report);
-    const bool supervisedMode = co_await readOr(convai->isSupervisedModeEnabled(), Preferences::supervisedMode.key(), report);
+    const bool supervisedMode =
+        co_await readOr(convai->isSupervisedModeEnabled(), Preferences::supervisedMode.key(), report);
     const bool timedExperimentEnabled =
         co_await readOr(convai->isTimedExperimentEnabled(), Preferences::timedExperimentEnabled.key(), report);
     const int experimentDurationMinutes =
@@ -274,8 +277,8 @@ QCoro::Task<> SettingsScreenState::loadSettingsTask()
                         Preferences::experimentDurationMinutes.defaultNumber);
     const OrderedTextMap characterNames =
         co_await readOr(convai->getAllCharacterNames(), Preferences::characterNames.key(), report);
-    const QString initialPrompt =
-        co_await readOr(convai->getCharacterInitialPrompt(characterId), Preferences::characterInitialPrompts.key(), report);
+    const QString initialPrompt = co_await readOr(convai->getCharacterInitialPrompt(characterId),
+                                                  Preferences::characterInitialPrompts.key(), report);
 
     const bool deeplEnabled = co_await readFlag(Preferences::deeplEnabled, report);
     const QString deeplApiKey = co_await readText(Preferences::deeplApiKey, report);
@@ -353,8 +356,7 @@ void SettingsScreenState::reportLoadFailures(const QStringList &failures)
     if (fresh.isEmpty())
         return;
     _reportedLoadFailures += fresh;
-    Notifier::instance()->show(tr("Error loading settings: %1").arg(fresh.join(QStringLiteral("; "))),
-                               Notifier::Error);
+    Notifier::instance()->show(tr("Error loading settings: %1").arg(fresh.join(QStringLiteral("; "))), Notifier::Error);
 }
 
 void SettingsScreenState::_saveSettings()

@@ -35,10 +35,10 @@ class SettingsScreenState : public QObject, public QQmlParserStatus
     Q_PROPERTY(QString newCharacterIdController MEMBER _newCharacterIdController NOTIFY newCharacterIdControllerChanged)
     Q_PROPERTY(QString characterNameController MEMBER _characterNameController NOTIFY characterNameControllerChanged)
     Q_PROPERTY(QString initialPromptController MEMBER _initialPromptController NOTIFY initialPromptControllerChanged)
-    Q_PROPERTY(QString newCharacterNameController MEMBER _newCharacterNameController
-                   NOTIFY newCharacterNameControllerChanged)
-    Q_PROPERTY(QString newCharacterPromptController MEMBER _newCharacterPromptController
-                   NOTIFY newCharacterPromptControllerChanged)
+    Q_PROPERTY(
+        QString newCharacterNameController MEMBER _newCharacterNameController NOTIFY newCharacterNameControllerChanged)
+    Q_PROPERTY(QString newCharacterPromptController MEMBER _newCharacterPromptController NOTIFY
+                   newCharacterPromptControllerChanged)
     Q_PROPERTY(QString deeplApiKeyController MEMBER _deeplApiKeyController NOTIFY deeplApiKeyControllerChanged)
 
     Q_PROPERTY(bool deeplEnabled MEMBER _deeplEnabled NOTIFY deeplEnabledChanged)
@@ -48,8 +48,8 @@ class SettingsScreenState : public QObject, public QQmlParserStatus
     Q_PROPERTY(bool saveConversations MEMBER _saveConversations NOTIFY saveConversationsChanged)
     Q_PROPERTY(bool supervisedMode MEMBER _supervisedMode NOTIFY supervisedModeChanged)
     Q_PROPERTY(bool timedExperimentEnabled MEMBER _timedExperimentEnabled NOTIFY timedExperimentEnabledChanged)
-    Q_PROPERTY(int experimentDurationMinutes READ experimentDurationMinutes WRITE setExperimentDurationMinutes
-                   NOTIFY experimentDurationMinutesChanged)
+    Q_PROPERTY(int experimentDurationMinutes READ experimentDurationMinutes WRITE setExperimentDurationMinutes NOTIFY
+                   experimentDurationMinutesChanged)
     Q_PROPERTY(QStringList savedCharacters READ savedCharacters NOTIFY savedCharactersChanged)
     Q_PROPERTY(QVariantMap characterNames READ characterNames NOTIFY characterNamesChanged)
     /// The saved characters with their names, for the tiles; only the rows that
@@ -60,8 +60,8 @@ class SettingsScreenState : public QObject, public QQmlParserStatus
     Q_PROPERTY(bool researcherPinSet READ researcherPinSet NOTIFY researcherPinSetChanged)
     /// The new PIN and its repetition; never filled from the store.
     Q_PROPERTY(QString researcherPinController MEMBER _researcherPinController NOTIFY researcherPinControllerChanged)
-    Q_PROPERTY(QString researcherPinRepeatController MEMBER _researcherPinRepeatController
-                   NOTIFY researcherPinRepeatControllerChanged)
+    Q_PROPERTY(QString researcherPinRepeatController MEMBER _researcherPinRepeatController NOTIFY
+                   researcherPinRepeatControllerChanged)
     /// Until a load has succeeded the form holds defaults, not the stored values,
     /// and saving it would write those over the researcher's settings.
     Q_PROPERTY(bool loaded READ loaded NOTIFY loadStateChanged)
@@ -76,8 +76,8 @@ class SettingsScreenState : public QObject, public QQmlParserStatus
 
     /// The duration drop-down's entries: the fixed choices, plus a stored value
     /// that is none of them so that it can still be shown.
-    Q_PROPERTY(QList<int> experimentDurationChoices READ experimentDurationChoices
-                   NOTIFY experimentDurationMinutesChanged)
+    Q_PROPERTY(
+        QList<int> experimentDurationChoices READ experimentDurationChoices NOTIFY experimentDurationMinutesChanged)
     /// The host name that the free-tier check box names.
     Q_PROPERTY(QString deeplFreeHost READ deeplFreeHost CONSTANT)
     /// The platform's fixed-pitch family, for IDs, paths and the log sample.

@@ -15,8 +15,8 @@ class SetupScreenState : public QObject
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString apiKeyController READ apiKeyController WRITE setApiKeyController NOTIFY apiKeyControllerChanged)
-    Q_PROPERTY(QString characterIdController READ characterIdController WRITE setCharacterIdController
-                   NOTIFY characterIdControllerChanged)
+    Q_PROPERTY(QString characterIdController READ characterIdController WRITE setCharacterIdController NOTIFY
+                   characterIdControllerChanged)
     Q_PROPERTY(bool showApiKey READ showApiKey WRITE setShowApiKey NOTIFY showApiKeyChanged)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
     /// Whether the page is the one the user sees, bound by the view to the page

@@ -20,7 +20,8 @@ void StartupScreenState::componentComplete()
 {
     // Start once the page sits in the page stack, so the route always has a
     // page to replace, even when the settings are read without waiting.
-    QMetaObject::invokeMethod(this, [this] { startDetached(_checkConfiguration()); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { startDetached(_checkConfiguration()); }, Qt::QueuedConnection);
 }
 
 QCoro::Task<> StartupScreenState::_checkConfiguration()

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoroTask>
 #include <QObject>
 #include <QQmlEngine>
 #include <QQmlParserStatus>
-#include <QCoroTask>
 #include <memory>
 
 class ConvaiService;

@@ -33,7 +33,8 @@ QString decodeBody(const QByteArray &body, const QByteArray &contentType)
     QStringDecoder decoder(replyEncoding(contentType));
     const QString text = decoder.decode(body);
     if (decoder.hasError())
-        throw Failure(QCoreApplication::translate("Failure", "The reply is not valid %1 text").arg(QLatin1String(decoder.name())));
+        throw Failure(QCoreApplication::translate("Failure", "The reply is not valid %1 text")
+                          .arg(QLatin1String(decoder.name())));
     return text;
 }
 
@@ -47,7 +48,8 @@ QJsonObject parse(const QByteArray &body, const QByteArray &contentType)
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &error);
     if (error.error != QJsonParseError::NoError)
-        throw Failure::platform(QStringLiteral("JSON parse error at offset %1: %2").arg(error.offset).arg(error.errorString()));
+        throw Failure::platform(
+            QStringLiteral("JSON parse error at offset %1: %2").arg(error.offset).arg(error.errorString()));
     if (!document.isObject())
         throw Failure(QCoreApplication::translate("Failure", "The reply is not a JSON object"));
     return document.object();

@@ -7,10 +7,10 @@
 #include "services/preference_keys.h"
 #include "services/preference_store.h"
 
+#include <QCoreApplication>
 #include <QCoroNetwork>
 #include <QHttpMultiPart>
 #include <QJsonObject>
-#include <QCoreApplication>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <algorithm>
@@ -121,7 +121,8 @@ Failure networkFailure(const QNetworkReply &reply, std::chrono::milliseconds tim
 {
     // Only the transfer time-out cancels a request here.
     if (reply.error() == QNetworkReply::OperationCanceledError)
-        return Failure::platform(QCoreApplication::translate("Failure", "The request timed out after %1 seconds").arg(timeout.count() / 1000.0));
+        return Failure::platform(QCoreApplication::translate("Failure", "The request timed out after %1 seconds")
+                                     .arg(timeout.count() / 1000.0));
     return Failure::platform(reply.errorString());
 }
 
@@ -348,7 +349,8 @@ QCoro::Task<QString> ConvaiService::sendMessage(QString text)
 {
     const auto self = shared_from_this();
     if (m_apiKey.isEmpty() || m_characterId.isEmpty())
-        throw Failure(QCoreApplication::translate("Failure", "API key or Character ID not set. Please check settings."));
+        throw Failure(
+            QCoreApplication::translate("Failure", "API key or Character ID not set. Please check settings."));
     try {
         co_return co_await exchangeTurn(std::move(text));
     } catch (const std::exception &caught) {

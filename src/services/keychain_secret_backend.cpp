@@ -14,7 +14,8 @@ using JobPtr = std::unique_ptr<QKeychain::Job, QScopedPointerDeleteLater>;
 
 Failure unavailable(const QKeychain::Job &job)
 {
-    return Failure(QCoreApplication::translate("Failure", "The system credential store is not available (%1)").arg(job.errorString()));
+    return Failure(QCoreApplication::translate("Failure", "The system credential store is not available (%1)")
+                       .arg(job.errorString()));
 }
 
 // QtKeychain names a Windows credential by its key alone and drops the service,

@@ -13,7 +13,16 @@ constexpr int kMaxLanguageBytes = 16;
 bool isUnsafe(char32_t c)
 {
     switch (c) {
-    case '\\': case '/': case ':': case '*': case '?': case '"': case '<': case '>': case '|': case '%':
+    case '\\':
+    case '/':
+    case ':':
+    case '*':
+    case '?':
+    case '"':
+    case '<':
+    case '>':
+    case '|':
+    case '%':
         return true;
     default:
         return c < 0x20 || c == 0x7f;
@@ -24,7 +33,8 @@ QString percentBytes(const QByteArray &bytes)
 {
     QString out;
     for (const char byte : bytes)
-        out += QLatin1Char('%') + QString::number(static_cast<unsigned char>(byte), 16).rightJustified(2, u'0').toUpper();
+        out +=
+            QLatin1Char('%') + QString::number(static_cast<unsigned char>(byte), 16).rightJustified(2, u'0').toUpper();
     return out;
 }
 
@@ -71,8 +81,8 @@ QString dateText(QDate date)
 QString baseName(const QString &participantId, QDate date)
 {
     const QString participant = participantId.isEmpty() ? QStringLiteral("default") : participantId;
-    return QStringLiteral("chat_") + LogFileName::safeComponent(participant, kMaxParticipantBytes)
-        + QLatin1Char('_') + dateText(date);
+    return QStringLiteral("chat_") + LogFileName::safeComponent(participant, kMaxParticipantBytes) + QLatin1Char('_')
+        + dateText(date);
 }
 
 } // namespace

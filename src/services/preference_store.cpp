@@ -64,14 +64,15 @@ FileResult readFile(const QString &path, bool keepUnreadable = false)
     if (parseError.error == QJsonParseError::NoError && document.isObject())
         return {document.object(), {}};
 
-    const QString aside = path + corruptCopySuffix
-        + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmsszzz"));
+    const QString aside =
+        path + corruptCopySuffix + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmsszzz"));
     if (QFile::rename(path, aside)) {
         qDebug().noquote() << "Preferences file was unreadable; kept it as" << aside << "and started empty";
         return {};
     }
     if (keepUnreadable)
-        return {{}, QStringLiteral("%1 is unreadable and could not be kept aside, so it was not overwritten").arg(path)};
+        return {{},
+                QStringLiteral("%1 is unreadable and could not be kept aside, so it was not overwritten").arg(path)};
     qDebug().noquote() << "Preferences file was unreadable and could not be moved aside; started empty";
     return {};
 }
@@ -82,11 +83,13 @@ QString removeCorruptCopies(const QString &path)
 {
     const QFileInfo info(path);
     QDir folder = info.dir();
-    const QStringList copies = folder.entryList({info.fileName() + corruptCopySuffix + QLatin1Char('*')}, QDir::Files | QDir::Hidden);
+    const QStringList copies =
+        folder.entryList({info.fileName() + corruptCopySuffix + QLatin1Char('*')}, QDir::Files | QDir::Hidden);
     for (const QString &name : copies) {
         QFile copy(folder.filePath(name));
         if (!copy.remove())
-            return QCoreApplication::translate("Failure", "Could not delete %1: %2").arg(copy.fileName(), copy.errorString());
+            return QCoreApplication::translate("Failure", "Could not delete %1: %2")
+                .arg(copy.fileName(), copy.errorString());
     }
     return {};
 }
@@ -103,7 +106,9 @@ FileResult writeFile(const QString &path, const PreferenceStore::Change &change)
     // few seconds is plenty before taking it over.
     lock.setStaleLockTime(5000);
     if (!lock.tryLock(30000))
-        return {{}, QCoreApplication::translate("Failure", "Could not lock %1 (another copy of the program may be stuck)").arg(path)};
+        return {{},
+                QCoreApplication::translate("Failure", "Could not lock %1 (another copy of the program may be stuck)")
+                    .arg(path)};
 
     const bool clearing = change.kind == PreferenceStore::Change::ClearAll;
     FileResult current = readFile(path, !clearing);

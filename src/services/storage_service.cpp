@@ -88,8 +88,10 @@ QCoro::Task<DeepLSettings> readDeepLSettings()
         co_return settings;
     settings.authKey = (co_await store().text(deeplApiKey.key())).value_or(deeplApiKey.textDefault());
     settings.useFree = (co_await store().boolean(deeplUseFree.key())).value_or(deeplUseFree.defaultFlag);
-    settings.targetLang = (co_await store().text(deeplTargetLang.key())).value_or(deeplTargetLang.textDefault()).toUpper();
-    settings.sourceLang = (co_await store().text(deeplSourceLang.key())).value_or(deeplSourceLang.textDefault()).toUpper();
+    settings.targetLang =
+        (co_await store().text(deeplTargetLang.key())).value_or(deeplTargetLang.textDefault()).toUpper();
+    settings.sourceLang =
+        (co_await store().text(deeplSourceLang.key())).value_or(deeplSourceLang.textDefault()).toUpper();
     co_return settings;
 }
 
@@ -145,10 +147,10 @@ QCoro::Task<> StorageService::appendExchange(QString participantId, QString user
         co_return;
 
     DeepLService translator;
-    const std::optional<QString> userTranslation =
-        co_await translator.translateText(deepl.authKey, deepl.sourceLang, deepl.targetLang, userMessage, deepl.useFree);
-    const std::optional<QString> botTranslation =
-        co_await translator.translateText(deepl.authKey, deepl.sourceLang, deepl.targetLang, botResponse, deepl.useFree);
+    const std::optional<QString> userTranslation = co_await translator.translateText(
+        deepl.authKey, deepl.sourceLang, deepl.targetLang, userMessage, deepl.useFree);
+    const std::optional<QString> botTranslation = co_await translator.translateText(
+        deepl.authKey, deepl.sourceLang, deepl.targetLang, botResponse, deepl.useFree);
     if (userTranslation.value_or(QString()).isEmpty() && botTranslation.value_or(QString()).isEmpty())
         co_return;
 

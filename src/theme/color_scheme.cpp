@@ -82,8 +82,7 @@ double wrapRadians(double radians)
 double linearized(double channel)
 {
     const double normalized = channel / 255.0;
-    const double linear =
-        normalized <= 0.040449936 ? normalized / 12.92 : std::pow((normalized + 0.055) / 1.055, 2.4);
+    const double linear = normalized <= 0.040449936 ? normalized / 12.92 : std::pow((normalized + 0.055) / 1.055, 2.4);
     return linear * 100.0;
 }
 
@@ -125,8 +124,7 @@ QRgb greyOfTone(double tone)
 /// The CAM16 constants of the standard viewing conditions, and the matrices
 /// between linear sRGB and the cone responses already scaled by the degree of
 /// adaptation and the luminance level adaptation factor.
-struct Viewing
-{
+struct Viewing {
     double n, aw, nbb, ncb, c, nc, fl, z;
     Vec3 rgbD;
     Mat3 scaledFromLinear, linearFromScaled;
@@ -140,8 +138,7 @@ struct Viewing
         const double f = 0.8 + surround / 10.0;
         c = f >= 0.9 ? 0.59 + (0.69 - 0.59) * ((f - 0.9) * 10.0) : 0.525 + (0.59 - 0.525) * ((f - 0.8) * 10.0);
         nc = f;
-        const double d =
-            std::clamp(f * (1.0 - (1.0 / 3.6) * std::exp((-adaptingLuminance - 42.0) / 92.0)), 0.0, 1.0);
+        const double d = std::clamp(f * (1.0 - (1.0 / 3.6) * std::exp((-adaptingLuminance - 42.0) / 92.0)), 0.0, 1.0);
         for (int i = 0; i < 3; ++i)
             rgbD[i] = d * (100.0 / white[i]) + 1.0 - d;
 
@@ -228,8 +225,8 @@ std::optional<QRgb> solveByLightness(double hue, double chroma, double y)
         const Vec3 response{(460.0 * p2 + 451.0 * a + 288.0 * b) / 1403.0,
                             (460.0 * p2 - 891.0 * a - 261.0 * b) / 1403.0,
                             (460.0 * p2 - 220.0 * a - 6300.0 * b) / 1403.0};
-        const Vec3 linear = multiply(
-            vc.linearFromScaled, Vec3{unadapted(response[0]), unadapted(response[1]), unadapted(response[2])});
+        const Vec3 linear =
+            multiply(vc.linearFromScaled, Vec3{unadapted(response[0]), unadapted(response[1]), unadapted(response[2])});
         if (linear[0] < 0 || linear[1] < 0 || linear[2] < 0)
             return std::nullopt;
         const double luminance = multiply(xyzFromLinearRgb, linear)[1];

@@ -5,15 +5,13 @@
 
 /// The light Material 3 colour roles that the "tonal spot" rule derives from one
 /// seed colour. Each role is an opaque ARGB value.
-struct ColorScheme
-{
+struct ColorScheme {
     QRgb primary, onPrimary, primaryContainer, onPrimaryContainer;
     QRgb secondary, onSecondary, secondaryContainer, onSecondaryContainer;
     QRgb tertiary, onTertiary, tertiaryContainer, onTertiaryContainer;
     QRgb error, onError, errorContainer, onErrorContainer;
     QRgb surface, onSurface, surfaceVariant, onSurfaceVariant;
-    QRgb surfaceContainerLowest, surfaceContainerLow, surfaceContainer, surfaceContainerHigh,
-        surfaceContainerHighest;
+    QRgb surfaceContainerLowest, surfaceContainerLow, surfaceContainer, surfaceContainerHigh, surfaceContainerHighest;
     QRgb outline, outlineVariant;
     QRgb inverseSurface, inverseOnSurface, inversePrimary;
 

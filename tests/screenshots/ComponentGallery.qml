@@ -68,23 +68,46 @@ Rectangle {
                 Layout.fillWidth: true
                 spacing: 8
 
-                M3Button { text: "Filled" }
-                M3Button { text: "Tonal"; variant: "tonal" }
-                M3Button { text: "Outlined"; variant: "outlined" }
-                M3Button { text: "Text"; variant: "text" }
-                M3Button { text: "Start Experiment"; iconName: "play_arrow" }
-                M3Button { text: "Disabled"; enabled: false }
-                M3Button { text: "Busy"; busy: true; enabled: false }
-                M3Button { text: "Delete"; destructive: true; iconName: "delete" }
+                M3Button {
+                    text: "Filled"
+                }
+                M3Button {
+                    text: "Tonal"
+                    variant: "tonal"
+                }
+                M3Button {
+                    text: "Outlined"
+                    variant: "outlined"
+                }
+                M3Button {
+                    text: "Text"
+                    variant: "text"
+                }
+                M3Button {
+                    text: "Start Experiment"
+                    iconName: "play_arrow"
+                }
+                M3Button {
+                    text: "Disabled"
+                    enabled: false
+                }
+                M3Button {
+                    text: "Busy"
+                    busy: true
+                    enabled: false
+                }
+                M3Button {
+                    text: "Delete"
+                    destructive: true
+                    iconName: "delete"
+                }
             }
             Flow {
                 Layout.fillWidth: true
                 spacing: 4
 
                 Repeater {
-                    model: ["chat_bubble_outline", "visibility", "visibility_off", "lightbulb_outline",
-                        "clear_all", "settings", "timer", "timer_off", "flag", "play_arrow", "edit",
-                        "content_copy", "delete", "folder_open", "warning", "save", "arrow_back"]
+                    model: ["chat_bubble_outline", "visibility", "visibility_off", "lightbulb_outline", "clear_all", "settings", "timer", "timer_off", "flag", "play_arrow", "edit", "content_copy", "delete", "folder_open", "warning", "save", "arrow_back"]
 
                     M3IconButton {
                         required property string modelData
@@ -119,8 +142,11 @@ Rectangle {
             RowLayout {
                 spacing: 24
 
-                M3ProgressRing {}
-                M3ProgressRing { size: 20 }
+                M3ProgressRing {
+                }
+                M3ProgressRing {
+                    size: 20
+                }
             }
         }
     }

@@ -81,15 +81,16 @@ int rename(const char *from, const char *to)
 
 int renameat(int fromFolder, const char *from, int toFolder, const char *to)
 {
-    return refused("rename") ? refuse(EACCES)
-                             : real<int (*)(int, const char *, int, const char *)>("renameat")(fromFolder, from, toFolder, to);
+    return refused("rename")
+        ? refuse(EACCES)
+        : real<int (*)(int, const char *, int, const char *)>("renameat")(fromFolder, from, toFolder, to);
 }
 
 int renameat2(int fromFolder, const char *from, int toFolder, const char *to, unsigned int flags)
 {
     return refused("rename") ? refuse(EACCES)
                              : real<int (*)(int, const char *, int, const char *, unsigned int)>("renameat2")(
-                                   fromFolder, from, toFolder, to, flags);
+                                 fromFolder, from, toFolder, to, flags);
 }
 
 int fsync(int fd)

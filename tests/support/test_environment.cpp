@@ -6,8 +6,8 @@
 #include "support/memory_secret_backend.h"
 
 #include <QDir>
-#include <QFile>
 #include <QDirIterator>
+#include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 

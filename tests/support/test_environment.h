@@ -36,12 +36,12 @@ void resetStore();
 } // namespace TestEnvironment
 
 /// main() for a QtTest class that runs in the isolated environment.
-#define PARLAVOX_TEST_MAIN(TestClass)                                                                                  \
-    int main(int argc, char *argv[])                                                                                   \
-    {                                                                                                                  \
-        TestEnvironment::prepare();                                                                                    \
-        QGuiApplication app(argc, argv);                                                                               \
-        TestEnvironment::finish();                                                                                     \
-        TestClass test;                                                                                                \
-        return TestEnvironment::finishRun(QTest::qExec(&test, argc, argv));                                            \
+#define PARLAVOX_TEST_MAIN(TestClass)                                       \
+    int main(int argc, char *argv[])                                        \
+    {                                                                       \
+        TestEnvironment::prepare();                                         \
+        QGuiApplication app(argc, argv);                                    \
+        TestEnvironment::finish();                                          \
+        TestClass test;                                                     \
+        return TestEnvironment::finishRun(QTest::qExec(&test, argc, argv)); \
     }
