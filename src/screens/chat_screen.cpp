@@ -2,6 +2,7 @@
 #include "screens/chat_screen.h"
 
 #include "app/notifier.h"
+#include "screens/assign_if_changed.h"
 #include "services/clock.h"
 #include "services/convai_service.h"
 #include "services/endpoints.h"
@@ -76,10 +77,8 @@ void ChatScreenState::setTransferTimeoutForTests(milliseconds timeout)
 
 void ChatScreenState::setMessageController(const QString &text)
 {
-    if (text == _messageController)
-        return;
-    _messageController = text;
-    Q_EMIT messageControllerChanged();
+    if (assignIfChanged(_messageController, text))
+        Q_EMIT messageControllerChanged();
 }
 
 void ChatScreenState::setParticipantIdController(const QString &text)

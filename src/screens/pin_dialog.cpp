@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/pin_dialog.h"
 
+#include "screens/assign_if_changed.h"
 #include "services/failure.h"
 #include "services/start_detached.h"
 #include "services/study_lock.h"
@@ -89,16 +90,12 @@ void PinDialogState::updateLockOut()
 
 void PinDialogState::setMessage(const QString &message)
 {
-    if (message == _message)
-        return;
-    _message = message;
-    Q_EMIT messageChanged();
+    if (assignIfChanged(_message, message))
+        Q_EMIT messageChanged();
 }
 
 void PinDialogState::setChecking(bool checking)
 {
-    if (checking == _checking)
-        return;
-    _checking = checking;
-    Q_EMIT checkingChanged();
+    if (assignIfChanged(_checking, checking))
+        Q_EMIT checkingChanged();
 }

@@ -3,6 +3,7 @@
 
 #include "app/notifier.h"
 #include "platform/durable_file.h"
+#include "screens/assign_if_changed.h"
 #include "services/convai_service.h"
 #include "services/deepl_service.h"
 #include "services/endpoints.h"
@@ -219,18 +220,14 @@ QStringList SettingsScreenState::_deeplLanguageCodes(bool includeAuto)
 
 void SettingsScreenState::setText(QString &field, const QString &value, void (SettingsScreenState::*changed)())
 {
-    if (field == value)
-        return;
-    field = value;
-    Q_EMIT(this->*changed)();
+    if (assignIfChanged(field, value))
+        Q_EMIT(this->*changed)();
 }
 
 void SettingsScreenState::setFlag(bool &field, bool value, void (SettingsScreenState::*changed)())
 {
-    if (field == value)
-        return;
-    field = value;
-    Q_EMIT(this->*changed)();
+    if (assignIfChanged(field, value))
+        Q_EMIT(this->*changed)();
 }
 
 // ---- Loading and saving ----------------------------------------------------

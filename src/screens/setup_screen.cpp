@@ -2,6 +2,7 @@
 #include "screens/setup_screen.h"
 
 #include "app/notifier.h"
+#include "screens/assign_if_changed.h"
 #include "services/convai_service.h"
 #include "services/failure.h"
 #include "services/start_detached.h"
@@ -18,26 +19,20 @@ SetupScreenState::~SetupScreenState() = default;
 
 void SetupScreenState::setApiKeyController(const QString &text)
 {
-    if (text == _apiKeyController)
-        return;
-    _apiKeyController = text;
-    Q_EMIT apiKeyControllerChanged();
+    if (assignIfChanged(_apiKeyController, text))
+        Q_EMIT apiKeyControllerChanged();
 }
 
 void SetupScreenState::setCharacterIdController(const QString &text)
 {
-    if (text == _characterIdController)
-        return;
-    _characterIdController = text;
-    Q_EMIT characterIdControllerChanged();
+    if (assignIfChanged(_characterIdController, text))
+        Q_EMIT characterIdControllerChanged();
 }
 
 void SetupScreenState::setShowApiKey(bool show)
 {
-    if (show == _showApiKey)
-        return;
-    _showApiKey = show;
-    Q_EMIT showApiKeyChanged();
+    if (assignIfChanged(_showApiKey, show))
+        Q_EMIT showApiKeyChanged();
 }
 
 void SetupScreenState::_completeSetup()
@@ -91,8 +86,6 @@ void SetupScreenState::_showError(const QString &message)
 
 void SetupScreenState::_setLoading(bool loading)
 {
-    if (loading == _isLoading)
-        return;
-    _isLoading = loading;
-    Q_EMIT isLoadingChanged();
+    if (assignIfChanged(_isLoading, loading))
+        Q_EMIT isLoadingChanged();
 }
