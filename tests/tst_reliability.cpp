@@ -45,6 +45,7 @@
 
 #include <array>
 #include <cstdio>
+#include <limits>
 
 #ifdef Q_OS_WIN
 #include <winsock2.h>
@@ -434,6 +435,27 @@ using LogSteps = QList<LogStep>;
 LogStep appendStep(const QString &text, const QString &refuse = {}, int tearAt = -1)
 {
     return {LogStep::Append, text, refuse, tearAt, tearAt < 0};
+}
+
+// The append writes its entry whole, and its process is killed right after.
+LogStep killedAfterItsWrite(const QString &text)
+{
+    return {LogStep::Append, text, {}, std::numeric_limits<int>::max(), true};
+}
+
+// The writer's note beside a log.
+QString notePathOf(const QString &logPath)
+{
+    const QFileInfo log(logPath);
+    return log.path() + QStringLiteral("/.") + log.fileName() + QStringLiteral(".pending");
+}
+
+// Between appends the note stays beside the log, holding nothing.
+void verifyOnlyTheLogAndAnIdleNote(const QString &logPath)
+{
+    QCOMPARE(QDir(QFileInfo(logPath).path()).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{QFileInfo(notePathOf(logPath)).fileName(), QFileInfo(logPath).fileName()}));
+    QVERIFY2(readAll(notePathOf(logPath)).trimmed().isEmpty(), "the note was left naming an append");
 }
 
 LogStep fileStep(LogStep::Kind kind)
@@ -1011,7 +1033,7 @@ private Q_SLOTS:
                 QVERIFY2(one.mid(11) == sample.mid(11), "an entry is torn");
             }
         }
-        QCOMPARE(QDir(chatFolder()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(logPath).fileName()});
+        verifyOnlyTheLogAndAnIdleNote(logPath);
     }
 
     // Two running copies appending large entries to the same log at once: each
@@ -1039,7 +1061,7 @@ private Q_SLOTS:
         QCOMPARE(log.size(), 2 * perCopy * sample.size());
         for (qsizetype at = 0; at < log.size(); at += sample.size())
             QVERIFY2(log.mid(at + 11, sample.size() - 11) == sample.mid(11), "an entry is torn");
-        QCOMPARE(QDir(chatFolder()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(logPath).fileName()});
+        verifyOnlyTheLogAndAnIdleNote(logPath);
     }
 
     /// Starts this test program as a child whose file system refuses the calls
@@ -1065,18 +1087,18 @@ private Q_SLOTS:
         QTest::addColumn<LogSteps>("steps");
         QTest::addColumn<QString>("reported"); // what the faulty append reports
 
-        QTest::newRow("note left after a complete append (delete refused)")
-            << LogSteps{appendStep("one"), appendStep("two", "unlink"), appendStep("three")} << QString();
+        QTest::newRow("note left after a complete append (killed before clearing it)")
+            << LogSteps{appendStep("one"), killedAfterItsWrite("two"), appendStep("three")} << QString();
         QTest::newRow("note left after a torn append")
             << LogSteps{appendStep("one"), appendStep("two", {}, 40), appendStep("three")} << QString();
-        QTest::newRow("torn append, then its note could not be deleted either")
-            << LogSteps{appendStep("one"), appendStep("two", {}, 40), appendStep("three", "unlink"), appendStep("four")}
+        QTest::newRow("torn append, then one killed before clearing its note")
+            << LogSteps{appendStep("one"), appendStep("two", {}, 40), killedAfterItsWrite("three"), appendStep("four")}
             << QString();
         QTest::newRow("note with garbage")
             << LogSteps{appendStep("one"), fileStep(LogStep::GarbageNote), appendStep("two")} << QString();
         QTest::newRow("note older than entries another copy appended since")
-            << LogSteps{appendStep("one"),   appendStep("two", "unlink"), fileStep(LogStep::KeepNote),
-                        appendStep("three"), appendStep("four"),          fileStep(LogStep::RestoreNote),
+            << LogSteps{appendStep("one"),   killedAfterItsWrite("two"), fileStep(LogStep::KeepNote),
+                        appendStep("three"), appendStep("four"),         fileStep(LogStep::RestoreNote),
                         appendStep("five")}
             << QString();
         QTest::newRow("flush failure") << LogSteps{appendStep("one"), appendStep("two", "fsync"), appendStep("three")}
@@ -1084,7 +1106,7 @@ private Q_SLOTS:
     }
 
     // Whatever is left beside the log, and whatever fails, every complete entry
-    // stays and a torn one does not; the note goes once deleting works again.
+    // stays and a torn one does not; the last append leaves the note idle.
     void aCompleteEntryIsNeverCutBack()
     {
 #ifndef PARLAVOX_FAULT_INJECTION
@@ -1095,8 +1117,7 @@ private Q_SLOTS:
         configure();
         const QString logPath =
             chatFolder() + QLatin1Char('/') + LogFileName::mainLog(kKillParticipant, QDate::currentDate());
-        const QString notePath =
-            chatFolder() + QStringLiteral("/.") + QFileInfo(logPath).fileName() + QStringLiteral(".pending");
+        const QString notePath = notePathOf(logPath);
         QByteArray keptNote;
         QByteArrayList survivors;
         for (const LogStep &step : std::as_const(steps)) {
@@ -1119,7 +1140,7 @@ private Q_SLOTS:
             const QString said = QString::fromUtf8(child.readAllStandardOutput());
             if (step.tearAt >= 0) {
                 QCOMPARE(child.exitStatus(), QProcess::CrashExit);
-                QVERIFY(QFileInfo::exists(notePath));
+                QVERIFY2(!readAll(notePath).trimmed().isEmpty(), "the killed append left no note");
             } else {
                 QVERIFY2(child.exitCode() == 0, child.readAllStandardError().constData());
                 if (!step.refuse.isEmpty() && !reported.isEmpty())
@@ -1136,7 +1157,7 @@ private Q_SLOTS:
             QRegularExpression(QStringLiteral("^\\[\\d\\d:\\d\\d:\\d\\d\\]$"), QRegularExpression::MultilineOption),
             QStringLiteral("[09:05:07]"));
         QCOMPARE(log, QString::fromUtf8(survivors.join()));
-        QVERIFY2(!QFileInfo::exists(notePath), "the note was not retried");
+        verifyOnlyTheLogAndAnIdleNote(logPath);
 #endif
     }
 

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
@@ -126,12 +127,13 @@ private:
 
 // A process killed inside a large write() can leave part of it in the file.
 // Each append first notes, beside the file, the span its bytes will take and
-// their first bytes. At the next append a file whose size lies strictly inside a
-// noted span, with the start of those bytes at its start, holds a torn append,
-// and only that is cut off. A note that outlived its append (its removal was
-// refused, or the flush failed, or power went) names a span the file has reached
-// or passed, so it can never cost a complete entry; nor can a note beside a file
-// that was replaced since, whose bytes differ.
+// their first bytes, and clears the note once the write is whole. At the next
+// append a file whose size lies strictly inside a noted span, with the start of
+// those bytes at its start, holds a torn append, and only that is cut off. A
+// note that outlived its append (the process died before clearing it, or power
+// went) names a span the file has reached or passed, so it can never cost a
+// complete entry; nor can a note beside a file that was replaced since, whose
+// bytes differ.
 struct AppendSpan {
     qint64 start = 0;
     qint64 end = 0;
@@ -169,33 +171,79 @@ struct AppendSpan {
     }
 };
 
-void undoTornAppend(QFile &file, const QString &note)
+// The note stays beside its file between appends and is rewritten in place:
+// creating and deleting it for every append would add a name and an inode to
+// every flush's journal commit. Being of one size, a note never leaves a tail
+// of an older one behind.
+class AppendNote
 {
-    QFile noteFile(note);
-    if (!noteFile.open(QIODevice::ReadOnly))
-        return;
-    const std::optional<AppendSpan> span = AppendSpan::fromNote(noteFile.read(256));
-    noteFile.close();
-    if (span && span->isTornIn(file))
-        file.resize(span->start);
-    // A note that cannot go now is harmless and is tried again at the next append.
-    noteFile.remove();
-}
+public:
+    explicit AppendNote(const QString &path)
+        : m_file(path)
+    {
+    }
 
-// Without a note (the folder refuses new files, or the disk is full) the entry
-// still goes in: a full disk is undone at once below, and only a kill inside
-// the write would leave a torn tail.
-void writeNote(const QString &note, const AppendSpan &span)
-{
-    QFile noteFile(note);
-    if (noteFile.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        noteFile.write(span.toNote());
-}
+    // Without a note (the folder refuses new files, or the disk is full) the
+    // entry still goes in: a full disk is undone at once, and only a kill
+    // inside the write would leave a torn tail.
+    bool open()
+    {
+        if (!m_file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+            return false;
+        hideIfNew();
+        return true;
+    }
+
+    std::optional<AppendSpan> read()
+    {
+        if (!m_file.isOpen() || !m_file.seek(0))
+            return std::nullopt;
+        return AppendSpan::fromNote(m_file.read(noteSize + 1));
+    }
+
+    void record(const AppendSpan &span) { overwrite(span.toNote()); }
+
+    void clear() { overwrite({}); }
+
+    // A full disk leaves no note behind at all.
+    void remove() { m_file.remove(); }
+
+private:
+    // Two 19-digit offsets and a base64 head of 32 bytes fit with room to spare.
+    static constexpr qsizetype noteSize = 96;
+
+    void overwrite(QByteArray text)
+    {
+        if (!m_file.isOpen() || !m_file.seek(0))
+            return;
+        text = text.leftJustified(noteSize - 1, ' ', true) + '\n';
+        if (m_file.write(text) == noteSize && m_file.size() > noteSize)
+            m_file.resize(noteSize); // a longer note kept from elsewhere
+    }
+
+    // It holds nothing for the user; on Windows a leading dot does not hide it.
+    void hideIfNew()
+    {
+#ifdef Q_OS_WIN
+        if (m_file.size() != 0)
+            return;
+        const QString native = QDir::toNativeSeparators(QFileInfo(m_file).absoluteFilePath());
+        const auto name = reinterpret_cast<const wchar_t *>(native.utf16());
+        const DWORD attributes = GetFileAttributesW(name);
+        if (attributes != INVALID_FILE_ATTRIBUTES)
+            SetFileAttributesW(name, attributes | FILE_ATTRIBUTE_HIDDEN);
+#endif
+    }
+
+    QFile m_file;
+};
 
 QString appendLocked(QFile &file, const QByteArray &bytes)
 {
-    const QString note = DurableFile::notePath(file.fileName());
-    undoTornAppend(file, note);
+    AppendNote note(DurableFile::notePath(file.fileName()));
+    note.open();
+    if (const std::optional<AppendSpan> span = note.read(); span && span->isTornIn(file))
+        file.resize(span->start);
     const qint64 sizeBefore = file.size();
     // An empty log may be new, and then its name must reach the disk too.
     const bool mayBeNew = sizeBefore == 0;
@@ -203,7 +251,7 @@ QString appendLocked(QFile &file, const QByteArray &bytes)
     // another copy may have moved since.
     if (!file.seek(sizeBefore))
         return file.errorString();
-    writeNote(note, {sizeBefore, sizeBefore + bytes.size(), bytes.left(AppendSpan::headLength)});
+    note.record({sizeBefore, sizeBefore + bytes.size(), bytes.left(AppendSpan::headLength)});
 
     const qint64 written = file.write(bytes);
     if (written != bytes.size()) {
@@ -216,16 +264,17 @@ QString appendLocked(QFile &file, const QByteArray &bytes)
                   .arg(lastSystemError());
         // A partial entry (a full disk) is taken back; the note stays if that fails.
         if (file.resize(sizeBefore))
-            QFile::remove(note);
+            note.remove();
         return reason;
     }
+    // Whole in the system's cache, the entry can no longer be torn by a kill.
+    note.clear();
     if (!syncToDisk(file))
         return QCoreApplication::translate("Failure", "Could not flush %1 to disk: %2")
             .arg(file.fileName(), lastSystemError());
     if (mayBeNew && !syncFolderOf(file.fileName()))
         return QCoreApplication::translate("Failure", "Could not flush the folder of %1 to disk: %2")
             .arg(file.fileName(), lastSystemError());
-    QFile::remove(note);
     return {};
 }
 

@@ -2,13 +2,14 @@
 // Preloaded (LD_PRELOAD) into a child test process to make the real file system
 // calls fail the way a busy Windows disk, a broken flush or a kill does:
 //   PARLAVOX_REFUSE=unlink,rename,fsync  those calls fail (EACCES, EIO)
-//   PARLAVOX_TEAR_AT=<n>                 the first write of more than n bytes to a
-//                                        ".txt" file writes n of them, then the
-//                                        process is killed (SIGKILL)
+//   PARLAVOX_TEAR_AT=<n>                 the first write to a ".txt" file writes at
+//                                        most n of its bytes, then the process is
+//                                        killed (SIGKILL)
 // Built on Linux only (tests/CMakeLists.txt); the Windows compile lane sees
 // it empty.
 #ifdef __linux__
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -107,8 +108,8 @@ ssize_t write(int fd, const void *bytes, size_t count)
 {
     const auto realWrite = real<ssize_t (*)(int, const void *, size_t)>("write");
     static const long tearAt = std::getenv("PARLAVOX_TEAR_AT") ? std::atol(std::getenv("PARLAVOX_TEAR_AT")) : -1;
-    if (tearAt >= 0 && count > static_cast<size_t>(tearAt) && isTextFile(fd)) {
-        realWrite(fd, bytes, static_cast<size_t>(tearAt));
+    if (tearAt >= 0 && isTextFile(fd)) {
+        realWrite(fd, bytes, std::min(count, static_cast<size_t>(tearAt)));
         raise(SIGKILL);
     }
     return realWrite(fd, bytes, count);
