@@ -4,8 +4,31 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QTimer>
+
+#include <chrono>
+
+namespace {
+
+// Long enough for the credential store to answer on an ordinary start, short
+// enough that a store asking for its password still shows the start-up page
+// before the wait is noticed.
+constexpr std::chrono::milliseconds startupPageDelay{250};
+
+// The window opens on the page the start-up page routes to, without first
+// drawing the start-up page for the moment the route takes; it opens on the
+// start-up page if the route is slow to come.
+void showWhenRouted(QQuickWindow *window)
+{
+    if (QQuickItem *pages = window->findChild<QQuickItem *>(QStringLiteral("pageStack")))
+        QObject::connect(pages, SIGNAL(currentItemChanged()), window, SLOT(show()));
+    QTimer::singleShot(startupPageDelay, window, &QWindow::show);
+}
+
+} // namespace
 
 namespace MainApp {
 
@@ -30,7 +53,11 @@ bool load(QQmlApplicationEngine &engine)
     // Qt 6.4 places the module under qrc:/<URI>/ and does not search there by itself.
     engine.addImportPath(QStringLiteral("qrc:/"));
     engine.load(windowUrl());
-    return !engine.rootObjects().isEmpty();
+    if (engine.rootObjects().isEmpty())
+        return false;
+    if (auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst()))
+        showWhenRouted(window);
+    return true;
 }
 
 } // namespace MainApp

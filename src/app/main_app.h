@@ -12,7 +12,8 @@ namespace MainApp {
 /// The window's QML, addressed the same way on every Qt 6 version.
 QUrl windowUrl();
 
-/// Selects the style, prepares the engine's import path and loads the window.
+/// Selects the style, prepares the engine's import path and loads the window,
+/// which shows itself once the start-up page has routed (or after a short wait).
 /// Returns false when the window could not be created.
 bool load(QQmlApplicationEngine &engine);
 

@@ -9,7 +9,8 @@ QQC2.ApplicationWindow {
 
     width: 480
     height: 800
-    visible: true
+    // Shown by the program once the first page is known.
+    visible: false
     //: The program's name
     title: qsTr("Parlavox")
 
