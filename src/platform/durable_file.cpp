@@ -194,11 +194,15 @@ public:
         return true;
     }
 
+    // Read once, right after opening, so from the start.
     std::optional<AppendSpan> read()
     {
-        if (!m_file.isOpen() || !m_file.seek(0))
+        if (!m_file.isOpen())
             return std::nullopt;
-        return AppendSpan::fromNote(m_file.read(noteSize + 1));
+        const QByteArray note = m_file.read(noteSize);
+        // One of ours ends in a line break; anything longer is cut to size below.
+        m_oversized = note.size() == noteSize && !note.endsWith('\n');
+        return AppendSpan::fromNote(note);
     }
 
     void record(const AppendSpan &span) { overwrite(span.toNote()); }
@@ -217,8 +221,8 @@ private:
         if (!m_file.isOpen() || !m_file.seek(0))
             return;
         text = text.leftJustified(noteSize - 1, ' ', true) + '\n';
-        if (m_file.write(text) == noteSize && m_file.size() > noteSize)
-            m_file.resize(noteSize); // a longer note kept from elsewhere
+        if (m_file.write(text) == noteSize && m_oversized)
+            m_oversized = !m_file.resize(noteSize);
     }
 
     // It holds nothing for the user; on Windows a leading dot does not hide it.
@@ -236,6 +240,7 @@ private:
     }
 
     QFile m_file;
+    bool m_oversized = false;
 };
 
 QString appendLocked(QFile &file, const QByteArray &bytes)
@@ -247,10 +252,12 @@ QString appendLocked(QFile &file, const QByteArray &bytes)
     const qint64 sizeBefore = file.size();
     // An empty log may be new, and then its name must reach the disk too.
     const bool mayBeNew = sizeBefore == 0;
+#ifdef Q_OS_WIN
     // Windows positions an append-mode file at its end when it is opened, which
     // another copy may have moved since.
     if (!file.seek(sizeBefore))
         return file.errorString();
+#endif
     note.record({sizeBefore, sizeBefore + bytes.size(), bytes.left(AppendSpan::headLength)});
 
     const qint64 written = file.write(bytes);
