@@ -21,7 +21,11 @@
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
 #include <fcntl.h>
+#include <vector>
 
 #ifdef Q_OS_WIN
 #include <io.h>
@@ -54,34 +58,7 @@ QByteArray entryBytes()
         .toUtf8();
 }
 
-void BM_SaveConversation(benchmark::State &state)
-{
-    auto storage = std::make_shared<StorageService>();
-    awaitTask(storage->setSavingEnabled(true));
-    awaitTask(storage->saveConversation(QStringLiteral("bench"), participantText, agentText));
-    for (auto _ : state) {
-        const QString failure =
-            awaitTask(storage->saveConversation(QStringLiteral("bench"), participantText, agentText));
-        if (!failure.isEmpty())
-            state.SkipWithError(qPrintable(failure));
-    }
-}
-BENCHMARK(BM_SaveConversation)->UseRealTime()->Unit(benchmark::kMicrosecond);
-
-// The file work of one save alone, on the calling thread: where the save's time
-// goes besides its trip to the writer thread and back.
-void BM_DurableAppend(benchmark::State &state)
-{
-    const QString path = chatFolder() + QStringLiteral("/durable_floor.txt");
-    const QByteArray bytes = entryBytes();
-    for (auto _ : state) {
-        if (!DurableFile::append(path, bytes).isEmpty())
-            state.SkipWithError("durable append failed");
-    }
-}
-BENCHMARK(BM_DurableAppend)->UseRealTime()->Unit(benchmark::kMicrosecond);
-
-// The floor: the platform's own append and flush, as DurableFile uses them.
+// The platform's own append and flush, as DurableFile uses them: the floor.
 bool rawAppend(const QString &path, const QByteArray &bytes)
 {
 #ifdef Q_OS_WIN
@@ -100,16 +77,55 @@ bool rawAppend(const QString &path, const QByteArray &bytes)
     return written;
 }
 
-void BM_RawWriteFsync(benchmark::State &state)
+template<typename Step>
+double microsecondsOf(Step step, bool *ok)
 {
-    const QString path = chatFolder() + QStringLiteral("/raw_floor.txt");
+    const auto start = std::chrono::steady_clock::now();
+    *ok = step() && *ok;
+    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+}
+
+double medianOf(std::vector<double> values)
+{
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
+
+// The file work of one save alone, on the calling thread, next to the floor:
+// the two alternate, so a slow spell of the disk falls on both alike. The
+// medians are the counters `durable_us` and `raw_us`; registered first, as the
+// CSV header names only the first benchmark's counters.
+void BM_LogAppendSideBySide(benchmark::State &state)
+{
+    const QString durablePath = chatFolder() + QStringLiteral("/durable.txt");
+    const QString rawPath = chatFolder() + QStringLiteral("/raw_floor.txt");
     const QByteArray bytes = entryBytes();
+    std::vector<double> durable, raw;
+    bool ok = true;
     for (auto _ : state) {
-        if (!rawAppend(path, bytes))
-            state.SkipWithError("raw append failed");
+        durable.push_back(microsecondsOf([&] { return DurableFile::append(durablePath, bytes).isEmpty(); }, &ok));
+        raw.push_back(microsecondsOf([&] { return rawAppend(rawPath, bytes); }, &ok));
+    }
+    if (!ok)
+        state.SkipWithError("an append failed");
+    state.counters["durable_us"] = medianOf(durable);
+    state.counters["raw_us"] = medianOf(raw);
+}
+BENCHMARK(BM_LogAppendSideBySide)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+void BM_SaveConversation(benchmark::State &state)
+{
+    auto storage = std::make_shared<StorageService>();
+    awaitTask(storage->setSavingEnabled(true));
+    awaitTask(storage->saveConversation(QStringLiteral("bench"), participantText, agentText));
+    for (auto _ : state) {
+        const QString failure =
+            awaitTask(storage->saveConversation(QStringLiteral("bench"), participantText, agentText));
+        if (!failure.isEmpty())
+            state.SkipWithError(qPrintable(failure));
     }
 }
-BENCHMARK(BM_RawWriteFsync)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveConversation)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 // The floor of a whole save: the same write and flush, sent to a writer thread
 // of its own and awaited there, as nothing may block the UI thread.
