@@ -91,42 +91,6 @@ double medianOf(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-// The file work of one save alone, on the calling thread, next to the floor:
-// the two alternate, so a slow spell of the disk falls on both alike. The
-// medians are the counters `durable_us` and `raw_us`; registered first, as the
-// CSV header names only the first benchmark's counters.
-void BM_LogAppendSideBySide(benchmark::State &state)
-{
-    const QString durablePath = chatFolder() + QStringLiteral("/durable.txt");
-    const QString rawPath = chatFolder() + QStringLiteral("/raw_floor.txt");
-    const QByteArray bytes = entryBytes();
-    std::vector<double> durable, raw;
-    bool ok = true;
-    for (auto _ : state) {
-        durable.push_back(microsecondsOf([&] { return DurableFile::append(durablePath, bytes).isEmpty(); }, &ok));
-        raw.push_back(microsecondsOf([&] { return rawAppend(rawPath, bytes); }, &ok));
-    }
-    if (!ok)
-        state.SkipWithError("an append failed");
-    state.counters["durable_us"] = medianOf(durable);
-    state.counters["raw_us"] = medianOf(raw);
-}
-BENCHMARK(BM_LogAppendSideBySide)->UseRealTime()->Unit(benchmark::kMicrosecond);
-
-void BM_SaveConversation(benchmark::State &state)
-{
-    auto storage = std::make_shared<StorageService>();
-    awaitTask(storage->setSavingEnabled(true));
-    awaitTask(storage->saveConversation(QStringLiteral("bench"), participantText, agentText));
-    for (auto _ : state) {
-        const QString failure =
-            awaitTask(storage->saveConversation(QStringLiteral("bench"), participantText, agentText));
-        if (!failure.isEmpty())
-            state.SkipWithError(qPrintable(failure));
-    }
-}
-BENCHMARK(BM_SaveConversation)->UseRealTime()->Unit(benchmark::kMicrosecond);
-
 // The floor of a whole save: the same write and flush, sent to a writer thread
 // of its own and awaited there, as nothing may block the UI thread.
 QCoro::Task<bool> rawAppendOnWriterThread(QThreadPool *writer, QString path, QByteArray bytes)
@@ -135,18 +99,47 @@ QCoro::Task<bool> rawAppendOnWriterThread(QThreadPool *writer, QString path, QBy
     co_return co_await appending;
 }
 
-void BM_RawWriteFsyncOnWriterThread(benchmark::State &state)
+// The log's appends next to their floors, taken in turn, so a slow spell of the
+// virtual disk falls on all alike: the file work alone on the calling thread
+// (`durable_us`, floor `raw_us`) and the whole save with its trip to the writer
+// thread and back (`save_us`, floor `raw_threaded_us`). Each counter is that
+// step's median. Registered first, as the CSV header names only the first
+// benchmark's counters.
+void BM_LogAppendSideBySide(benchmark::State &state)
 {
+    const QString folder = chatFolder();
+    const QByteArray bytes = entryBytes();
+    auto storage = std::make_shared<StorageService>();
+    awaitTask(storage->setSavingEnabled(true));
     QThreadPool writer;
     writer.setMaxThreadCount(1);
-    const QString path = chatFolder() + QStringLiteral("/raw_threaded_floor.txt");
-    const QByteArray bytes = entryBytes();
+    std::vector<double> durable, raw, save, rawThreaded;
+    bool ok = true;
     for (auto _ : state) {
-        if (!awaitTask(rawAppendOnWriterThread(&writer, path, bytes)))
-            state.SkipWithError("raw append failed");
+        durable.push_back(microsecondsOf(
+            [&] { return DurableFile::append(folder + QStringLiteral("/durable.txt"), bytes).isEmpty(); }, &ok));
+        raw.push_back(microsecondsOf([&] { return rawAppend(folder + QStringLiteral("/raw_floor.txt"), bytes); }, &ok));
+        save.push_back(microsecondsOf(
+            [&] {
+                return awaitTask(storage->saveConversation(QStringLiteral("bench"), participantText, agentText))
+                    .isEmpty();
+            },
+            &ok));
+        rawThreaded.push_back(microsecondsOf(
+            [&] {
+                return awaitTask(
+                    rawAppendOnWriterThread(&writer, folder + QStringLiteral("/raw_threaded_floor.txt"), bytes));
+            },
+            &ok));
     }
+    if (!ok)
+        state.SkipWithError("an append failed");
+    state.counters["durable_us"] = medianOf(durable);
+    state.counters["raw_us"] = medianOf(raw);
+    state.counters["save_us"] = medianOf(save);
+    state.counters["raw_threaded_us"] = medianOf(rawThreaded);
 }
-BENCHMARK(BM_RawWriteFsyncOnWriterThread)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LogAppendSideBySide)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 // --- One turn ------------------------------------------------------------------
 

@@ -218,11 +218,21 @@ private:
 
     void overwrite(QByteArray text)
     {
-        if (!m_file.isOpen() || !m_file.seek(0))
+        if (!m_file.isOpen())
             return;
         text = text.leftJustified(noteSize - 1, ' ', true) + '\n';
-        if (m_file.write(text) == noteSize && m_oversized)
+        if (writeAtStart(text) == noteSize && m_oversized)
             m_oversized = !m_file.resize(noteSize);
+    }
+
+    qint64 writeAtStart(const QByteArray &text)
+    {
+#ifdef Q_OS_WIN
+        return m_file.seek(0) ? m_file.write(text) : -1;
+#else
+        // One call instead of a seek and a write: every call counts against a flush this short.
+        return ::pwrite(m_file.handle(), text.constData(), size_t(text.size()), 0);
+#endif
     }
 
     // It holds nothing for the user; on Windows a leading dot does not hide it.
