@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window as a whole: what keys do in the dialogs that destroy data, and what
 // a page may still do once another page is on top of it or it is leaving.
+#include "app/main_app.h"
 #include "app/notifier.h"
 #include "models/chat_message_model.h"
 #include "screens/chat_screen.h"
@@ -18,11 +19,14 @@
 #include <QAccessibleActionInterface>
 #include <QColor>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -167,6 +171,49 @@ private Q_SLOTS:
     }
 
     // ---- The window -------------------------------------------------------------
+
+    void theWindowFirstShowsTheRoutedPageUnlessTheStoreIsSlow_data()
+    {
+        QTest::addColumn<int>("storeDelayMs");
+        QTest::newRow("store answers at once") << 0;
+        QTest::newRow("store waits for its password") << 3000;
+    }
+
+    // Nothing shows the window here but the program itself, as in main(). It
+    // opens on the routed page, or on the start-up page once the route is late;
+    // never on the start-up page before that.
+    void theWindowFirstShowsTheRoutedPageUnlessTheStoreIsSlow()
+    {
+        QFETCH(int, storeDelayMs);
+        configure();
+        TestEnvironment::secrets()->readDelay = std::chrono::milliseconds(storeDelayMs);
+        store().reload();
+        // Declared before the window, which may still report on its way out.
+        QString firstShown;
+        qint64 shownAfterMs = -1;
+        QElapsedTimer sinceLoad;
+        sinceLoad.start();
+        QQmlApplicationEngine engine;
+        QVERIFY(MainApp::load(engine));
+        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+        auto *pages = window->findChild<QQuickItem *>(QStringLiteral("pageStack"));
+        const auto currentPage = [pages] { return pages->property("currentItem").value<QQuickItem *>()->objectName(); };
+        QVERIFY(!window->isVisible());
+        connect(window, &QWindow::visibleChanged, this, [&](bool visible) {
+            if (visible && shownAfterMs < 0) {
+                firstShown = currentPage();
+                shownAfterMs = sinceLoad.elapsed();
+            }
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(shownAfterMs >= 0, 5000);
+        if (storeDelayMs > 0)
+            QCOMPARE(firstShown, QStringLiteral("startupScreen"));
+        else if (firstShown != QStringLiteral("chatScreen")) // a machine slower than the delay
+            QVERIFY2(shownAfterMs >= 250, qPrintable(QString::number(shownAfterMs)));
+        QTRY_COMPARE_WITH_TIMEOUT(currentPage(), QStringLiteral("chatScreen"), 10000);
+        QVERIFY(window->isVisible());
+        TestEnvironment::secrets()->readDelay = {};
+    }
 
     // Text that is not an icon nor an ID, path or log sample is in the window's family.
     void everyTextIsInTheConfiguredFamily()

@@ -24,7 +24,7 @@ constexpr std::chrono::milliseconds startupPageDelay{250};
 void showWhenRouted(QQuickWindow *window)
 {
     if (QQuickItem *pages = window->findChild<QQuickItem *>(QStringLiteral("pageStack")))
-        QObject::connect(pages, SIGNAL(currentItemChanged()), window, SLOT(show()));
+        QObject::connect(pages, SIGNAL(currentItemChanged()), window, SLOT(show()), Qt::SingleShotConnection);
     QTimer::singleShot(startupPageDelay, window, &QWindow::show);
 }
 
