@@ -424,6 +424,7 @@ struct LogStep {
         GarbageNote, // the bookkeeping note beside the log holds garbage
         KeepNote, // the note as it is now is kept aside...
         RestoreNote, // ...and put back later, older than the log
+        ShortenLog, // someone cuts the last bytes off the log by hand
     } kind = Append;
     QString text;
     QString refuse; // calls the file system refuses during the append
@@ -1101,6 +1102,9 @@ private Q_SLOTS:
                         appendStep("three"), appendStep("four"),         fileStep(LogStep::RestoreNote),
                         appendStep("five")}
             << QString();
+        QTest::newRow("log shortened by hand after a complete append")
+            << LogSteps{appendStep("one"), appendStep("two"), fileStep(LogStep::ShortenLog), appendStep("three")}
+            << QString();
         QTest::newRow("flush failure") << LogSteps{appendStep("one"), appendStep("two", "fsync"), appendStep("three")}
                                        << QStringLiteral("Could not flush");
     }
@@ -1128,6 +1132,12 @@ private Q_SLOTS:
             if (step.kind == LogStep::KeepNote) {
                 keptNote = readAll(notePath);
                 QVERIFY(keptNote != "<missing>");
+                continue;
+            }
+            if (step.kind == LogStep::ShortenLog) {
+                QFile log(logPath);
+                QVERIFY(log.resize(log.size() - 5));
+                survivors.last().chop(5);
                 continue;
             }
             if (step.kind == LogStep::RestoreNote) {

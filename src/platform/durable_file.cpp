@@ -173,8 +173,8 @@ struct AppendSpan {
 
 // The note stays beside its file between appends and is rewritten in place:
 // creating and deleting it for every append would add a name and an inode to
-// every flush's journal commit. Being of one size, a note never leaves a tail
-// of an older one behind.
+// every flush's journal commit. Being of one size, a note always covers the
+// whole of the one before.
 class AppendNote
 {
 public:
@@ -194,15 +194,13 @@ public:
         return true;
     }
 
-    // Read once, right after opening, so from the start.
+    // Read once, right after opening, so from the start. Only the first
+    // noteSize bytes count: whatever a longer file holds past them is never read.
     std::optional<AppendSpan> read()
     {
         if (!m_file.isOpen())
             return std::nullopt;
-        const QByteArray note = m_file.read(noteSize);
-        // One of ours ends in a line break; anything longer is cut to size below.
-        m_oversized = note.size() == noteSize && !note.endsWith('\n');
-        return AppendSpan::fromNote(note);
+        return AppendSpan::fromNote(m_file.read(noteSize));
     }
 
     void record(const AppendSpan &span) { overwrite(span.toNote()); }
@@ -220,18 +218,17 @@ private:
     {
         if (!m_file.isOpen())
             return;
-        text = text.leftJustified(noteSize - 1, ' ', true) + '\n';
-        if (writeAtStart(text) == noteSize && m_oversized)
-            m_oversized = !m_file.resize(noteSize);
+        writeAtStart(text.leftJustified(noteSize - 1, ' ', true) + '\n');
     }
 
-    qint64 writeAtStart(const QByteArray &text)
+    void writeAtStart(const QByteArray &text)
     {
 #ifdef Q_OS_WIN
-        return m_file.seek(0) ? m_file.write(text) : -1;
+        if (m_file.seek(0))
+            m_file.write(text);
 #else
         // One call instead of a seek and a write: every call counts against a flush this short.
-        return ::pwrite(m_file.handle(), text.constData(), size_t(text.size()), 0);
+        [[maybe_unused]] const ssize_t written = ::pwrite(m_file.handle(), text.constData(), size_t(text.size()), 0);
 #endif
     }
 
@@ -250,7 +247,6 @@ private:
     }
 
     QFile m_file;
-    bool m_oversized = false;
 };
 
 QString appendLocked(QFile &file, const QByteArray &bytes)
