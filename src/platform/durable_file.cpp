@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <chrono>
 #include <optional>
+#include <utility>
 
 #ifdef Q_OS_WIN
 #ifndef NOMINMAX
@@ -22,24 +23,289 @@
 #else
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
 namespace {
 
-QString lastSystemError()
+// The few file operations an append is made of. On POSIX systems each is one
+// system call on a descriptor: an append is a handful of them around a flush,
+// and every call Qt would add (a stat on open, one per size) shows against it.
+// Windows goes through QFile, whose calls there map one to one as well.
+class NativeFile
 {
-    return qt_error_string(errno);
+public:
+    explicit NativeFile(QString path)
+        : m_path(std::move(path))
+    {
+    }
+    ~NativeFile() { close(); }
+    NativeFile(const NativeFile &) = delete;
+    NativeFile &operator=(const NativeFile &) = delete;
+
+    /// For reading, and for writing only at the end; created when missing.
+    bool openForAppend() { return open(true); }
+
+    /// For reading and writing anywhere; created when missing, and hidden where
+    /// a leading dot does not hide a name.
+    bool openHidden()
+    {
+        if (!open(false))
+            return false;
+        hideIfEmpty();
+        return true;
+    }
+
+    bool isOpen() const;
+    const QString &fileName() const { return m_path; }
+    /// Why the last operation failed.
+    const QString &errorString() const { return m_error; }
+
+    /// -1 on failure.
+    qint64 size();
+    /// Up to `maxSize` bytes from `offset`; empty on failure.
+    QByteArray readAt(qint64 offset, qint64 maxSize);
+    bool writeAt(qint64 offset, const QByteArray &bytes);
+    /// Writes at the end in one call where the system allows. Returns how many
+    /// bytes went in before a failure, -1 when none did.
+    qint64 append(const QByteArray &bytes);
+    bool resize(qint64 size);
+    /// Flushes the file's bytes and size to the storage device.
+    bool sync();
+    /// Takes the exclusive lock without waiting; held until the file is closed.
+    bool tryLock();
+    /// Closes and deletes the file.
+    bool remove();
+
+private:
+    bool open(bool forAppend);
+    void close();
+    void hideIfEmpty();
+    bool fail();
+
+    QString m_path;
+    QString m_error;
+#ifdef Q_OS_WIN
+    HANDLE nativeHandle() const
+    {
+        return reinterpret_cast<HANDLE>(_get_osfhandle(m_file.handle()));
+    }
+
+    QFile m_file{m_path};
+    bool m_locked = false;
+#else
+    int m_fd = -1;
+#endif
+};
+
+#ifdef Q_OS_WIN
+
+// Windows locks are mandatory, so the lock covers one byte far past any real
+// log: reading and writing the text stay free for other programs.
+constexpr DWORD lockOffsetHigh = 0x7fffffff;
+
+bool NativeFile::open(bool forAppend)
+{
+    // Unbuffered, so an entry goes to the system in a single write.
+    const QIODevice::OpenMode mode = QIODevice::ReadWrite | QIODevice::Unbuffered;
+    return m_file.open(forAppend ? mode | QIODevice::Append : mode) || fail();
 }
 
-bool syncToDisk(QFile &file)
+void NativeFile::close()
 {
-#ifdef Q_OS_WIN
-    return _commit(file.handle()) == 0;
-#else
-    return ::fsync(file.handle()) == 0;
-#endif
+    if (m_locked) {
+        // Closing the handle would release it too, but only at a time Windows chooses.
+        OVERLAPPED at{};
+        at.OffsetHigh = lockOffsetHigh;
+        UnlockFileEx(nativeHandle(), 0, 1, 0, &at);
+        m_locked = false;
+    }
+    m_file.close();
 }
+
+bool NativeFile::isOpen() const
+{
+    return m_file.isOpen();
+}
+
+bool NativeFile::fail()
+{
+    m_error = m_file.errorString();
+    return false;
+}
+
+qint64 NativeFile::size()
+{
+    return m_file.size();
+}
+
+QByteArray NativeFile::readAt(qint64 offset, qint64 maxSize)
+{
+    return m_file.seek(offset) ? m_file.read(maxSize) : QByteArray();
+}
+
+bool NativeFile::writeAt(qint64 offset, const QByteArray &bytes)
+{
+    return (m_file.seek(offset) && m_file.write(bytes) == bytes.size()) || fail();
+}
+
+qint64 NativeFile::append(const QByteArray &bytes)
+{
+    // Windows positions an append-mode file at its end only when it is opened,
+    // and another copy may have moved the end since.
+    if (!m_file.seek(m_file.size())) {
+        fail();
+        return -1;
+    }
+    const qint64 written = m_file.write(bytes);
+    if (written != bytes.size())
+        m_error = written < 0 ? m_file.errorString() : qt_error_string(errno);
+    return written;
+}
+
+bool NativeFile::resize(qint64 size)
+{
+    return m_file.resize(size) || fail();
+}
+
+bool NativeFile::sync()
+{
+    if (_commit(m_file.handle()) == 0)
+        return true;
+    m_error = qt_error_string(errno);
+    return false;
+}
+
+bool NativeFile::tryLock()
+{
+    OVERLAPPED at{};
+    at.OffsetHigh = lockOffsetHigh;
+    m_locked = LockFileEx(nativeHandle(), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at) != FALSE;
+    return m_locked;
+}
+
+bool NativeFile::remove()
+{
+    close();
+    return m_file.remove() || fail();
+}
+
+void NativeFile::hideIfEmpty()
+{
+    if (m_file.size() != 0)
+        return;
+    const QString native = QDir::toNativeSeparators(QFileInfo(m_path).absoluteFilePath());
+    const auto name = reinterpret_cast<const wchar_t *>(native.utf16());
+    const DWORD attributes = GetFileAttributesW(name);
+    if (attributes != INVALID_FILE_ATTRIBUTES)
+        SetFileAttributesW(name, attributes | FILE_ATTRIBUTE_HIDDEN);
+}
+
+#else
+
+template<typename Call>
+auto retryingOnSignal(Call call)
+{
+    auto result = call();
+    while (result == -1 && errno == EINTR)
+        result = call();
+    return result;
+}
+
+bool NativeFile::open(bool forAppend)
+{
+    const QByteArray name = QFile::encodeName(m_path);
+    const int flags = O_RDWR | O_CREAT | O_CLOEXEC | (forAppend ? O_APPEND : 0);
+    m_fd = retryingOnSignal([&] { return ::open(name.constData(), flags, 0666); });
+    return m_fd >= 0 || fail();
+}
+
+void NativeFile::close()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+}
+
+bool NativeFile::isOpen() const
+{
+    return m_fd >= 0;
+}
+
+bool NativeFile::fail()
+{
+    m_error = qt_error_string(errno);
+    return false;
+}
+
+qint64 NativeFile::size()
+{
+    struct stat status { };
+    if (::fstat(m_fd, &status) == 0)
+        return status.st_size;
+    fail();
+    return -1;
+}
+
+QByteArray NativeFile::readAt(qint64 offset, qint64 maxSize)
+{
+    QByteArray bytes(maxSize, Qt::Uninitialized);
+    const ssize_t count = retryingOnSignal([&] { return ::pread(m_fd, bytes.data(), size_t(maxSize), offset); });
+    bytes.resize(std::max<ssize_t>(count, 0));
+    return bytes;
+}
+
+bool NativeFile::writeAt(qint64 offset, const QByteArray &bytes)
+{
+    const ssize_t written =
+        retryingOnSignal([&] { return ::pwrite(m_fd, bytes.constData(), size_t(bytes.size()), offset); });
+    return written == bytes.size() || fail();
+}
+
+qint64 NativeFile::append(const QByteArray &bytes)
+{
+    // O_APPEND puts every write at the end as it is then. A write is cut short
+    // only by a full disk (the next one then says so) or a signal.
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        const ssize_t part = ::write(m_fd, bytes.constData() + written, size_t(bytes.size() - written));
+        if (part < 0 && errno == EINTR)
+            continue;
+        if (part <= 0) {
+            fail();
+            return written > 0 ? written : -1;
+        }
+        written += part;
+    }
+    return written;
+}
+
+bool NativeFile::resize(qint64 size)
+{
+    return retryingOnSignal([&] { return ::ftruncate(m_fd, size); }) == 0 || fail();
+}
+
+bool NativeFile::sync()
+{
+    return retryingOnSignal([&] { return ::fsync(m_fd); }) == 0 || fail();
+}
+
+bool NativeFile::tryLock()
+{
+    // Its release comes with the descriptor's close, one call fewer than unlocking.
+    return ::flock(m_fd, LOCK_EX | LOCK_NB) == 0;
+}
+
+bool NativeFile::remove()
+{
+    close();
+    return ::unlink(QFile::encodeName(m_path).constData()) == 0 || fail();
+}
+
+void NativeFile::hideIfEmpty() { }
+
+#endif
 
 // On POSIX systems a new file's name lives in its folder, which has to reach the
 // disk too; NTFS journals that on its own.
@@ -62,68 +328,16 @@ bool syncFolderOf(const QString &path)
 // Serialises appends between running copies of the program. It is held on the
 // log itself, so nothing is created for it, nothing needs flushing, and a copy
 // that dies holding it releases it with its handles.
-class AppendLock
+bool lockWithin(NativeFile &file, std::chrono::milliseconds timeout)
 {
-public:
-    explicit AppendLock(QFile &file)
-        : m_file(file)
-    {
+    const QDeadlineTimer deadline(timeout);
+    while (!file.tryLock()) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(2);
     }
-    ~AppendLock()
-    {
-        if (m_held)
-            release();
-    }
-    AppendLock(const AppendLock &) = delete;
-    AppendLock &operator=(const AppendLock &) = delete;
-
-    bool acquire(std::chrono::milliseconds timeout)
-    {
-        const QDeadlineTimer deadline(timeout);
-        while (!(m_held = tryOnce())) {
-            if (deadline.hasExpired())
-                return false;
-            QThread::msleep(2);
-        }
-        return true;
-    }
-
-private:
-#ifdef Q_OS_WIN
-    // Windows locks are mandatory, so the lock covers one byte far past any real
-    // log: reading and writing the text stay free for other programs.
-    static constexpr DWORD lockOffsetHigh = 0x7fffffff;
-
-    HANDLE nativeHandle() const
-    {
-        return reinterpret_cast<HANDLE>(_get_osfhandle(m_file.handle()));
-    }
-    bool tryOnce()
-    {
-        OVERLAPPED at{};
-        at.OffsetHigh = lockOffsetHigh;
-        return LockFileEx(nativeHandle(), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at) != FALSE;
-    }
-    void release()
-    {
-        OVERLAPPED at{};
-        at.OffsetHigh = lockOffsetHigh;
-        UnlockFileEx(nativeHandle(), 0, 1, 0, &at);
-    }
-#else
-    bool tryOnce()
-    {
-        return ::flock(m_file.handle(), LOCK_EX | LOCK_NB) == 0;
-    }
-    void release()
-    {
-        ::flock(m_file.handle(), LOCK_UN);
-    }
-#endif
-
-    QFile &m_file;
-    bool m_held = false;
-};
+    return true;
+}
 
 // A process killed inside a large write() can leave part of it in the file.
 // Each append first notes, beside the file, the span its bytes will take and
@@ -161,12 +375,11 @@ struct AppendSpan {
         return span;
     }
 
-    bool isTornIn(QFile &file) const
+    bool isTornIn(NativeFile &file, qint64 size) const
     {
-        const qint64 size = file.size();
-        if (size <= start || size >= end || !file.seek(start))
+        if (size <= start || size >= end)
             return false;
-        const QByteArray written = file.read(std::min<qint64>(size - start, head.size()));
+        const QByteArray written = file.readAt(start, std::min<qint64>(size - start, head.size()));
         return !written.isEmpty() && head.startsWith(written);
     }
 };
@@ -186,21 +399,15 @@ public:
     // Without a note (the folder refuses new files, or the disk is full) the
     // entry still goes in: a full disk is undone at once, and only a kill
     // inside the write would leave a torn tail.
-    bool open()
-    {
-        if (!m_file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
-            return false;
-        hideIfNew();
-        return true;
-    }
+    bool open() { return m_file.openHidden(); }
 
-    // Read once, right after opening, so from the start. Only the first
-    // noteSize bytes count: whatever a longer file holds past them is never read.
+    // Only the first noteSize bytes count: whatever a longer file holds past
+    // them is never read.
     std::optional<AppendSpan> read()
     {
         if (!m_file.isOpen())
             return std::nullopt;
-        return AppendSpan::fromNote(m_file.read(noteSize));
+        return AppendSpan::fromNote(m_file.readAt(0, noteSize));
     }
 
     void record(const AppendSpan &span) { overwrite(span.toNote()); }
@@ -216,65 +423,37 @@ private:
 
     void overwrite(QByteArray text)
     {
-        if (!m_file.isOpen())
-            return;
-        writeAtStart(text.leftJustified(noteSize - 1, ' ', true) + '\n');
+        if (m_file.isOpen())
+            m_file.writeAt(0, text.leftJustified(noteSize - 1, ' ', true) + '\n');
     }
 
-    void writeAtStart(const QByteArray &text)
-    {
-#ifdef Q_OS_WIN
-        if (m_file.seek(0))
-            m_file.write(text);
-#else
-        // One call instead of a seek and a write: every call counts against a flush this short.
-        [[maybe_unused]] const ssize_t written = ::pwrite(m_file.handle(), text.constData(), size_t(text.size()), 0);
-#endif
-    }
-
-    // It holds nothing for the user; on Windows a leading dot does not hide it.
-    void hideIfNew()
-    {
-#ifdef Q_OS_WIN
-        if (m_file.size() != 0)
-            return;
-        const QString native = QDir::toNativeSeparators(QFileInfo(m_file).absoluteFilePath());
-        const auto name = reinterpret_cast<const wchar_t *>(native.utf16());
-        const DWORD attributes = GetFileAttributesW(name);
-        if (attributes != INVALID_FILE_ATTRIBUTES)
-            SetFileAttributesW(name, attributes | FILE_ATTRIBUTE_HIDDEN);
-#endif
-    }
-
-    QFile m_file;
+    NativeFile m_file;
 };
 
-QString appendLocked(QFile &file, const QByteArray &bytes)
+QString appendLocked(NativeFile &file, const QByteArray &bytes)
 {
     AppendNote note(DurableFile::notePath(file.fileName()));
     note.open();
-    if (const std::optional<AppendSpan> span = note.read(); span && span->isTornIn(file))
-        file.resize(span->start);
-    const qint64 sizeBefore = file.size();
+    qint64 sizeBefore = file.size();
+    if (sizeBefore < 0)
+        return file.errorString();
+    // Should the torn tail refuse to go, the entry still goes in after it.
+    if (const std::optional<AppendSpan> span = note.read();
+        span && span->isTornIn(file, sizeBefore) && file.resize(span->start))
+        sizeBefore = span->start;
     // An empty log may be new, and then its name must reach the disk too.
     const bool mayBeNew = sizeBefore == 0;
-#ifdef Q_OS_WIN
-    // Windows positions an append-mode file at its end when it is opened, which
-    // another copy may have moved since.
-    if (!file.seek(sizeBefore))
-        return file.errorString();
-#endif
     note.record({sizeBefore, sizeBefore + bytes.size(), bytes.left(AppendSpan::headLength)});
 
-    const qint64 written = file.write(bytes);
+    const qint64 written = file.append(bytes);
     if (written != bytes.size()) {
-        // Qt reports a write cut short by a full disk as written, without an error.
+        // A write cut short by a full disk fails only on its next call.
         const QString reason = written < 0
             ? file.errorString()
             : QCoreApplication::translate("Failure", "Only %1 of %2 bytes could be written: %3")
                   .arg(written)
                   .arg(bytes.size())
-                  .arg(lastSystemError());
+                  .arg(file.errorString());
         // A partial entry (a full disk) is taken back; the note stays if that fails.
         if (file.resize(sizeBefore))
             note.remove();
@@ -282,12 +461,12 @@ QString appendLocked(QFile &file, const QByteArray &bytes)
     }
     // Whole in the system's cache, the entry can no longer be torn by a kill.
     note.clear();
-    if (!syncToDisk(file))
+    if (!file.sync())
         return QCoreApplication::translate("Failure", "Could not flush %1 to disk: %2")
-            .arg(file.fileName(), lastSystemError());
+            .arg(file.fileName(), file.errorString());
     if (mayBeNew && !syncFolderOf(file.fileName()))
         return QCoreApplication::translate("Failure", "Could not flush the folder of %1 to disk: %2")
-            .arg(file.fileName(), lastSystemError());
+            .arg(file.fileName(), qt_error_string(errno));
     return {};
 }
 
@@ -303,13 +482,11 @@ QString notePath(const QString &path)
 
 QString append(const QString &path, const QByteArray &bytes)
 {
-    QFile file(path);
-    // Unbuffered, so the entry goes to the system in a single write() call; read
-    // too, for the bytes a torn append is told by.
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered))
+    NativeFile file(path);
+    // Read too, for the bytes a torn append is told by.
+    if (!file.openForAppend())
         return file.errorString();
-    AppendLock lock(file);
-    if (!lock.acquire(std::chrono::seconds(30)))
+    if (!lockWithin(file, std::chrono::seconds(30)))
         return QCoreApplication::translate("Failure", "Could not lock %1: another copy of the program may be stuck")
             .arg(path);
     return appendLocked(file, bytes);

@@ -39,13 +39,18 @@ QThreadPool &fileWriter()
     return pool;
 }
 
-// Runs on the writer thread: the folder is made when missing, then the entry
-// is appended, in one job so that a save costs one trip off the UI thread.
+// Runs on the writer thread: the entry is appended, and the folder made when
+// that finds it missing, in one job so that a save costs one trip off the UI
+// thread. The folder is looked for only then: a check on every save would be
+// one more system call beside a flush of only a few.
 QString appendEntry(const QString &folder, const QString &path, const QByteArray &entry)
 {
-    if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder))
-        return QCoreApplication::translate("Failure", "Cannot create directory, path = '%1'").arg(folder);
-    const QString reason = DurableFile::append(path, entry);
+    QString reason = DurableFile::append(path, entry);
+    if (!reason.isEmpty() && !QFileInfo(folder).isDir()) {
+        if (!QDir().mkpath(folder))
+            return QCoreApplication::translate("Failure", "Cannot create directory, path = '%1'").arg(folder);
+        reason = DurableFile::append(path, entry);
+    }
     if (reason.isEmpty())
         return {};
     return QCoreApplication::translate("Failure", "Cannot append to file, path = '%1' (%2)").arg(path, reason);
