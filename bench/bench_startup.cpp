@@ -21,7 +21,8 @@ Q_IMPORT_QML_PLUGIN(ParlavoxPlugin)
 
 namespace {
 
-// The page on top of the stack has become the routed one: quit on its first frame.
+// The page on top of the stack has become the routed one and is drawn whole (a
+// page coming in by a transition starts transparent): quit on its first frame.
 void quitAfterRoutedFrame(QQuickWindow *window, const QString &routedPage)
 {
     QObject *stack = window->findChild<QObject *>(QStringLiteral("pageStack"));
@@ -31,7 +32,7 @@ void quitAfterRoutedFrame(QQuickWindow *window, const QString &routedPage)
     QObject::connect(stack, SIGNAL(currentItemChanged()), window, SLOT(update()));
     QObject::connect(window, &QQuickWindow::afterAnimating, window, [stack, routedPage, armed] {
         const auto *page = stack->property("currentItem").value<QQuickItem *>();
-        *armed = page && page->objectName() == routedPage;
+        *armed = page && page->objectName() == routedPage && page->isVisible() && page->opacity() == 1.0;
     });
     QObject::connect(
         window, &QQuickWindow::frameSwapped, qApp,

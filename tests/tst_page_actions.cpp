@@ -30,6 +30,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 
 using namespace std::chrono_literals;
@@ -180,8 +181,9 @@ private Q_SLOTS:
     }
 
     // Nothing shows the window here but the program itself, as in main(). It
-    // opens on the routed page, or on the start-up page once the route is late;
-    // never on the start-up page before that.
+    // opens on the routed page, whole, without a transition from a start-up page
+    // never seen; or on the start-up page once the route is late; never on the
+    // start-up page before that.
     void theWindowFirstShowsTheRoutedPageUnlessTheStoreIsSlow()
     {
         QFETCH(int, storeDelayMs);
@@ -190,6 +192,8 @@ private Q_SLOTS:
         store().reload();
         // Declared before the window, which may still report on its way out.
         QString firstShown;
+        qreal firstShownOpacity = 0;
+        bool startupPageDrawn = false;
         qint64 shownAfterMs = -1;
         QElapsedTimer sinceLoad;
         sinceLoad.start();
@@ -202,14 +206,22 @@ private Q_SLOTS:
         connect(window, &QWindow::visibleChanged, this, [&](bool visible) {
             if (visible && shownAfterMs < 0) {
                 firstShown = currentPage();
+                firstShownOpacity = pages->property("currentItem").value<QQuickItem *>()->opacity();
+                const auto drawn = pages->findChildren<QQuickItem *>(QStringLiteral("startupScreen"));
+                startupPageDrawn =
+                    std::any_of(drawn.begin(), drawn.end(), [](QQuickItem *page) { return page->isVisible(); });
                 shownAfterMs = sinceLoad.elapsed();
             }
         });
         QTRY_VERIFY_WITH_TIMEOUT(shownAfterMs >= 0, 5000);
-        if (storeDelayMs > 0)
+        if (storeDelayMs > 0) {
             QCOMPARE(firstShown, QStringLiteral("startupScreen"));
-        else if (firstShown != QStringLiteral("chatScreen")) // a machine slower than the delay
+        } else if (firstShown == QStringLiteral("chatScreen")) {
+            QCOMPARE(firstShownOpacity, 1.0);
+            QVERIFY(!startupPageDrawn);
+        } else { // a machine slower than the delay
             QVERIFY2(shownAfterMs >= 250, qPrintable(QString::number(shownAfterMs)));
+        }
         QTRY_COMPARE_WITH_TIMEOUT(currentPage(), QStringLiteral("chatScreen"), 10000);
         QVERIFY(window->isVisible());
         TestEnvironment::secrets()->readDelay = {};

@@ -380,20 +380,28 @@ QQC2.Page {
         }
     }
 
-    ConfirmDialog {
+    DialogLoader {
         id: clearDialog
 
-        objectName: "clearChatDialog"
-        title: qsTr("Clear Chat")
-        text: qsTr("This will clear all messages and start a new session with the character. Are you sure?")
-        //: Button: confirms removing every message
-        confirmText: qsTr("Clear")
-        onConfirmed: screenState._clearChatConfirmed()
+        sourceComponent: Component {
+            ConfirmDialog {
+                objectName: "clearChatDialog"
+                title: qsTr("Clear Chat")
+                text: qsTr("This will clear all messages and start a new session with the character. Are you sure?")
+                //: Button: confirms removing every message
+                confirmText: qsTr("Clear")
+                onConfirmed: screenState._clearChatConfirmed()
+            }
+        }
     }
 
-    PinDialog {
+    DialogLoader {
         id: pinDialog
 
-        onUnlocked: screenState._settingsUnlocked()
+        sourceComponent: Component {
+            PinDialog {
+                onUnlocked: screenState._settingsUnlocked()
+            }
+        }
     }
 }

@@ -13,8 +13,10 @@ QQC2.Page {
 
     StartupScreenState {
         id: screenState
-        // By URL, so that only the page routed to has its type loaded.
-        onRouteReady: route => root.stackView.replace(root, Qt.resolvedUrl(route === StartupScreenState.ChatRoute ? "ChatScreen.qml" : "SetupScreen.qml"))
+        // By URL, so that only the page routed to has its type loaded. A window
+        // not yet shown opens on that page: a transition from a page never seen
+        // would only draw both pages in its first frame.
+        onRouteReady: route => root.stackView.replace(root, Qt.resolvedUrl(route === StartupScreenState.ChatRoute ? "ChatScreen.qml" : "SetupScreen.qml"), {}, root.Window.window?.visible ? QQC2.StackView.Transition : QQC2.StackView.Immediate)
     }
 
     ColumnLayout {
