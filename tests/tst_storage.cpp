@@ -153,6 +153,19 @@ private Q_SLOTS:
                      + entry("14:30:00", quoted, unicode));
     }
 
+    // A folder deleted by hand or by a sync tool while the program runs is made
+    // again by the next save, which is looked for only when an append fails.
+    void aChatFolderRemovedWhileRunningIsMadeAgain()
+    {
+        awaitTask(m_storage->setSavingEnabled(true));
+        QCOMPARE(save(QStringLiteral("P07"), QStringLiteral("one"), QStringLiteral("re: one")), QString());
+        QVERIFY(QDir(chatFolder()).removeRecursively());
+
+        QCOMPARE(save(QStringLiteral("P07"), QStringLiteral("two"), QStringLiteral("re: two")), QString());
+        QCOMPARE(readLog(QStringLiteral("chat_P07_2025-03-03.txt")),
+                 entry("09:05:07", QStringLiteral("two"), QStringLiteral("re: two")));
+    }
+
     void fileNameFollowsParticipantAndDate_data()
     {
         QTest::addColumn<QString>("participant");
