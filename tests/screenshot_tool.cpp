@@ -19,6 +19,7 @@
 #include "support/test_environment.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -128,11 +129,16 @@ public:
         return QTest::qWaitFor([&] { return driver().byAccessibleName(accessibleName) != nullptr; });
     }
 
-    /// Moves the wall clock on, as if the time had passed.
+    /// Moves both clocks on, as if the time had passed.
     void advanceClock(int seconds)
     {
         m_clockOffset += seconds;
         Clock::setForTests([offset = m_clockOffset] { return QDateTime::currentDateTime().addSecs(offset); });
+        // On from where the monotonic clock stands, by the same jump.
+        const std::chrono::milliseconds base = Clock::monotonic() + std::chrono::seconds(seconds);
+        QElapsedTimer since;
+        since.start();
+        Clock::setMonotonicForTests([base, since] { return base + std::chrono::milliseconds(since.elapsed()); });
     }
 
     /// Lays the component gallery over the window's pages.
@@ -163,6 +169,7 @@ public:
     {
         m_driver.reset();
         Clock::setForTests({});
+        Clock::setMonotonicForTests({});
         if (m_server)
             Endpoints::overrideForTests({});
     }

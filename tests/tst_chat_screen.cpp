@@ -9,6 +9,7 @@
 #include "services/preference_store.h"
 #include "support/await_task.h"
 #include "support/fake_http_server.h"
+#include "support/memory_secret_backend.h"
 #include "support/quick_driver.h"
 #include "support/test_environment.h"
 
@@ -74,6 +75,7 @@ private:
     std::unique_ptr<FakeHttpServer> m_server;
     std::unique_ptr<QuickDriver> m_driver;
     QDateTime m_now;
+    std::chrono::milliseconds m_elapsed{0};
 
     QuickDriver &driver() { return *m_driver; }
 
@@ -164,7 +166,13 @@ private:
         return control(qPrintable(QStringLiteral("Time remaining: ") + remaining)) != nullptr;
     }
 
-    void advanceClock(int seconds) { m_now = m_now.addSecs(seconds); }
+    // Time passes: both clocks move on.
+    void advanceClock(int seconds) { passTime(std::chrono::seconds(seconds)); }
+    void passTime(std::chrono::milliseconds span)
+    {
+        m_now = m_now.addMSecs(span.count());
+        m_elapsed += span;
+    }
 
 private Q_SLOTS:
     void initTestCase() { ChatScreenState::setTickPeriodForTests(20); }
@@ -178,6 +186,8 @@ private Q_SLOTS:
         Endpoints::overrideForTests(m_server->url());
         m_now = QDateTime(QDate(2025, 3, 3), QTime(9, 5, 7));
         Clock::setForTests([this] { return m_now; });
+        m_elapsed = {};
+        Clock::setMonotonicForTests([this] { return m_elapsed; });
         QDir(chatFolder()).removeRecursively();
         QFile::remove(chatFolder());
     }
@@ -186,6 +196,7 @@ private Q_SLOTS:
     {
         m_driver.reset();
         Clock::setForTests({});
+        Clock::setMonotonicForTests({});
         Endpoints::overrideForTests({});
     }
 
@@ -365,7 +376,7 @@ private Q_SLOTS:
         QVERIFY(timeLineShows(QStringLiteral("00:00")) || timeLineShows(QStringLiteral("01:00")));
         QTRY_VERIFY(timeLineShows(QStringLiteral("01:00")));
         QTRY_COMPARE(shown().size(), 2);
-        m_now = m_now.addMSecs(30'500);
+        passTime(std::chrono::milliseconds(30'500));
         QTRY_VERIFY(timeLineShows(QStringLiteral("00:29")));
 
         advanceClock(30);
@@ -477,24 +488,153 @@ private Q_SLOTS:
         QCOMPARE(formField(m_server->requests[1], "sessionID"), QStringLiteral("-1"));
     }
 
+    // "Clear Chat" abandons a turn in flight: the new session sends at once,
+    // and the late reply, though logged, neither shows nor ends the new turn.
     void aReplyFromBeforeTheClearStaysOutOfTheNewSession()
     {
         configure();
         setBool(Preferences::saveConversations.key(), true);
         openChat();
-        m_server->enqueue(turnReply("s-old", "late answer", 1500));
+        m_server->enqueue(turnReply("s-old", "late answer", 800));
+        m_server->enqueue(turnReply("s-new", "fresh answer", 2000));
         send(QStringLiteral("Hi"));
         confirmClear("Clear");
         QVERIFY(shown().isEmpty());
-        QVERIFY(!control("Send")->isEnabled()); // still awaiting the reply
-
-        QTRY_VERIFY(control("Send")->isEnabled());
-        QVERIFY(shown().isEmpty());
-        QTRY_VERIFY(readLog(QStringLiteral("default")).endsWith(logEntry("Hi", "late answer")));
+        QVERIFY(control("Send")->isEnabled());
 
         send(QStringLiteral("Fresh start"));
-        QTRY_COMPARE(shown().size(), 2);
+        QTRY_COMPARE(m_server->requests.size(), 2);
         QCOMPARE(formField(m_server->requests.last(), "sessionID"), QStringLiteral("-1"));
+        QTRY_VERIFY(readLog(QStringLiteral("default")).endsWith(logEntry("Hi", "late answer")));
+        QTest::qWait(100);
+        QCOMPARE(shown(), (Shown{{true, "Fresh start"}}));
+        QVERIFY(!control("Send")->isEnabled()); // the new turn is still awaited
+        QVERIFY(driver().byObjectName(QStringLiteral("thinkingRow")));
+
+        QTRY_COMPARE(shown(), (Shown{{true, "Fresh start"}, {false, "fresh answer"}}));
+        QVERIFY(control("Send")->isEnabled());
+        send(QStringLiteral("Third"));
+        QTRY_COMPARE(m_server->requests.size(), 3);
+        QCOMPARE(formField(m_server->requests.last(), "sessionID"), QStringLiteral("s-new"));
+    }
+
+    void keysIntoAHiddenFieldSendNothing_data()
+    {
+        QTest::addColumn<QString>("rule");
+        QTest::newRow("typing locked in Supervised Mode") << "locked";
+        QTest::newRow("experiment time expired") << "expired";
+    }
+
+    // The field had the focus when the input row went away; whatever still
+    // reaches it, or the state, sends and logs nothing.
+    void keysIntoAHiddenFieldSendNothing()
+    {
+        QFETCH(QString, rule);
+        configure();
+        setBool(Preferences::saveConversations.key(), true);
+        const bool locked = rule == QStringLiteral("locked");
+        setBool(locked ? Preferences::supervisedMode.key() : Preferences::timedExperimentEnabled.key(), true);
+        awaitTask(store().setInteger(Preferences::experimentDurationMinutes.key(), 1));
+        openChat();
+        if (locked)
+            driver().click(control("Start Experiment"));
+        send(QStringLiteral("Hi"));
+        QTRY_COMPARE(shown().size(), 2);
+        typeMessage(QStringLiteral("draft"));
+        if (locked) {
+            openAndLeaveSettings();
+            QVERIFY(control("Start Experiment"));
+        } else {
+            advanceClock(60);
+            QTRY_VERIFY(control("Experiment Time Expired"));
+        }
+        QVERIFY(!messageField());
+        const QByteArray logged = readLog(QStringLiteral("default"));
+
+        // Keys into the hidden field, as when it kept the focus, and the state
+        // asked directly: neither sends.
+        ChatScreenState *chat = state();
+        auto hidden = driver().currentPage()->findChild<QQuickItem *>(QStringLiteral("messageField"));
+        QVERIFY(hidden && !hidden->isVisible());
+        hidden->forceActiveFocus();
+        driver().typeKeys(QStringLiteral(" more"));
+        driver().pressKey(Qt::Key_Return);
+        driver().pressKey(Qt::Key_Enter);
+        chat->setMessageController(QStringLiteral("sent by any other path"));
+        chat->_sendMessage();
+        chat->_sendInitialPrompt();
+        QTest::qWait(300);
+        QCOMPARE(m_server->requests.size(), 1);
+        QCOMPARE(shown().size(), 2);
+        QCOMPARE(readLog(QStringLiteral("default")), logged);
+        QVERIFY(!state()->isSending());
+    }
+
+    // A message sent while the page still reads its settings would skip the
+    // supervised first turn and the clock: none is taken until they are known.
+    void noTurnIsTakenBeforeTheSettingsAreKnown()
+    {
+        using namespace std::chrono_literals;
+        configure();
+        setBool(Preferences::supervisedMode.key(), true);
+        TestEnvironment::secrets()->readDelay = 600ms;
+        m_driver = std::make_unique<QuickDriver>();
+        QVERIFY(driver().waitForPage(QStringLiteral("chatScreen"), 10000));
+        QVERIFY(messageField()); // the defaults (unsupervised) are shown meanwhile
+        send(QStringLiteral("too early"));
+        QTRY_VERIFY(control("Start Experiment"));
+        QVERIFY(m_server->requests.isEmpty());
+        QVERIFY(shown().isEmpty());
+    }
+
+    // A failed load is shown and takes no turn; the next try (here, Send) loads again.
+    void aFailedSettingsLoadIsShownAndTakesNoTurn()
+    {
+        configure();
+        setBool(Preferences::supervisedMode.key(), true);
+        openChat();
+        driver().click(control("Start Experiment"));
+        TestEnvironment::secrets()->available = false;
+        openAndLeaveSettings();
+        QTRY_VERIFY(Notifier::instance()->text().startsWith(QStringLiteral("Error loading settings: ")));
+        QCOMPARE(Notifier::instance()->kind(), Notifier::Error);
+        Notifier::instance()->dismiss();
+
+        QVERIFY(messageField()); // the settings known before stay as they were
+        send(QStringLiteral("while unknown"));
+        QTRY_VERIFY(Notifier::instance()->text().startsWith(QStringLiteral("Error loading settings: ")));
+        QVERIFY(m_server->requests.isEmpty());
+        QCOMPARE(messageFieldText(), QStringLiteral("while unknown"));
+
+        TestEnvironment::secrets()->available = true;
+        driver().click(control("Send"));
+        QTRY_VERIFY(control("Start Experiment")); // known again: Supervised Mode locks
+        QVERIFY(m_server->requests.isEmpty());
+        driver().click(control("Start Experiment"));
+        driver().click(control("Send"));
+        QTRY_COMPARE(m_server->requests.size(), 1);
+        QCOMPARE(formField(m_server->requests[0], "userText"), QStringLiteral("while unknown"));
+    }
+
+    // The length of the experiment is time that passed: a wall clock set
+    // forward or back (time sync, a corrected clock) neither ends nor lengthens it.
+    void theExperimentClockIgnoresWallClockJumps()
+    {
+        configure();
+        setBool(Preferences::timedExperimentEnabled.key(), true);
+        openChat();
+        send(QStringLiteral("Hi"));
+        QTRY_VERIFY(timeLineShows(QStringLiteral("05:00")));
+        advanceClock(30);
+        QTRY_VERIFY(timeLineShows(QStringLiteral("04:30")));
+        for (const int jump : {2 * 3600, -3 * 3600, 24 * 3600}) {
+            m_now = m_now.addSecs(jump);
+            QTest::qWait(100); // several ticks
+            QVERIFY2(timeLineShows(QStringLiteral("04:30")), qPrintable(state()->timeRemainingText()));
+            QVERIFY(!state()->experimentExpired());
+        }
+        advanceClock(270);
+        QTRY_VERIFY(control("Experiment Time Expired"));
     }
 
     void aReplyAfterTheChatHasGoneIsOnlyLogged()

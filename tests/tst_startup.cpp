@@ -67,6 +67,38 @@ private Q_SLOTS:
         QVERIFY2(Notifier::instance()->text().startsWith("Error loading settings: Exception: "),
                  qPrintable(Notifier::instance()->text()));
     }
+
+    // Behind a researcher PIN the setup form, which stores a new key and
+    // character, is not where a failed read leads: the failure stays on the
+    // start-up page with "Retry", which goes on once the store answers.
+    void withAPinSetAFailedLoadOffersRetryInsteadOfSetup()
+    {
+        awaitTask(PreferenceStore::instance().setBoolean(Preferences::researcherPinSet.key(), true));
+        awaitTask(PreferenceStore::instance().setText(Preferences::characterId.key(), QStringLiteral("char")));
+        TestEnvironment::secrets()->secrets.insert(Preferences::apiKey.key(), QStringLiteral("key"));
+        TestEnvironment::secrets()->available = false;
+        PreferenceStore::instance().reload();
+
+        QuickDriver driver;
+        QTRY_VERIFY(driver.control(QStringLiteral("Retry")));
+        QTest::qWait(300);
+        QCOMPARE(driver.currentPage()->objectName(), QStringLiteral("startupScreen"));
+        QQuickItem *failure = driver.byObjectName(QStringLiteral("startupFailure"));
+        QVERIFY(failure);
+        QVERIFY2(failure->property("text").toString().startsWith("Error loading settings: Exception: "),
+                 qPrintable(failure->property("text").toString()));
+        QVERIFY(!driver.byObjectName(QStringLiteral("startupProgress")));
+
+        driver.click(driver.control(QStringLiteral("Retry")));
+        QTRY_VERIFY(driver.control(QStringLiteral("Retry")));
+        QCOMPARE(driver.currentPage()->objectName(), QStringLiteral("startupScreen"));
+
+        TestEnvironment::secrets()->available = true;
+        driver.click(driver.control(QStringLiteral("Retry")));
+        QVERIFY(driver.waitForPage(QStringLiteral("chatScreen")));
+        QCOMPARE(driver.stackDepth(), 1);
+        QCOMPARE(TestEnvironment::secrets()->secrets.value(Preferences::apiKey.key()), QStringLiteral("key"));
+    }
 };
 
 PARLAVOX_TEST_MAIN(TestStartup)

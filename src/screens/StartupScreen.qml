@@ -58,5 +58,26 @@ QQC2.Page {
             visible: screenState.isLoading
             text: qsTr("Loading...")
         }
+
+        Text {
+            objectName: "startupFailure"
+            Layout.alignment: Qt.AlignHCenter
+            Layout.maximumWidth: 420
+            visible: screenState.failure.length > 0
+            text: screenState.failure
+            color: Theme.error
+            font.pixelSize: Theme.bodyMedium
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            Accessible.role: Accessible.AlertMessage
+            Accessible.name: text
+        }
+
+        M3Button {
+            Layout.alignment: Qt.AlignHCenter
+            visible: screenState.failure.length > 0
+            text: qsTr("Retry")
+            onClicked: screenState._retry()
+        }
     }
 }

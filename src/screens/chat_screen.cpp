@@ -7,6 +7,7 @@
 #include "services/convai_service.h"
 #include "services/endpoints.h"
 #include "services/failure.h"
+#include "services/log_backlog.h"
 #include "services/start_detached.h"
 #include "services/storage_service.h"
 #include "services/study_lock.h"
@@ -136,25 +137,45 @@ QCoro::Task<> ChatScreenState::loadSettingsTask()
 {
     QPointer guard(this);
     const auto service = _convaiService;
+    ++_settingsLoadsRunning;
+    QString failure;
+    bool supervised = false;
+    QString prompt;
+    bool timed = false;
+    int minutes = 0;
     try {
         co_await service->loadSettings();
-        const bool supervised = co_await service->isSupervisedModeEnabled();
+        supervised = co_await service->isSupervisedModeEnabled();
         const QString characterId = service->characterId();
-        const QString prompt = co_await service->getCharacterInitialPrompt(characterId);
-        const bool timed = co_await service->isTimedExperimentEnabled();
-        const int minutes = co_await service->getExperimentDurationMinutes();
-        if (!guard)
-            co_return;
-        const Snapshot before = _snapshot();
-        _supervisedMode = supervised;
-        _initialPrompt = prompt;
-        _awaitingStart = supervised;
-        _timedExperimentEnabled = timed;
-        _experimentDurationMinutes = minutes;
-        _emitChanges(before);
-    } catch (const std::exception &) {
-        // An unreadable store leaves the settings as they were; the chat stays usable.
+        prompt = co_await service->getCharacterInitialPrompt(characterId);
+        timed = co_await service->isTimedExperimentEnabled();
+        minutes = co_await service->getExperimentDurationMinutes();
+    } catch (const std::exception &e) {
+        failure = failureText(e);
     }
+    if (!guard)
+        co_return;
+    --_settingsLoadsRunning;
+    if (!failure.isEmpty()) {
+        // Defaults would run a supervised or timed study unsupervised and
+        // untimed: take no turn until a load succeeds.
+        _settingsKnown = false;
+        _notifyError(tr("Error loading settings: %1").arg(failure));
+        co_return;
+    }
+    const Snapshot before = _snapshot();
+    _supervisedMode = supervised;
+    _initialPrompt = prompt;
+    _awaitingStart = supervised;
+    _timedExperimentEnabled = timed;
+    _experimentDurationMinutes = minutes;
+    _settingsKnown = true;
+    _emitChanges(before);
+}
+
+bool ChatScreenState::_acceptsTurn() const
+{
+    return _settingsKnown && _settingsLoadsRunning == 0 && !isLocked() && !isExpiredView();
 }
 
 void ChatScreenState::_sendMessage()
@@ -162,6 +183,12 @@ void ChatScreenState::_sendMessage()
     const QString text = _messageController.trimmed();
     if (text.isEmpty() || _isSending)
         return;
+    if (!_acceptsTurn()) {
+        // The field keeps its text; a page whose settings failed to load tries again.
+        if (!_settingsKnown && _settingsLoadsRunning == 0)
+            _loadSettings();
+        return;
+    }
     if (_messages->isEmpty())
         _startExperiment();
     // The request leaves before the page shows the turn, so drawing it never
@@ -178,6 +205,9 @@ void ChatScreenState::_sendMessage()
 
 void ChatScreenState::_sendInitialPrompt()
 {
+    // "Start Experiment" exists only while typing is locked.
+    if (!_settingsKnown || _settingsLoadsRunning != 0 || !isLocked() || isExpiredView())
+        return;
     if (_initialPrompt.trimmed().isEmpty()) {
         const Snapshot before = _snapshot();
         _awaitingStart = false;
@@ -199,6 +229,8 @@ void ChatScreenState::_sendInitialPrompt()
 
 QCoro::Task<> ChatScreenState::exchangeTask(QString userMessage, QCoro::Task<QString> pendingReply)
 {
+    // Closing the window before the exchange is logged asks first.
+    const LogBacklog::TurnInFlight turnInFlight;
     QPointer guard(this);
     const auto convai = _convaiService;
     const auto storage = _storageService;
@@ -217,7 +249,7 @@ QCoro::Task<> ChatScreenState::exchangeTask(QString userMessage, QCoro::Task<QSt
             // turn must open a new one, as the clear promised.
             convai->resetSession();
         }
-        if (guard) {
+        if (isCurrent()) {
             const Snapshot before = _snapshot();
             _isSending = false;
             _emitChanges(before);
@@ -236,10 +268,11 @@ QCoro::Task<> ChatScreenState::exchangeTask(QString userMessage, QCoro::Task<QSt
     if (!guard)
         co_return;
     if (!error.isEmpty()) {
-        if (isCurrent())
-            _messages->append(ChatMessage(error, false));
-        else
+        if (!isCurrent()) {
             convai->resetSession();
+            co_return;
+        }
+        _messages->append(ChatMessage(error, false));
         const Snapshot before = _snapshot();
         _isSending = false;
         _emitChanges(before);
@@ -253,6 +286,7 @@ void ChatScreenState::_startExperiment()
         return;
     const Snapshot before = _snapshot();
     _experimentStartTime = Clock::now();
+    _experimentStartedAt = Clock::monotonic();
     _startExperimentTimer();
     _emitChanges(before);
 }
@@ -273,7 +307,7 @@ void ChatScreenState::_onExperimentTick()
 {
     if (!_experimentStartTime.isValid())
         return;
-    const microseconds elapsed = milliseconds(_experimentStartTime.msecsTo(Clock::now()));
+    const microseconds elapsed = Clock::monotonic() - _experimentStartedAt;
     const microseconds total = minutes(_experimentDurationMinutes);
     const Snapshot before = _snapshot();
     if (elapsed < total) {
@@ -298,38 +332,56 @@ void ChatScreenState::_stopExperimentTimer()
 
 void ChatScreenState::_clearChat()
 {
-    if (_current)
-        Q_EMIT clearChatConfirmationRequested();
+    if (_current && !_checkingLock)
+        startDetached(researcherActionTask(ResearcherAction::ClearChat));
 }
 
 void ChatScreenState::_openSettings()
 {
     // A second press before the settings page is on top would stack two of them.
-    if (!_current || _openingSettings)
-        return;
-    startDetached(openSettingsTask());
+    if (_current && !_checkingLock)
+        startDetached(researcherActionTask(ResearcherAction::OpenSettings));
 }
 
-QCoro::Task<> ChatScreenState::openSettingsTask()
+QCoro::Task<> ChatScreenState::researcherActionTask(ResearcherAction action)
 {
     QPointer guard(this);
-    _openingSettings = true;
+    _checkingLock = true;
     const bool locked = co_await StudyLock::isSet();
     if (!guard)
         co_return;
-    _openingSettings = false;
+    _checkingLock = false;
     if (!_current)
         co_return;
-    if (locked)
-        Q_EMIT pinRequested();
-    else
-        Q_EMIT settingsRequested();
+    if (!locked) {
+        _runResearcherAction(action);
+        co_return;
+    }
+    _actionAfterPin = action;
+    Q_EMIT pinRequested(action == ResearcherAction::ClearChat ? tr("Enter the PIN to clear the chat.")
+                                                              : tr("Enter the PIN to open Settings."));
 }
 
-void ChatScreenState::_settingsUnlocked()
+void ChatScreenState::_pinAccepted()
 {
+    const ResearcherAction action = std::exchange(_actionAfterPin, ResearcherAction::None);
     if (_current)
+        _runResearcherAction(action);
+}
+
+void ChatScreenState::_runResearcherAction(ResearcherAction action)
+{
+    switch (action) {
+    case ResearcherAction::None:
+        break;
+    case ResearcherAction::OpenSettings:
         Q_EMIT settingsRequested();
+        break;
+    case ResearcherAction::ClearChat:
+        _clearChatAsked = true;
+        Q_EMIT clearChatConfirmationRequested();
+        break;
+    }
 }
 
 void ChatScreenState::_goBack()
@@ -346,6 +398,8 @@ void ChatScreenState::setCurrent(bool current)
     Q_EMIT currentChanged();
     if (_current && !_deferredError.isEmpty())
         _notifyError(std::exchange(_deferredError, QString()));
+    if (_current && !_settingsKnown && _settingsLoadsRunning == 0)
+        _loadSettings();
 }
 
 void ChatScreenState::_notifyError(const QString &text)
@@ -358,8 +412,13 @@ void ChatScreenState::_notifyError(const QString &text)
 
 void ChatScreenState::_clearChatConfirmed()
 {
+    if (!std::exchange(_clearChatAsked, false))
+        return;
     _messages->clear();
     const Snapshot before = _snapshot();
+    // A turn still in flight is abandoned: its late reply is kept out of the
+    // new session, which can send at once.
+    _isSending = false;
     _awaitingStart = _supervisedMode;
     _experimentStartTime = QDateTime();
     _experimentExpired = false;

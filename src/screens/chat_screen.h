@@ -91,15 +91,17 @@ public:
     Q_INVOKABLE void _sendMessage();
     /// "Start Experiment": unlocks typing and sends the character's initial prompt.
     Q_INVOKABLE void _sendInitialPrompt();
-    /// "Clear Chat": asks the view for confirmation first.
+    /// "Clear Chat": asks the view for confirmation, first for the
+    /// researcher's PIN when one is set.
     Q_INVOKABLE void _clearChat();
-    /// The confirmed "Clear Chat": empties the conversation and starts a new session.
+    /// The confirmed "Clear Chat": empties the conversation and starts a new
+    /// session, abandoning a turn in flight. Only after `_clearChat` asked.
     Q_INVOKABLE void _clearChatConfirmed();
     /// The gear: asks the view to open the settings page over this one, or
     /// first for the researcher's PIN when one is set.
     Q_INVOKABLE void _openSettings();
-    /// The PIN prompt let the researcher in.
-    Q_INVOKABLE void _settingsUnlocked();
+    /// The PIN prompt let the researcher in: goes on with what asked for it.
+    Q_INVOKABLE void _pinAccepted();
     /// "Back": asks the view to pop this page.
     Q_INVOKABLE void _goBack();
 
@@ -131,12 +133,16 @@ Q_SIGNALS:
     /// The view scrolls the list to its end after the next frame, if the list is shown.
     void scrollToBottomRequested();
     void settingsRequested();
-    /// The view asks for the researcher's PIN; `_settingsUnlocked` is its answer.
-    void pinRequested();
+    /// The view asks for the researcher's PIN with the prompt's text;
+    /// `_pinAccepted` is its answer.
+    void pinRequested(const QString &prompt);
     void backRequested();
     void currentChanged();
 
 private:
+    /// What the researcher may do behind the PIN.
+    enum class ResearcherAction { None, OpenSettings, ClearChat };
+
     /// The values of the properties, taken before a change so that afterwards
     /// each one that differs reports itself.
     struct Snapshot;
@@ -144,7 +150,12 @@ private:
     void _emitChanges(const Snapshot &before);
 
     QCoro::Task<> loadSettingsTask();
-    QCoro::Task<> openSettingsTask();
+    /// Asks for the PIN first when one is set, then does the action.
+    QCoro::Task<> researcherActionTask(ResearcherAction action);
+    void _runResearcherAction(ResearcherAction action);
+    /// Whether a turn may be sent now: the settings are known and the session
+    /// is neither locked nor over. Every path that sends asks this.
+    bool _acceptsTurn() const;
     /// One turn with the character after the view has been updated for it:
     /// await the reply already asked for, append it or the error, log the exchange.
     QCoro::Task<> exchangeTask(QString userMessage, QCoro::Task<QString> pendingReply);
@@ -170,7 +181,10 @@ private:
     QString _initialPrompt;
     bool _timedExperimentEnabled = false;
     int _experimentDurationMinutes = Preferences::experimentDurationMinutes.defaultNumber;
+    // The wall-clock moment is kept for what it says; the experiment's length
+    // is measured on the monotonic clock, which a corrected clock never moves.
     QDateTime _experimentStartTime;
+    std::chrono::milliseconds _experimentStartedAt{0};
     std::unique_ptr<QTimer> _experimentTimer;
     bool _experimentExpired = false;
     std::chrono::microseconds _timeRemaining{0};
@@ -178,8 +192,17 @@ private:
     // reach the new one.
     quint64 _sessionGeneration = 0;
     bool _current = true;
-    // The gear's look-up of the PIN is running: a second press waits for it.
-    bool _openingSettings = false;
+    // The settings are known only once a load has succeeded; until then, and
+    // while a reload runs, no turn is accepted: it could skip the supervised
+    // lock or the timer.
+    bool _settingsKnown = false;
+    int _settingsLoadsRunning = 0;
+    // The look-up of the PIN is running: a second press waits for it.
+    bool _checkingLock = false;
+    ResearcherAction _actionAfterPin = ResearcherAction::None;
+    // Set when the confirmation is asked for, so a clear nobody asked for
+    // (or one that skipped the PIN) empties nothing.
+    bool _clearChatAsked = false;
     // A failed log write noticed while another page covered the chat; the
     // researcher learns of it on coming back rather than never.
     QString _deferredError;

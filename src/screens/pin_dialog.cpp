@@ -24,6 +24,20 @@ void PinDialogState::_prepare()
 {
     setMessage(QString());
     updateLockOut();
+    startDetached(readTriesTask());
+}
+
+QCoro::Task<> PinDialogState::readTriesTask()
+{
+    QPointer guard(this);
+    try {
+        co_await StudyLock::readTries();
+    } catch (const std::exception &) {
+        // The try itself reads them again and reports what fails.
+        co_return;
+    }
+    if (guard)
+        updateLockOut();
 }
 
 void PinDialogState::_unlock(const QString &pin)
@@ -50,7 +64,7 @@ QCoro::Task<> PinDialogState::unlockTask(QString pin)
         co_return;
     setChecking(false);
     if (!failure.isEmpty()) {
-        setMessage(tr("Error reading the PIN: %1").arg(failure));
+        setMessage(unreadableText(failure));
         co_return;
     }
     switch (verdict) {
@@ -64,7 +78,15 @@ QCoro::Task<> PinDialogState::unlockTask(QString pin)
     case StudyLock::Verdict::LockedOut:
         updateLockOut();
         break;
+    case StudyLock::Verdict::Unreadable:
+        setMessage(unreadableText(tr("the credential store did not give it")));
+        break;
     }
+}
+
+QString PinDialogState::unreadableText(const QString &reason)
+{
+    return tr("The researcher PIN could not be read: %1").arg(reason);
 }
 
 void PinDialogState::updateLockOut()

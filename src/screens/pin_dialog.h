@@ -42,6 +42,8 @@ Q_SIGNALS:
 
 private:
     QCoro::Task<> unlockTask(QString pin);
+    QCoro::Task<> readTriesTask();
+    static QString unreadableText(const QString &reason);
     void setMessage(const QString &message);
     void setChecking(bool checking);
     /// Shows the lock-out's time left, or ends it.

@@ -2,9 +2,11 @@
 #include "screens/startup_screen.h"
 
 #include "app/notifier.h"
+#include "screens/assign_if_changed.h"
 #include "services/convai_service.h"
 #include "services/failure.h"
 #include "services/start_detached.h"
+#include "services/study_lock.h"
 
 #include <QPointer>
 
@@ -24,6 +26,17 @@ void StartupScreenState::componentComplete()
         this, [this] { startDetached(_checkConfiguration()); }, Qt::QueuedConnection);
 }
 
+void StartupScreenState::_retry()
+{
+    if (_isLoading)
+        return;
+    _isLoading = true;
+    Q_EMIT isLoadingChanged();
+    if (assignIfChanged(_failure, QString()))
+        Q_EMIT failureChanged();
+    startDetached(_checkConfiguration());
+}
+
 QCoro::Task<> StartupScreenState::_checkConfiguration()
 {
     QPointer guard(this);
@@ -34,17 +47,25 @@ QCoro::Task<> StartupScreenState::_checkConfiguration()
     } catch (const std::exception &e) {
         failure = failureText(e);
     }
+    // The setup form stores a new key and character: behind a PIN it must not
+    // be where a failed read leads.
+    const bool locked = !failure.isEmpty() && co_await StudyLock::isSet();
     if (!guard)
         co_return;
 
     _isLoading = false;
     Q_EMIT isLoadingChanged();
-    // A store that cannot be read must not leave the user on "Loading..." for
-    // ever: say why, and let the setup page store fresh values.
-    if (!failure.isEmpty()) {
-        Notifier::instance()->show(tr("Error loading settings: %1").arg(failure), Notifier::Error);
-        Q_EMIT routeReady(SetupRoute);
+    if (failure.isEmpty()) {
+        Q_EMIT routeReady(service->isConfigured() ? ChatRoute : SetupRoute);
         co_return;
     }
-    Q_EMIT routeReady(service->isConfigured() ? ChatRoute : SetupRoute);
+    // A store that cannot be read must not leave the user on "Loading..." for ever.
+    const QString message = tr("Error loading settings: %1").arg(failure);
+    Notifier::instance()->show(message, Notifier::Error);
+    if (locked) {
+        if (assignIfChanged(_failure, message))
+            Q_EMIT failureChanged();
+        co_return;
+    }
+    Q_EMIT routeReady(SetupRoute);
 }

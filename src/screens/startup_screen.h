@@ -17,6 +17,10 @@ class StartupScreenState : public QObject, public QQmlParserStatus
     QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
+    /// Why the settings could not be read while a researcher PIN is set; the
+    /// page then offers "Retry" instead of the setup form, which would
+    /// overwrite the study's key and character unasked. Empty otherwise.
+    Q_PROPERTY(QString failure READ failure NOTIFY failureChanged)
 
 public:
     enum Route { SetupRoute, ChatRoute };
@@ -26,12 +30,17 @@ public:
     ~StartupScreenState() override;
 
     bool isLoading() const { return _isLoading; }
+    QString failure() const { return _failure; }
+
+    /// "Retry": reads the settings again.
+    Q_INVOKABLE void _retry();
 
     void classBegin() override { }
     void componentComplete() override;
 
 Q_SIGNALS:
     void isLoadingChanged();
+    void failureChanged();
     /// The page to replace the start-up page with.
     void routeReady(StartupScreenState::Route route);
 
@@ -39,5 +48,6 @@ private:
     QCoro::Task<> _checkConfiguration();
 
     bool _isLoading = true;
+    QString _failure;
     std::shared_ptr<ConvaiService> _convaiService;
 };

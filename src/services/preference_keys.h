@@ -47,6 +47,11 @@ inline constexpr PreferenceKey experimentDurationMinutes{
 // service, but a participant must not be able to read it from a file.
 inline constexpr PreferenceKey researcherPin{.name = "researcher_pin", .kind = Kind::Text, .secret = true};
 inline constexpr PreferenceKey researcherPinSet{.name = "researcher_pin_set", .kind = Kind::Flag};
+// Kept in the store so that a restart or a second copy of the program goes on
+// counting instead of granting fresh tries. The end is in milliseconds since
+// the epoch (UTC).
+inline constexpr PreferenceKey researcherPinWrongTries{.name = "researcher_pin_wrong_tries", .kind = Kind::Number};
+inline constexpr PreferenceKey researcherPinLockedUntil{.name = "researcher_pin_locked_until", .kind = Kind::Number};
 
 // DeepL.
 inline constexpr PreferenceKey deeplEnabled{.name = "deepl_enabled", .kind = Kind::Flag};
@@ -69,6 +74,8 @@ inline constexpr std::array all{
     &experimentDurationMinutes,
     &researcherPin,
     &researcherPinSet,
+    &researcherPinWrongTries,
+    &researcherPinLockedUntil,
     &deeplEnabled,
     &deeplApiKey,
     &deeplUseFree,

@@ -170,6 +170,18 @@ void PreferenceStore::reload()
     m_memory = {};
 }
 
+QCoro::Task<> PreferenceStore::refresh()
+{
+    ensureLoaded();
+    // A named future: GCC 12 destroys a lambda's captures twice inside co_await.
+    auto reading = QtConcurrent::run(m_writer.get(), readFile, m_path, true);
+    const FileResult result = co_await reading;
+    if (!result.error.isEmpty())
+        throw Failure(result.error);
+    if (m_pendingWrites == 0)
+        m_memory = result.content;
+}
+
 void PreferenceStore::ensureLoaded()
 {
     if (m_loaded)

@@ -53,6 +53,10 @@ public:
     /// Path of the preference file.
     QString filePath() const { return m_path; }
 
+    /// Reads the file again off the UI thread and adopts what other running
+    /// copies wrote, unless a write of ours is still on its way.
+    QCoro::Task<> refresh();
+
     /// Drops the in-memory copy so the next access reads the file again (tests,
     /// and the next start after a reset, use it).
     void reload();

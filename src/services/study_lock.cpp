@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "services/study_lock.h"
 
+#include "services/failure.h"
 #include "services/preference_keys.h"
 #include "services/preference_store.h"
 
+#include <QCoreApplication>
 #include <QCoroFuture>
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
@@ -12,27 +14,55 @@
 #include <QStringList>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
+
 using namespace std::chrono;
 
 namespace {
 
 const QString digestKey = Preferences::researcherPin.key();
 const QString setKey = Preferences::researcherPinSet.key();
+const QString wrongTriesKey = Preferences::researcherPinWrongTries.key();
+const QString lockedUntilKey = Preferences::researcherPinLockedUntil.key();
 const QString scheme = QStringLiteral("pbkdf2-sha256");
 constexpr int saltBytes = 16;
 constexpr int digestBytes = 32;
 
-// The program's one prompt: a new chat page must not start the count afresh.
+// The store's count as last read or written. The lock-out runs on a monotonic
+// deadline, so moving the wall clock within this run neither ends nor
+// lengthens it; the stored end only carries it to another run or copy.
 struct Tries {
     int wrongInARow = 0;
     QDeadlineTimer lockedUntil{0};
     milliseconds lockOutTime = StudyLock::lockOutTime;
+    // The stored end last taken up or written here; only another one starts
+    // a lock-out, so an end stored far ahead is not taken up at every read.
+    qint64 storedLockedUntilMs = 0;
 };
 
 Tries &tries()
 {
     static Tries state;
     return state;
+}
+
+qint64 wallClockMs()
+{
+    return QDateTime::currentMSecsSinceEpoch();
+}
+
+// A stored end is taken at most one lock-out ahead: a clock set back, or a
+// file edited, must not shut the prompt for longer.
+QDeadlineTimer deadlineFromStored(qint64 lockedUntilMs)
+{
+    const milliseconds left{std::clamp<qint64>(lockedUntilMs - wallClockMs(), 0, tries().lockOutTime.count())};
+    return QDeadlineTimer(left, Qt::PreciseTimer);
+}
+
+QCoro::Task<> storeTries(int wrongInARow, qint64 lockedUntilMs)
+{
+    co_await PreferenceStore::instance().setInteger(wrongTriesKey, wrongInARow);
+    co_await PreferenceStore::instance().setInteger(lockedUntilKey, lockedUntilMs);
 }
 
 QByteArray derive(const QString &pin, const QByteArray &salt, int rounds)
@@ -81,14 +111,15 @@ QCoro::Task<bool> StudyLock::isSet()
     try {
         co_return (co_await PreferenceStore::instance().boolean(setKey)).value_or(false);
     } catch (const std::exception &) {
-        // A mark of another kind counts as set: the prompt then decides by the
-        // digest, and opens when there is none.
+        // A mark that cannot be read counts as set: the lock fails closed.
         co_return true;
     }
 }
 
 QCoro::Task<> StudyLock::setPin(QString pin)
 {
+    if (pin.size() < minPinLength)
+        throw Failure(tooShortText());
     // A named future: GCC 12 destroys a lambda's captures twice inside co_await.
     auto digesting = QtConcurrent::run(&StudyLock::digest, pin, digestRounds);
     const QString stored = co_await digesting;
@@ -96,40 +127,77 @@ QCoro::Task<> StudyLock::setPin(QString pin)
     co_await PreferenceStore::instance().setBoolean(setKey, true);
 }
 
+QString StudyLock::tooShortText()
+{
+    return QCoreApplication::translate("StudyLock", "The PIN must have at least %1 characters").arg(minPinLength);
+}
+
 QCoro::Task<> StudyLock::removePin()
 {
     co_await PreferenceStore::instance().setBoolean(setKey, false);
     co_await PreferenceStore::instance().setText(digestKey, QString());
+    co_await storeTries(0, 0);
+    tries().wrongInARow = 0;
+    tries().lockedUntil = QDeadlineTimer(0);
+    tries().storedLockedUntilMs = 0;
+}
+
+QCoro::Task<> StudyLock::readTries()
+{
+    PreferenceStore &store = PreferenceStore::instance();
+    co_await store.refresh();
+    const qint64 wrong = (co_await store.integer(wrongTriesKey)).value_or(0);
+    const qint64 lockedUntilMs = (co_await store.integer(lockedUntilKey)).value_or(0);
+    Tries &state = tries();
+    state.wrongInARow = int(std::clamp<qint64>(wrong, 0, maxWrongTries));
+    if (lockedUntilMs == state.storedLockedUntilMs)
+        co_return;
+    state.storedLockedUntilMs = lockedUntilMs;
+    // A lock-out running here already is kept: its deadline is the surer one.
+    const QDeadlineTimer stored = deadlineFromStored(lockedUntilMs);
+    if (stored.remainingTime() > state.lockedUntil.remainingTime())
+        state.lockedUntil = stored;
 }
 
 QCoro::Task<StudyLock::Verdict> StudyLock::check(QString pin)
 {
     if (lockedOutFor() > milliseconds::zero())
         co_return Verdict::LockedOut;
+    // A count another copy or an earlier run left goes on from where it was.
+    co_await readTries();
+    if (lockedOutFor() > milliseconds::zero())
+        co_return Verdict::LockedOut;
     const std::optional<QString> stored = co_await PreferenceStore::instance().text(digestKey);
     if (!stored || stored->isEmpty())
-        co_return Verdict::Unlocked;
+        co_return Verdict::Unreadable;
     const QString digestText = *stored;
     auto matching = QtConcurrent::run(&StudyLock::matches, pin, digestText);
     const bool right = co_await matching;
     Tries &state = tries();
     if (right) {
-        state.wrongInARow = 0;
+        if (state.wrongInARow != 0) {
+            state.wrongInARow = 0;
+            co_await storeTries(0, 0);
+        }
         co_return Verdict::Unlocked;
     }
-    if (++state.wrongInARow < maxWrongTries)
+    if (++state.wrongInARow < maxWrongTries) {
+        co_await storeTries(state.wrongInARow, 0);
         co_return Verdict::Wrong;
+    }
     state.wrongInARow = 0;
-    state.lockedUntil = QDeadlineTimer(state.lockOutTime);
+    state.lockedUntil = QDeadlineTimer(state.lockOutTime, Qt::PreciseTimer);
+    state.storedLockedUntilMs = wallClockMs() + state.lockOutTime.count();
+    co_await storeTries(0, state.storedLockedUntilMs);
     co_return Verdict::LockedOut;
 }
 
 milliseconds StudyLock::lockedOutFor()
 {
-    return milliseconds(tries().lockedUntil.remainingTime());
+    return milliseconds(std::max<qint64>(tries().lockedUntil.remainingTime(), 0));
 }
 
 void StudyLock::setLockOutTimeForTests(milliseconds time)
 {
-    tries() = Tries{0, QDeadlineTimer(0), time > milliseconds::zero() ? time : milliseconds(lockOutTime)};
+    tries() = Tries{0, QDeadlineTimer(0), time > milliseconds::zero() ? time : milliseconds(lockOutTime), 0};
 }

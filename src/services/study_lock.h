@@ -10,15 +10,19 @@
 /// The PIN itself is never stored: the credential store keeps a salted
 /// PBKDF2-HMAC-SHA256 digest of it ("researcher_pin"), and the preference file
 /// only whether one is set ("researcher_pin_set"), so that a program without a
-/// PIN never touches the credential store on its way to the settings. Wrong
-/// tries are counted for the whole program, not per page: five in a row lock
-/// the prompt for 30 seconds.
+/// PIN never touches the credential store on its way to the settings. The lock
+/// fails closed: with the mark set, a digest that is absent or cannot be read
+/// opens nothing. Wrong tries are counted in the preference store, for every
+/// page, restart and running copy: five in a row lock the prompt for 30 seconds.
 class StudyLock
 {
 public:
-    enum class Verdict { Unlocked, Wrong, LockedOut };
+    /// `Unreadable`: the mark is set but the credential store gave no digest
+    /// (an unlock prompt dismissed, the entry deleted).
+    enum class Verdict { Unlocked, Wrong, LockedOut, Unreadable };
 
     static constexpr int maxWrongTries = 5;
+    static constexpr int minPinLength = 4;
     static constexpr std::chrono::seconds lockOutTime{30};
     /// Rounds of new digests; a digest names its own, so raising this later
     /// keeps older PINs working.
@@ -26,15 +30,20 @@ public:
 
     /// Whether the settings ask for a PIN; a mark that cannot be read counts as yes.
     static QCoro::Task<bool> isSet();
-    /// Stores the digest of a non-empty PIN, then marks the lock as set.
+    /// Stores the digest of a PIN of at least `minPinLength` characters, then
+    /// marks the lock as set; a shorter PIN is refused with a Failure.
     static QCoro::Task<> setPin(QString pin);
-    /// Unmarks the lock, then drops the digest.
+    /// "The PIN must have at least 4 characters".
+    static QString tooShortText();
+    /// Unmarks the lock, then drops the digest and the count of wrong tries.
     static QCoro::Task<> removePin();
-    /// Checks a try against the stored digest off the UI thread. A lock whose
-    /// digest has gone from the credential store opens: deleting it there is
-    /// how a researcher who forgot the PIN gets back in.
+    /// Checks a try against the stored digest off the UI thread, counting it
+    /// in the store. Raises when the credential store fails.
     static QCoro::Task<Verdict> check(QString pin);
-    /// Time left before the prompt takes tries again; zero when it does.
+    /// Takes up the count and lock-out another copy or an earlier run left.
+    static QCoro::Task<> readTries();
+    /// Time left before the prompt takes tries again, as last read or
+    /// counted; zero when it does.
     static std::chrono::milliseconds lockedOutFor();
 
     /// The stored form: "pbkdf2-sha256$<rounds>$<salt>$<digest>", base64 parts.
@@ -42,7 +51,7 @@ public:
     /// Whether the PIN gives the stored digest; a malformed digest matches nothing.
     static bool matches(const QString &pin, const QString &storedDigest);
 
-    /// Shortens the lock-out and forgets earlier wrong tries, so tests need
-    /// not wait half a minute; zero restores the real time.
+    /// Shortens the lock-out and forgets earlier wrong tries held in memory,
+    /// so tests need not wait half a minute; zero restores the real time.
     static void setLockOutTimeForTests(std::chrono::milliseconds time);
 };
