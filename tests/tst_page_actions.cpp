@@ -24,6 +24,8 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -241,8 +243,10 @@ private Q_SLOTS:
         QVERIFY(progress);
         QCOMPARE(progress->property("color").value<QColor>(), QColor(QStringLiteral("#4F8CFF")));
         expectFamily(QStringLiteral("start-up"));
-        QVERIFY(driver().waitForPage(QStringLiteral("chatScreen"), 5000));
+        // The chat takes no turn before its own load of the settings is done.
         TestEnvironment::secrets()->readDelay = 0ms;
+        QVERIFY(driver().waitForPage(QStringLiteral("chatScreen"), 5000));
+        QTest::qWait(50);
 
         send(QStringLiteral("Hi"));
         QTRY_COMPARE(shownMessages(driver().currentPage()), 2);
@@ -660,6 +664,130 @@ private Q_SLOTS:
               QStringList{parts[0], QStringLiteral("x"), parts[2], parts[3]}.join('$'),
               QStringList{parts[0], parts[1], parts[2], parts[3].left(8)}.join('$'), first + QStringLiteral("$extra")})
             QVERIFY2(!StudyLock::matches(QStringLiteral("2468"), broken), qPrintable(broken));
+    }
+
+    void aPinWhoseDigestCannotBeReadOpensNothing_data()
+    {
+        QTest::addColumn<bool>("storeAnswers");
+        QTest::newRow("digest gone from the credential store") << true;
+        QTest::newRow("credential store fails") << false;
+    }
+
+    // With the mark set, a digest the credential store does not give (a
+    // dismissed unlock prompt answers "not found") opens nothing for any PIN.
+    void aPinWhoseDigestCannotBeReadOpensNothing()
+    {
+        QFETCH(bool, storeAnswers);
+        configure();
+        awaitTask(StudyLock::setPin(QStringLiteral("2468")));
+        TestEnvironment::secrets()->secrets.remove(Preferences::researcherPin.key());
+        openChat();
+        TestEnvironment::secrets()->available = storeAnswers;
+        click(QStringLiteral("Settings"));
+        QTRY_VERIFY(openDialog("pinDialog"));
+        for (const QString &pin : {QStringLiteral("2468"), QStringLiteral("0000")}) {
+            tryPin(pin);
+            QVERIFY2(pinMessage().startsWith(QStringLiteral("The researcher PIN could not be read: ")),
+                     qPrintable(pinMessage()));
+        }
+        QTest::qWait(200);
+        QCOMPARE(driver().stackDepth(), 1);
+        QVERIFY(openDialog("pinDialog"));
+    }
+
+    // The count of wrong tries and the lock-out live in the store: a restart
+    // (the memory gone, the file read again) and a second copy writing the
+    // file both go on from where they were, instead of granting fresh tries.
+    void wrongTriesCarryOverARestartAndASecondCopy()
+    {
+        using namespace std::chrono_literals;
+        awaitTask(StudyLock::setPin(QStringLiteral("2468")));
+        const auto wrongTry = [] { return awaitTask(StudyLock::check(QStringLiteral("0000"))); };
+        const auto restart = [] {
+            StudyLock::setLockOutTimeForTests(60s);
+            store().reload();
+        };
+        restart();
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(wrongTry(), StudyLock::Verdict::Wrong);
+        restart();
+        QCOMPARE(wrongTry(), StudyLock::Verdict::Wrong);
+        QCOMPARE(wrongTry(), StudyLock::Verdict::LockedOut);
+        restart();
+        QCOMPARE(awaitTask(StudyLock::check(QStringLiteral("2468"))), StudyLock::Verdict::LockedOut);
+        QVERIFY(StudyLock::lockedOutFor() > 50s);
+
+        // Another copy, its lock-out over, counted four wrong tries into the file.
+        StudyLock::setLockOutTimeForTests(60s);
+        QFile file(TestEnvironment::preferencesPath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QJsonObject json = QJsonDocument::fromJson(file.readAll()).object();
+        file.close();
+        json.insert(Preferences::researcherPinWrongTries.key(), 4);
+        json.insert(Preferences::researcherPinLockedUntil.key(), 0);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QJsonDocument(json).toJson());
+        file.close();
+        QCOMPARE(wrongTry(), StudyLock::Verdict::LockedOut);
+
+        // A lock-out stored far ahead (a clock set back) holds one lock-out at most.
+        restart();
+        json.insert(Preferences::researcherPinWrongTries.key(), 0);
+        json.insert(Preferences::researcherPinLockedUntil.key(), QDateTime::currentMSecsSinceEpoch() + 3'600'000);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QJsonDocument(json).toJson());
+        file.close();
+        StudyLock::setLockOutTimeForTests(300ms);
+        QCOMPARE(wrongTry(), StudyLock::Verdict::LockedOut);
+        QVERIFY(StudyLock::lockedOutFor() <= 300ms);
+        QTRY_COMPARE(StudyLock::lockedOutFor(), 0ms);
+        QCOMPARE(awaitTask(StudyLock::check(QStringLiteral("2468"))), StudyLock::Verdict::Unlocked);
+    }
+
+    void aPinOfFewerThanFourCharactersIsRefused()
+    {
+        configure();
+        openChat();
+        openSettings();
+        setPinInSettings(QStringLiteral("246"), QStringLiteral("246"));
+        QTRY_COMPARE(Notifier::instance()->text(), QStringLiteral("The PIN must have at least 4 characters"));
+        QTest::qWait(100);
+        QCOMPARE(awaitTask(StudyLock::isSet()), false);
+        QVERIFY_THROWS_EXCEPTION(std::exception, awaitTask(StudyLock::setPin(QStringLiteral("246"))));
+        QCOMPARE(awaitTask(StudyLock::isSet()), false);
+    }
+
+    // "Clear Chat" hides the participant's conversation and restarts the
+    // clock: with a PIN set it asks for it first, with the same prompt.
+    void clearChatAsksForThePinToo()
+    {
+        configure();
+        awaitTask(StudyLock::setPin(QStringLiteral("2468")));
+        openChat();
+        send(QStringLiteral("hello"));
+        ChatScreenState *state = chatState(driver().currentPage());
+        QTRY_COMPARE(shownMessages(driver().currentPage()), 2);
+
+        click(QStringLiteral("Clear Chat"));
+        QTRY_VERIFY(openDialog("pinDialog"));
+        QVERIFY(driver().byAccessibleName(QStringLiteral("Enter the PIN to clear the chat.")));
+        tryPin(QStringLiteral("1357"));
+        QCOMPARE(pinMessage(), QStringLiteral("Wrong PIN"));
+        driver().pressKey(Qt::Key_Escape);
+        QTRY_VERIFY(!openDialog("pinDialog"));
+        QTest::qWait(200);
+        QVERIFY(!openDialog("clearChatDialog"));
+        // Nothing asked for the confirmation, so nothing is cleared by it either.
+        state->_clearChatConfirmed();
+        QCOMPARE(shownMessages(driver().currentPage()), 2);
+
+        click(QStringLiteral("Clear Chat"));
+        QTRY_VERIFY(openDialog("pinDialog"));
+        tryPin(QStringLiteral("2468"));
+        QTRY_VERIFY(openDialog("clearChatDialog"));
+        driver().click(control(QStringLiteral("Clear"), openDialog("clearChatDialog")));
+        QTRY_COMPARE(shownMessages(driver().currentPage()), 0);
+        QCOMPARE(driver().stackDepth(), 1);
     }
 
     // A second press of the gear before the settings are on top opens them once.

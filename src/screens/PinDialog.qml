@@ -4,11 +4,15 @@ import QtQuick.Controls as QQC2
 import QtQuick.Layouts
 import Parlavox
 
-// "Researcher PIN": asked for before the settings open when the researcher has
-// set a PIN. Enter in the field tries it like "Unlock"; Escape, a click beside
-// it and "Cancel" leave the settings closed. The field is empty at each opening.
+// "Researcher PIN": asked for before the settings open, and before the chat is
+// cleared, when the researcher has set a PIN. Enter in the field tries it like
+// "Unlock"; Escape, a click beside it and "Cancel" do nothing else. The field
+// is empty at each opening.
 M3Dialog {
     id: root
+
+    /// What the PIN opens, in words.
+    required property string prompt
 
     signal unlocked
 
@@ -44,7 +48,7 @@ M3Dialog {
 
         Text {
             Layout.fillWidth: true
-            text: qsTr("Enter the PIN to open Settings.")
+            text: root.prompt
             color: Theme.onSurfaceVariant
             font.pixelSize: Theme.bodyMedium
             wrapMode: Text.Wrap
@@ -86,7 +90,7 @@ M3Dialog {
         M3Button {
             id: unlockButton
 
-            //: Button: opens the settings with the PIN typed
+            //: Button: goes on with the PIN typed
             text: qsTr("Unlock")
             enabled: pinField.text.length > 0 && !promptState.checking && !promptState.lockedOut
             onClicked: root.unlock()
