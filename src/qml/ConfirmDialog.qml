@@ -35,7 +35,8 @@ M3Dialog {
 
     onAboutToShow: {
         confirming = false;
-        cancelButton.forceActiveFocus();
+        // With its ring: the keys now go to "Cancel", and the user sees so.
+        cancelButton.forceActiveFocus(Qt.TabFocusReason);
     }
     onClosed: if (!confirming)
         cancelled()

@@ -119,14 +119,9 @@ T.Button {
             opacity: !root.enabled ? 0 : root.pressed ? Theme.stateLayerPressed : root.hovered ? Theme.stateLayerHover : 0
         }
 
-        Rectangle {
-            anchors.fill: parent
-            anchors.margins: -3
-            radius: height / 2
-            color: "transparent"
-            border.color: Theme.primary
-            border.width: 2
-            visible: root.visualFocus
+        M3FocusRing {
+            control: root
+            gap: 3
         }
     }
 }

@@ -5,6 +5,7 @@ import Parlavox
 
 // A check box with its label beside it; the label is the accessible name.
 //   text: the label; checked / toggled() as for any check box
+// Space, Enter, a click and the accessible actions all flip it.
 T.CheckBox {
     id: root
 
@@ -19,12 +20,18 @@ T.CheckBox {
     Accessible.name: text
     Accessible.onPressAction: flip()
     Accessible.onToggleAction: flip()
+    Keys.onReturnPressed: flip()
+    Keys.onEnterPressed: flip()
 
     function flip() {
         if (!enabled)
             return;
         toggle();
         toggled();
+    }
+
+    M3FocusRing {
+        control: root
     }
 
     indicator: Item {

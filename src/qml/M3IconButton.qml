@@ -56,14 +56,8 @@ T.Button {
             opacity: root.pressed ? Theme.stateLayerPressed : root.hovered ? Theme.stateLayerHover : 0
         }
 
-        Rectangle {
-            anchors.fill: parent
-            anchors.margins: -2
-            radius: width / 2
-            color: "transparent"
-            border.color: Theme.primary
-            border.width: 2
-            visible: root.visualFocus
+        M3FocusRing {
+            control: root
         }
     }
 

@@ -97,6 +97,12 @@ T.AbstractButton {
         }
     }
 
+    // On the tile itself, so a tile that draws its own background keeps it.
+    M3FocusRing {
+        control: root
+        radius: 12 + gap
+    }
+
     background: Rectangle {
         radius: 12
         color: root.visualFocus ? Qt.rgba(0, 0, 0, Theme.stateLayerTileFocus) : root.hovered ? Qt.rgba(0, 0, 0, Theme.stateLayerTileHover) : "transparent"

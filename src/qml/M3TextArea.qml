@@ -13,6 +13,7 @@ import Parlavox
 //   submitOnEnter: Enter emits submitted() instead of a new line; Shift+Enter
 //     still breaks the line (false)
 //   textArea: the editing item itself, for focus and cursor handling
+// Tab and Shift+Tab move the focus on rather than typing a tab character.
 Item {
     id: root
 
@@ -88,6 +89,16 @@ Item {
             Accessible.description: root.label.length > 0 ? placeholderText : ""
 
             Keys.onPressed: event => {
+                // TextEdit would type a tab character, and a keyboard user could
+                // never leave the field: Tab and Shift+Tab move on as elsewhere.
+                if (event.key === Qt.Key_Tab || event.key === Qt.Key_Backtab) {
+                    event.accepted = true;
+                    const forward = event.key === Qt.Key_Tab && !(event.modifiers & Qt.ShiftModifier);
+                    const next = nextItemInFocusChain(forward);
+                    if (next)
+                        next.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason);
+                    return;
+                }
                 const enter = event.key === Qt.Key_Return || event.key === Qt.Key_Enter;
                 if (!enter)
                     return;

@@ -41,6 +41,46 @@ QQC2.Page {
         page.leftStack.connect(screenState._loadSettings);
     }
 
+    readonly property bool typingAllowed: !screenState.locked && !screenState.expiredView
+
+    // The message field while typing is allowed, else "Participant ID".
+    function focusFirstField() {
+        const field = root.typingAllowed ? messageField.textArea : participantField;
+        const overlay = root.QQC2.Overlay.overlay;
+        let item = root.Window.window ? root.Window.window.activeFocusItem : null;
+        while (item && item !== overlay)
+            item = item.parentItem;
+        // Under an open dialog the field only becomes the one the page returns to.
+        if (item)
+            field.focus = true;
+        else
+            field.forceActiveFocus();
+    }
+
+    // A hidden field still takes the keys while it keeps the focus: the focus
+    // leaves the input row when the row goes and comes back with it.
+    function followInputRow() {
+        if (!screenState.current)
+            return;
+        if (root.typingAllowed || messageField.textArea.focus || sendButton.focus || (startButton.focus && !startButton.visible))
+            focusFirstField();
+    }
+
+    QQC2.StackView.onActivating: focusFirstField()
+    QQC2.StackView.onActivated: if (!root.activeFocus)
+        focusFirstField()
+
+    Connections {
+        target: screenState
+
+        function onLockedChanged() {
+            root.followInputRow();
+        }
+        function onExpiredViewChanged() {
+            root.followInputRow();
+        }
+    }
+
     Connections {
         target: root.Window.window
         enabled: root.scrollPending
@@ -103,6 +143,8 @@ QQC2.Page {
                 spacing: 10
 
                 M3TextField {
+                    id: participantField
+
                     objectName: "participantIdField"
                     Layout.fillWidth: true
                     label: qsTr("Participant ID")
@@ -365,6 +407,8 @@ QQC2.Page {
                 }
 
                 M3IconButton {
+                    id: sendButton
+
                     Layout.alignment: Qt.AlignBottom
                     Layout.bottomMargin: Theme.spacingXS
                     size: 48
@@ -374,7 +418,12 @@ QQC2.Page {
                     //: Button: sends the typed message
                     toolTip: qsTr("Send")
                     enabled: !screenState.isSending
-                    onClicked: screenState._sendMessage()
+                    // The next message is typed in the field; on the button, disabled
+                    // while the reply comes, the keys would go nowhere.
+                    onClicked: {
+                        screenState._sendMessage();
+                        messageField.textArea.forceActiveFocus();
+                    }
                 }
             }
         }

@@ -15,6 +15,9 @@ QQC2.Page {
     signal leftStack
 
     QQC2.StackView.onRemoved: leftStack()
+    QQC2.StackView.onActivating: apiKeyField.forceActiveFocus()
+    QQC2.StackView.onActivated: if (!root.activeFocus)
+        apiKeyField.forceActiveFocus()
 
     background: Rectangle {
         color: Theme.surfaceContainerLow
@@ -79,6 +82,8 @@ QQC2.Page {
                 title: qsTr("API Configuration")
 
                 M3TextField {
+                    id: apiKeyField
+
                     Layout.fillWidth: true
                     label: qsTr("API Key")
                     placeholderText: qsTr("Enter your Convai API key")

@@ -20,6 +20,11 @@ QQC2.Page {
         onSetupCompleted: root.stackView.replace(root, Qt.resolvedUrl("ChatScreen.qml"))
     }
 
+    // A researcher who starts typing types the key.
+    QQC2.StackView.onActivating: apiKeyField.forceActiveFocus()
+    QQC2.StackView.onActivated: if (!root.activeFocus)
+        apiKeyField.forceActiveFocus()
+
     background: Rectangle {
         color: Theme.surface
     }
@@ -130,6 +135,8 @@ QQC2.Page {
                         }
 
                         M3TextField {
+                            id: apiKeyField
+
                             objectName: "apiKeyField"
                             Layout.fillWidth: true
                             label: qsTr("Convai API Key")

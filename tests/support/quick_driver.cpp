@@ -140,3 +140,33 @@ void QuickDriver::pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) const
 {
     QTest::keyClick(m_window, key, modifiers);
 }
+
+QQuickItem *QuickDriver::focusedItem() const
+{
+    return m_window->activeFocusItem();
+}
+
+QString QuickDriver::focusedName() const
+{
+    QQuickItem *item = focusedItem();
+    QAccessibleInterface *accessible = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+    return accessible ? accessible->text(QAccessible::Name) : QString();
+}
+
+void QuickDriver::pressTab(bool backwards) const
+{
+    if (backwards)
+        QTest::keyClick(m_window, Qt::Key_Backtab, Qt::ShiftModifier);
+    else
+        QTest::keyClick(m_window, Qt::Key_Tab);
+}
+
+QStringList QuickDriver::tabOrder(int steps, bool backwards) const
+{
+    QStringList names{focusedName()};
+    for (int i = 0; i < steps; ++i) {
+        pressTab(backwards);
+        names.append(focusedName());
+    }
+    return names;
+}

@@ -46,6 +46,16 @@ public:
     void typeKeys(const QString &text) const;
     void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const;
 
+    /// The item that takes the keys, or null.
+    QQuickItem *focusedItem() const;
+    /// The accessible name of the item that takes the keys ("" when none has them).
+    QString focusedName() const;
+    /// Tab, or Shift+Tab as the platform sends it (Backtab with Shift).
+    void pressTab(bool backwards = false) const;
+    /// The accessible names that the focus passes through in `steps` presses of
+    /// Tab (or Shift+Tab), after the name it starts on.
+    QStringList tabOrder(int steps, bool backwards = false) const;
+
 private:
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     QQuickWindow *m_window = nullptr;
