@@ -345,6 +345,19 @@ private Q_SLOTS:
         QCOMPARE(m_server->requests.size(), 1);
         // Tab finds only what is shown.
         QCOMPARE(driver().tabOrder(3), (QStringList{"Participant ID", "Clear Chat", "Settings", "Participant ID"}));
+
+        // A new session brings the field back, and the focus with it, once the
+        // confirmation has gone.
+        tabTo(QStringLiteral("Clear Chat"));
+        driver().pressKey(Qt::Key_Space);
+        QTRY_COMPARE(driver().focusedName(), QStringLiteral("Cancel"));
+        driver().pressTab();
+        driver().pressKey(Qt::Key_Space);
+        QTRY_VERIFY(!chatState()->isExpiredView());
+        QTRY_COMPARE(driver().focusedName(), QStringLiteral("Type your message..."));
+        QTRY_VERIFY(!driver().openDialog(QStringLiteral("clearChatDialog")));
+        driver().typeKeys(QStringLiteral("again"));
+        QCOMPARE(chatState()->messageController(), QStringLiteral("again"));
     }
 };
 

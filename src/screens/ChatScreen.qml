@@ -49,7 +49,7 @@ QQC2.Page {
         const overlay = root.QQC2.Overlay.overlay;
         let item = root.Window.window ? root.Window.window.activeFocusItem : null;
         while (item && item !== overlay)
-            item = item.parentItem;
+            item = item.parent;
         // Under an open dialog the field only becomes the one the page returns to.
         if (item)
             field.focus = true;

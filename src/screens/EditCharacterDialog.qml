@@ -36,6 +36,10 @@ M3Dialog {
     title: qsTr("Edit Avatar")
     onOpened: idField.forceActiveFocus()
 
+    FocusInView {
+        flickable: scroller.contentItem
+    }
+
     QQC2.ScrollView {
         id: scroller
 

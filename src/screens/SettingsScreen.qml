@@ -59,6 +59,10 @@ QQC2.Page {
         }
     }
 
+    FocusInView {
+        flickable: scroller.contentItem
+    }
+
     QQC2.ScrollView {
         id: scroller
 

@@ -29,6 +29,10 @@ QQC2.Page {
         color: Theme.surface
     }
 
+    FocusInView {
+        flickable: scroller.contentItem
+    }
+
     QQC2.ScrollView {
         id: scroller
 

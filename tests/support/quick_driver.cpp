@@ -153,6 +153,19 @@ QString QuickDriver::focusedName() const
     return accessible ? accessible->text(QAccessible::Name) : QString();
 }
 
+bool QuickDriver::focusedInSight() const
+{
+    QQuickItem *item = focusedItem();
+    if (!item)
+        return false;
+    const QRectF shown = item->mapRectToScene(item->boundingRect());
+    QQuickItem *page = currentPage();
+    auto content = page ? page->property("contentItem").value<QQuickItem *>() : nullptr;
+    const QRectF area = content && content->isAncestorOf(item) ? content->mapRectToScene(content->boundingRect())
+                                                               : QRectF(QPointF(), m_window->size());
+    return area.contains(shown);
+}
+
 void QuickDriver::pressTab(bool backwards) const
 {
     if (backwards)
@@ -166,7 +179,7 @@ QStringList QuickDriver::tabOrder(int steps, bool backwards) const
     QStringList names{focusedName()};
     for (int i = 0; i < steps; ++i) {
         pressTab(backwards);
-        names.append(focusedName());
+        names.append(focusedInSight() ? focusedName() : focusedName() + QStringLiteral(" (out of sight)"));
     }
     return names;
 }

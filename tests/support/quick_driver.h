@@ -50,10 +50,14 @@ public:
     QQuickItem *focusedItem() const;
     /// The accessible name of the item that takes the keys ("" when none has them).
     QString focusedName() const;
+    /// Whether the item that takes the keys is wholly on screen: inside the
+    /// window and, on a page, inside the part below the page's bar.
+    bool focusedInSight() const;
     /// Tab, or Shift+Tab as the platform sends it (Backtab with Shift).
     void pressTab(bool backwards = false) const;
     /// The accessible names that the focus passes through in `steps` presses of
-    /// Tab (or Shift+Tab), after the name it starts on.
+    /// Tab (or Shift+Tab), after the name it starts on; a name the focus
+    /// reached off screen is marked "(out of sight)".
     QStringList tabOrder(int steps, bool backwards = false) const;
 
 private:
