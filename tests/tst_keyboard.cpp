@@ -14,6 +14,7 @@
 #include "services/study_lock.h"
 #include "support/await_task.h"
 #include "support/fake_http_server.h"
+#include "support/memory_secret_backend.h"
 #include "support/quick_driver.h"
 #include "support/test_environment.h"
 
@@ -95,6 +96,15 @@ private:
             start(QStringLiteral("setupScreen"));
             return;
         }
+        if (what == QStringLiteral("start-up failure")) {
+            // With a PIN set, a store that cannot be read offers "Retry", never the setup form.
+            awaitTask(store().setBoolean(Preferences::researcherPinSet.key(), true));
+            TestEnvironment::secrets()->available = false;
+            store().reload();
+            m_driver = std::make_unique<QuickDriver>();
+            QTRY_VERIFY(driver().control(QStringLiteral("Retry")));
+            return;
+        }
         configure();
         if (what == QStringLiteral("chat, locked"))
             setBool(Preferences::supervisedMode, true);
@@ -154,6 +164,7 @@ private Q_SLOTS:
                                << QStringList{"Convai API Key", "Show API key", "Character ID", "Start Chatting",
                                               "Convai API Key"}
                                << QString();
+        QTest::newRow("start-up failure") << "start-up failure" << QStringList{"Retry", "Retry"} << QString();
         QTest::newRow("chat") << "chat"
                               << QStringList{"Type your message...", "Send", "Clear Chat", "Settings", "Participant ID",
                                              "Type your message..."}

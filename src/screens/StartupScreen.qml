@@ -78,6 +78,9 @@ QQC2.Page {
             visible: screenState.failure.length > 0
             text: qsTr("Retry")
             onClicked: screenState._retry()
+            // The one thing to do here, for the keyboard too.
+            onVisibleChanged: if (visible)
+                forceActiveFocus()
         }
     }
 }
