@@ -88,8 +88,7 @@ private:
         QCOMPARE(driver().focusedName(), name);
     }
 
-    // The page or dialog named, opened the way a user gets there; returns once
-    // it is open and has set its focus.
+    // The page or dialog named, opened the way a user gets there.
     void open(const QString &what)
     {
         if (what == QStringLiteral("setup")) {
@@ -137,6 +136,8 @@ private:
     }
 
 private Q_SLOTS:
+    void initTestCase() { ChatScreenState::setTickPeriodForTests(20); }
+
     void init()
     {
         TestEnvironment::resetStore();
@@ -150,7 +151,6 @@ private Q_SLOTS:
     {
         m_driver.reset();
         Endpoints::overrideForTests({});
-        ChatScreenState::setTickPeriodForTests(1000);
     }
 
     // Each order starts with the control focused when the page opens and ends
@@ -336,7 +336,6 @@ private Q_SLOTS:
     // Once the time is up the message field is gone, and so are its keys.
     void afterExpiryTheKeysNoLongerReachTheMessageField()
     {
-        ChatScreenState::setTickPeriodForTests(20);
         configure();
         setBool(Preferences::timedExperimentEnabled, true);
         // No time at all: the first tick after the first message ends the experiment.
