@@ -29,7 +29,10 @@ QQC2.Page {
                 root.Window.window.requestUpdate();
         }
         onSettingsRequested: root.openSettings()
-        onPinRequested: pinDialog.open()
+        onPinRequested: prompt => {
+            pinDialog.prompt = prompt;
+            pinDialog.open();
+        }
         onBackRequested: root.stackView.pop()
     }
 
@@ -447,9 +450,13 @@ QQC2.Page {
     DialogLoader {
         id: pinDialog
 
+        // What the PIN is asked for, said in the prompt.
+        property string prompt
+
         sourceComponent: Component {
             PinDialog {
-                onUnlocked: screenState._settingsUnlocked()
+                prompt: pinDialog.prompt
+                onUnlocked: screenState._pinAccepted()
             }
         }
     }

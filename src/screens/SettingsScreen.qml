@@ -251,13 +251,13 @@ QQC2.Page {
 
                 SettingsNoteLabel {
                     objectName: "studyLockStatus"
-                    text: screenState.researcherPinSet ? qsTr("Settings ask for the researcher PIN before they open.") : qsTr("Anyone at this computer can open Settings. Set a PIN to ask for it first.")
+                    text: screenState.researcherPinSet ? qsTr("Settings and Clear Chat ask for the researcher PIN first.") : qsTr("Anyone at this computer can open Settings and clear the chat. Set a PIN to ask for it first.")
                 }
 
                 M3TextField {
                     Layout.fillWidth: true
                     label: qsTr("Researcher PIN")
-                    placeholderText: screenState.researcherPinSet ? qsTr("Enter a new PIN to change it") : qsTr("Enter a PIN")
+                    placeholderText: screenState.researcherPinSet ? qsTr("Enter a new PIN to change it") : qsTr("At least 4 characters")
                     echoMode: TextInput.Password
                     inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
                     text: screenState.researcherPinController
@@ -296,7 +296,7 @@ QQC2.Page {
                 }
 
                 SettingsNoteLabel {
-                    text: qsTr("Keep the PIN safe. If it is lost, delete the credential \"researcher_pin\" of Parlavox in the system's credential manager to open Settings again.")
+                    text: qsTr("Keep the PIN safe. If it is lost, remove \"researcher_pin_set\" from Parlavox's preferences.json (the README says where it is) to open Settings again.")
                 }
             }
 
