@@ -380,8 +380,9 @@ private Q_SLOTS:
                                                   << "";
         QTest::newRow("a late reply under the settings") << "late reply" << 2 << "settings"
                                                          << "";
+        // A log entry that waits is the window's to tell, over whichever page is shown.
         QTest::newRow("a late failed log write under the settings") << "late failure" << 2 << "settings"
-                                                                    << "";
+                                                                    << "Error saving conversation: ";
     }
 
     void onlyThePageOnTopActs()
@@ -438,6 +439,8 @@ private Q_SLOTS:
         QVERIFY(stackAsExpected());
         if (notice.isEmpty())
             QVERIFY2(!Notifier::instance()->isShown(), qPrintable(Notifier::instance()->text()));
+        else if (what == QStringLiteral("late failure"))
+            QVERIFY2(Notifier::instance()->text().startsWith(notice), qPrintable(Notifier::instance()->text()));
         else
             QCOMPARE(Notifier::instance()->text(), notice);
         if (what == QStringLiteral("reset back"))
@@ -446,19 +449,15 @@ private Q_SLOTS:
         Notifier::instance()->dismiss();
 
         // Back leads to the chat that opened the settings, which is still usable,
-        // and a log failure it kept to itself is told now.
+        // and does not tell the waiting entry twice.
         if (driver().stackDepth() > 1) {
             click(QStringLiteral("Back"));
             QVERIFY(driver().waitForPage(QStringLiteral("chatScreen")));
         }
         QCOMPARE(driver().stackDepth(), 1);
         QCOMPARE(driver().currentPage(), firstChat.data());
-        if (what == QStringLiteral("late failure")) {
-            QTRY_VERIFY(Notifier::instance()->isShown());
-            QVERIFY2(Notifier::instance()->text().startsWith(QStringLiteral("Error saving conversation: ")),
-                     qPrintable(Notifier::instance()->text()));
-            Notifier::instance()->dismiss();
-        }
+        if (what == QStringLiteral("late failure"))
+            QVERIFY2(!Notifier::instance()->isShown(), qPrintable(Notifier::instance()->text()));
         openSettings();
         QCOMPARE(driver().stackDepth(), 2);
     }

@@ -11,6 +11,7 @@
 #include "services/convai_service.h"
 #include "services/endpoints.h"
 #include "services/failure.h"
+#include "services/log_backlog.h"
 #include "services/log_file_name.h"
 #include "services/preference_keys.h"
 #include "services/preference_store.h"
@@ -364,7 +365,9 @@ int appendOnFullDisk(int freePages)
     filler.close();
 
     const QString big(20000, QLatin1Char('b'));
-    const QString failure = awaitTask(writer.storage->saveConversation(kKillParticipant, big, big));
+    // The entry waits, nothing is lost; the backlog says why.
+    const QString lost = awaitTask(writer.storage->saveConversation(kKillParticipant, big, big));
+    const QString failure = lost.isEmpty() ? LogBacklog::instance()->reason() : lost;
     const QString log = folder + QLatin1Char('/') + LogFileName::mainLog(kKillParticipant, QDate::currentDate());
     std::printf("%s\n%s\n%s\n", failure.toUtf8().constData(), readAll(log).toBase64().constData(),
                 QDir(folder).entryList(QDir::Files | QDir::Hidden).join(QLatin1Char(' ')).toUtf8().constData());
@@ -379,8 +382,9 @@ int appendToReadOnlyFolder()
     awaitTask(writer.storage->setSavingEnabled(true));
     QDir().mkpath(chatFolder());
     QFile::setPermissions(chatFolder(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    const QString failure =
+    const QString lost =
         awaitTask(writer.storage->saveConversation(kKillParticipant, QStringLiteral("u"), QStringLiteral("b")));
+    const QString failure = lost.isEmpty() ? LogBacklog::instance()->reason() : lost;
     std::printf("%s\n%s\n", failure.toUtf8().constData(),
                 QDir(chatFolder()).entryList(QDir::Files | QDir::Hidden).join(QLatin1Char(' ')).toUtf8().constData());
     return 0;
@@ -444,18 +448,21 @@ LogStep killedAfterItsWrite(const QString &text)
     return {LogStep::Append, text, {}, std::numeric_limits<int>::max(), true};
 }
 
-// The writer's note beside a log.
+// The writer's note for a log, in the log folder's hidden folder.
 QString notePathOf(const QString &logPath)
 {
     const QFileInfo log(logPath);
-    return log.path() + QStringLiteral("/.") + log.fileName() + QStringLiteral(".pending");
+    return log.path() + QStringLiteral("/.parlavox/") + log.fileName() + QStringLiteral(".pending");
 }
 
-// Between appends the note stays beside the log, holding nothing.
+// Between appends the log folder shows only the log; the note stays in the
+// hidden folder, holding nothing.
 void verifyOnlyTheLogAndAnIdleNote(const QString &logPath)
 {
     QCOMPARE(QDir(QFileInfo(logPath).path()).entryList(QDir::Files | QDir::Hidden),
-             (QStringList{QFileInfo(notePathOf(logPath)).fileName(), QFileInfo(logPath).fileName()}));
+             QStringList{QFileInfo(logPath).fileName()});
+    QCOMPARE(QDir(QFileInfo(notePathOf(logPath)).path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QFileInfo(notePathOf(logPath)).fileName()});
     QVERIFY2(readAll(notePathOf(logPath)).trimmed().isEmpty(), "the note was left naming an append");
 }
 
@@ -983,11 +990,13 @@ private Q_SLOTS:
                  qPrintable(Notifier::instance()->text()));
         QCOMPARE(Notifier::instance()->kind(), Notifier::Error);
 
+        // The exchange waited, and goes in first.
         QVERIFY(QFile::remove(blockPath));
         QTRY_VERIFY(sendButton()->isEnabled());
         send(QStringLiteral("again"));
         QTRY_COMPARE(readAll(mainLogPath(QString())),
-                     entry(QStringLiteral("again"), QStringLiteral("the next turn works")));
+                     entry(QStringLiteral("Hi"), QStringLiteral("the next turn works"))
+                         + entry(QStringLiteral("again"), QStringLiteral("the next turn works")));
         QCOMPARE(shown().size(), 4);
     }
 
@@ -1361,7 +1370,8 @@ private Q_SLOTS:
         for (const QString &path : before)
             added.removeOne(path);
         for (const QString &path : std::as_const(added))
-            QVERIFY2(path == documents() || path == chatFolder() || QFileInfo(path).absolutePath() == chatFolder(),
+            QVERIFY2(path == documents() || path == chatFolder() || QFileInfo(path).absolutePath() == chatFolder()
+                         || QFileInfo(path).absolutePath() == chatFolder() + QStringLiteral("/.parlavox"),
                      qPrintable(path));
         QCOMPARE(QDir(chatFolder()).entryList(QDir::Files).size(), 2);
     }

@@ -893,9 +893,12 @@ private Q_SLOTS:
                                "chat_default_2025-03-04.en-gb.txt"};
         for (const QString &name : logs)
             writeFile(folder.filePath(name));
-        // The writer's note beside a log, and a damaged preference file kept aside
-        // with old character names in it, belong to the data too.
-        const QString note = folder.filePath(QStringLiteral(".") + logs.first() + QStringLiteral(".pending"));
+        // The writer's hidden folder with a log's note in it, and a damaged
+        // preference file kept aside with old character names in it, belong to
+        // the data too.
+        const QString hidden = folder.filePath(QStringLiteral(".parlavox"));
+        QVERIFY(folder.mkpath(hidden));
+        const QString note = hidden + QLatin1Char('/') + logs.first() + QStringLiteral(".pending");
         writeFile(note);
         const QString corruptCopy = TestEnvironment::preferencesPath() + QStringLiteral(".corrupt-20250303-090507000");
         writeFile(corruptCopy);
@@ -943,7 +946,7 @@ private Q_SLOTS:
         // Only the log writer's files went; the folder too once nothing else was in it.
         for (const QString &name : logs)
             QVERIFY2(!folder.exists(name), qPrintable(name));
-        QVERIFY(!QFileInfo::exists(note));
+        QVERIFY(!QFileInfo::exists(hidden));
         QVERIFY(!QFileInfo::exists(corruptCopy));
         QCOMPARE(folder.exists(), foreignFile);
         if (foreignFile) {

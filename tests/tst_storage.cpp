@@ -2,6 +2,7 @@
 #include "services/clock.h"
 #include "services/endpoints.h"
 #include "services/failure.h"
+#include "services/log_backlog.h"
 #include "services/preference_keys.h"
 #include "services/preference_store.h"
 #include "services/storage_service.h"
@@ -349,7 +350,9 @@ private Q_SLOTS:
         for (const QString &path : before)
             added.removeOne(path);
         for (const QString &path : added)
-            QVERIFY2(path == chatFolder() || QFileInfo(path).absolutePath() == chatFolder(), qPrintable(path));
+            QVERIFY2(path == chatFolder() || QFileInfo(path).absolutePath() == chatFolder()
+                         || QFileInfo(path).absolutePath() == chatFolder() + QStringLiteral("/.parlavox"),
+                     qPrintable(path));
     }
 
     void hostileTargetCodeStaysInsideTheFolder()
@@ -363,7 +366,7 @@ private Q_SLOTS:
                               QStringLiteral("chat_P07_2025-03-03.txt")}));
     }
 
-    void failedWritesAreReportedNotRaised_data()
+    void failedWritesWaitAndAreReportedNotRaised_data()
     {
         QTest::addColumn<QString>("blocker");
         QTest::newRow("a file where the folder belongs") << "folder is a file";
@@ -372,7 +375,8 @@ private Q_SLOTS:
         QTest::newRow("full disk") << "full disk";
     }
 
-    void failedWritesAreReportedNotRaised()
+    // The exchange is not lost: it waits, and the backlog says why.
+    void failedWritesWaitAndAreReportedNotRaised()
     {
         QFETCH(QString, blocker);
         const QString logPath = chatFolder() + QStringLiteral("/chat_P07_2025-03-03.txt");
@@ -402,8 +406,9 @@ private Q_SLOTS:
         awaitTask(m_storage->setSavingEnabled(true));
 
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^Error saving conversation: .+")));
-        const QString failure = save(QStringLiteral("P07"), QStringLiteral("u"), QStringLiteral("b"));
-        QVERIFY(!failure.isEmpty());
+        QCOMPARE(save(QStringLiteral("P07"), QStringLiteral("u"), QStringLiteral("b")), QString());
+        QCOMPARE(LogBacklog::instance()->waiting(), 1);
+        const QString failure = LogBacklog::instance()->reason();
         QVERIFY2(failure.contains(QStringLiteral("convai_chats")), qPrintable(failure));
     }
 

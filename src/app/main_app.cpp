@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/main_app.h"
 
+#include "services/log_backlog.h"
+
 #include <QFont>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -50,6 +52,8 @@ bool load(QQmlApplicationEngine &engine)
         return true;
     }();
     Q_UNUSED(styled);
+    // What the last run could not write to the log goes first.
+    LogBacklog::instance()->resumeKept();
     // Qt 6.4 places the module under qrc:/<URI>/ and does not search there by itself.
     engine.addImportPath(QStringLiteral("qrc:/"));
     engine.load(windowUrl());

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QThread>
 
 #include <algorithm>
@@ -47,15 +48,8 @@ public:
     /// For reading, and for writing only at the end; created when missing.
     bool openForAppend() { return open(true); }
 
-    /// For reading and writing anywhere; created when missing, and hidden where
-    /// a leading dot does not hide a name.
-    bool openHidden()
-    {
-        if (!open(false))
-            return false;
-        hideIfEmpty();
-        return true;
-    }
+    /// For reading and writing anywhere; created when missing.
+    bool openForUpdate() { return open(false); }
 
     bool isOpen() const;
     const QString &fileName() const { return m_path; }
@@ -81,7 +75,6 @@ public:
 private:
     bool open(bool forAppend);
     void close();
-    void hideIfEmpty();
     bool fail();
 
     QString m_path;
@@ -191,11 +184,10 @@ bool NativeFile::remove()
     return m_file.remove() || fail();
 }
 
-void NativeFile::hideIfEmpty()
+// A leading dot hides a name everywhere but here.
+void hide(const QString &path)
 {
-    if (m_file.size() != 0)
-        return;
-    const QString native = QDir::toNativeSeparators(QFileInfo(m_path).absoluteFilePath());
+    const QString native = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
     const auto name = reinterpret_cast<const wchar_t *>(native.utf16());
     const DWORD attributes = GetFileAttributesW(name);
     if (attributes != INVALID_FILE_ATTRIBUTES)
@@ -303,9 +295,18 @@ bool NativeFile::remove()
     return ::unlink(QFile::encodeName(m_path).constData()) == 0 || fail();
 }
 
-void NativeFile::hideIfEmpty() { }
+void hide(const QString &) { }
 
 #endif
+
+// The writer's own files live apart from the logs, in a folder made on first use.
+bool makeHiddenFolder(const QString &folder)
+{
+    if (!QDir().mkpath(folder))
+        return false;
+    hide(folder);
+    return true;
+}
 
 // On POSIX systems a new file's name lives in its folder, which has to reach the
 // disk too; NTFS journals that on its own.
@@ -398,8 +399,14 @@ public:
 
     // Without a note (the folder refuses new files, or the disk is full) the
     // entry still goes in: a full disk is undone at once, and only a kill
-    // inside the write would leave a torn tail.
-    bool open() { return m_file.openHidden(); }
+    // inside the write would leave a torn tail. The hidden folder is looked
+    // for only when the note cannot be opened, as on the first append.
+    bool open()
+    {
+        if (m_file.openForUpdate())
+            return true;
+        return makeHiddenFolder(QFileInfo(m_file.fileName()).path()) && m_file.openForUpdate();
+    }
 
     // Only the first noteSize bytes count: whatever a longer file holds past
     // them is never read.
@@ -430,17 +437,21 @@ private:
     NativeFile m_file;
 };
 
-QString appendLocked(NativeFile &file, const QByteArray &bytes)
+DurableFile::Outcome appendLocked(NativeFile &file, const DurableFile::Chooser &choose)
 {
     AppendNote note(DurableFile::notePath(file.fileName()));
     note.open();
     qint64 sizeBefore = file.size();
     if (sizeBefore < 0)
-        return file.errorString();
+        return {file.errorString()};
     // Should the torn tail refuse to go, the entry still goes in after it.
     if (const std::optional<AppendSpan> span = note.read();
         span && span->isTornIn(file, sizeBefore) && file.resize(span->start))
         sizeBefore = span->start;
+    const QByteArray bytes =
+        choose(sizeBefore, [&file](qint64 offset, qint64 length) { return file.readAt(offset, length); });
+    if (bytes.isEmpty())
+        return {{}, true};
     // An empty log may be new, and then its name must reach the disk too.
     const bool mayBeNew = sizeBefore == 0;
     note.record({sizeBefore, sizeBefore + bytes.size(), bytes.left(AppendSpan::headLength)});
@@ -454,42 +465,86 @@ QString appendLocked(NativeFile &file, const QByteArray &bytes)
                   .arg(written)
                   .arg(bytes.size())
                   .arg(file.errorString());
-        // A partial entry (a full disk) is taken back; the note stays if that fails.
+        // A partial entry (a full disk) is taken back; the note stays if that
+        // fails, and the next append takes it back then.
         if (file.resize(sizeBefore))
             note.remove();
-        return reason;
+        return {reason};
     }
     // Whole in the system's cache, the entry can no longer be torn by a kill.
     note.clear();
     if (!file.sync())
-        return QCoreApplication::translate("Failure", "Could not flush %1 to disk: %2")
-            .arg(file.fileName(), file.errorString());
+        return {QCoreApplication::translate("Failure", "Could not flush %1 to disk: %2")
+                    .arg(file.fileName(), file.errorString()),
+                true};
     if (mayBeNew && !syncFolderOf(file.fileName()))
-        return QCoreApplication::translate("Failure", "Could not flush the folder of %1 to disk: %2")
-            .arg(file.fileName(), qt_error_string(errno));
-    return {};
+        return {QCoreApplication::translate("Failure", "Could not flush the folder of %1 to disk: %2")
+                    .arg(file.fileName(), qt_error_string(errno)),
+                true};
+    return {{}, true};
 }
 
 } // namespace
 
 namespace DurableFile {
 
+QString hiddenFolder(const QString &folder)
+{
+    return folder + QStringLiteral("/.parlavox");
+}
+
 QString notePath(const QString &path)
 {
     const QFileInfo info(path);
-    return info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".pending");
+    return hiddenFolder(info.absolutePath()) + QLatin1Char('/') + info.fileName() + QStringLiteral(".pending");
 }
 
-QString append(const QString &path, const QByteArray &bytes)
+Outcome appendChosen(const QString &path, const Chooser &choose, std::chrono::milliseconds lockWait)
 {
     NativeFile file(path);
     // Read too, for the bytes a torn append is told by.
     if (!file.openForAppend())
+        return {file.errorString()};
+    if (!lockWithin(file, lockWait))
+        return {QCoreApplication::translate("Failure", "Could not lock %1: another copy of the program may be stuck")
+                    .arg(path)};
+    return appendLocked(file, choose);
+}
+
+QString append(const QString &path, const QByteArray &bytes, std::chrono::milliseconds lockWait)
+{
+    return appendChosen(
+               path, [&bytes](qint64, const Reader &) { return bytes; }, lockWait)
+        .failure;
+}
+
+QString replace(const QString &path, const QByteArray &bytes)
+{
+    const QString folder = QFileInfo(path).path();
+    const bool folderIsNew = !QFileInfo(folder).isDir();
+    if (folderIsNew && !makeHiddenFolder(folder))
+        return QCoreApplication::translate("Failure", "Cannot create directory, path = '%1'").arg(folder);
+    QSaveFile file(path);
+    // Flushed by the commit before the new name replaces the old one.
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         return file.errorString();
-    if (!lockWithin(file, std::chrono::seconds(30)))
-        return QCoreApplication::translate("Failure", "Could not lock %1: another copy of the program may be stuck")
-            .arg(path);
-    return appendLocked(file, bytes);
+    if (!syncFolderOf(path) || (folderIsNew && !syncFolderOf(folder)))
+        return QCoreApplication::translate("Failure", "Could not flush the folder of %1 to disk: %2")
+            .arg(path, qt_error_string(errno));
+    return {};
+}
+
+QString remove(const QString &path)
+{
+    QFile file(path);
+    if (!file.exists())
+        return {};
+    if (!file.remove())
+        return file.errorString();
+    if (!syncFolderOf(path))
+        return QCoreApplication::translate("Failure", "Could not flush the folder of %1 to disk: %2")
+            .arg(path, qt_error_string(errno));
+    return {};
 }
 
 } // namespace DurableFile

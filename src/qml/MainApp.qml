@@ -23,11 +23,40 @@ QQC2.ApplicationWindow {
     color: Theme.surface
     font.family: "Segoe UI"
 
+    // The user chose to quit although exchanges are not saved yet.
+    property bool quitConfirmed: false
+
+    // Exchanges that are not in the log yet, or a reply still coming: ask first.
+    onClosing: close => {
+        if (root.quitConfirmed || !LogBacklog.unsaved)
+            return;
+        close.accepted = false;
+        quitDialog.open();
+    }
+
     QQC2.StackView {
         id: pageStack
         objectName: "pageStack"
         anchors.fill: parent
         initialItem: StartupScreen {
+        }
+    }
+
+    DialogLoader {
+        id: quitDialog
+
+        sourceComponent: Component {
+            ConfirmDialog {
+                objectName: "quitDialog"
+                title: qsTr("Exchanges not yet saved")
+                text: LogBacklog.quitWarning
+                //: Button: closes the window although exchanges are not saved yet
+                confirmText: qsTr("Quit Anyway")
+                onConfirmed: {
+                    root.quitConfirmed = true;
+                    root.close();
+                }
+            }
         }
     }
 

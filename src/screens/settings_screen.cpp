@@ -8,6 +8,7 @@
 #include "services/deepl_service.h"
 #include "services/endpoints.h"
 #include "services/failure.h"
+#include "services/log_backlog.h"
 #include "services/preference_keys.h"
 #include "services/preference_store.h"
 #include "services/start_detached.h"
@@ -65,7 +66,7 @@ bool isLogFileName(const QString &name)
     return pattern.match(name).hasMatch();
 }
 
-/// Deletes the log files in the folder with the notes the writer keeps beside
+/// Deletes the log files in the folder with the notes the writer keeps for
 /// them, then the folder if nothing else is in it. Goes on past a file it cannot
 /// delete, and yields the platform's complaint about the first such file.
 QString deleteLogFiles(const QString &folderPath)
@@ -644,7 +645,10 @@ QCoro::Task<> SettingsScreenState::resetAllDataTask()
         // The confirmation promised the chat files too; they go even if the
         // page was left meanwhile, since the user asked for it.
         const QString folder = co_await storage->getChatDirectory();
-        const QString failure = co_await QtConcurrent::run(deleteLogFiles, folder);
+        // With the waiting exchanges and the writer's hidden folder, on the
+        // writer's thread: no append recreates a log meanwhile.
+        const std::function<QString()> removeLogs = [folder] { return deleteLogFiles(folder); };
+        const QString failure = co_await LogBacklog::instance()->discardAll(folder, removeLogs);
         if (!failure.isEmpty())
             throw Failure::platform(failure);
     } catch (const std::exception &e) {

@@ -1,66 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "services/storage_service.h"
 
-#include "platform/durable_file.h"
 #include "services/clock.h"
 #include "services/deepl_service.h"
 #include "services/failure.h"
+#include "services/log_backlog.h"
 #include "services/log_file_name.h"
 #include "services/preference_keys.h"
 #include "services/preference_store.h"
 
 #include <QCoreApplication>
-#include <QCoroFuture>
 #include <QDebug>
-#include <QDir>
-#include <QFileInfo>
 #include <QStandardPaths>
-#include <QThreadPool>
-#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 
 PreferenceStore &store()
 {
     return PreferenceStore::instance();
-}
-
-// File work leaves the UI thread, one job at a time, so entries reach each file in
-// the order the saves asked for them.
-class SerialPool : public QThreadPool
-{
-public:
-    SerialPool() { setMaxThreadCount(1); }
-};
-
-QThreadPool &fileWriter()
-{
-    static SerialPool pool;
-    return pool;
-}
-
-// Runs on the writer thread: the entry is appended, and the folder made when
-// that finds it missing, in one job so that a save costs one trip off the UI
-// thread. The folder is looked for only then: a check on every save would be
-// one more system call beside a flush of only a few.
-QString appendEntry(const QString &folder, const QString &path, const QByteArray &entry)
-{
-    QString reason = DurableFile::append(path, entry);
-    if (!reason.isEmpty() && !QFileInfo(folder).isDir()) {
-        if (!QDir().mkpath(folder))
-            return QCoreApplication::translate("Failure", "Cannot create directory, path = '%1'").arg(folder);
-        reason = DurableFile::append(path, entry);
-    }
-    if (reason.isEmpty())
-        return {};
-    return QCoreApplication::translate("Failure", "Cannot append to file, path = '%1' (%2)").arg(path, reason);
-}
-
-QCoro::Task<> appendDurably(QString folder, QString path, QByteArray entry)
-{
-    const QString reason = co_await QtConcurrent::run(&fileWriter(), appendEntry, folder, path, entry);
-    if (!reason.isEmpty())
-        throw Failure::platform(reason);
 }
 
 QByteArray entryBytes(const QTime &time, const QString &participantText, const QString &agentText)
@@ -127,25 +84,35 @@ QCoro::Task<QString> StorageService::saveConversation(QString participantId, QSt
     if (!co_await isSavingEnabled())
         co_return QString();
 
-    QString failure;
+    QList<LogBacklog::Written> failed;
     try {
-        co_await appendExchange(participantId, userMessage, botResponse);
+        co_await appendExchange(participantId, userMessage, botResponse, failed);
     } catch (const std::exception &e) {
-        failure = failureText(e);
+        failed.append({failureText(e), false});
     }
-    if (!failure.isEmpty())
-        qDebug().noquote() << QStringLiteral("Error saving conversation: ") + failure;
-    co_return failure;
+    QString lost;
+    for (const LogBacklog::Written &written : std::as_const(failed)) {
+        qDebug().noquote() << QStringLiteral("Error saving conversation: ") + written.failure;
+        if (!written.waiting && lost.isEmpty())
+            lost = written.failure;
+    }
+    co_return lost;
 }
 
-QCoro::Task<> StorageService::appendExchange(QString participantId, QString userMessage, QString botResponse)
+QCoro::Task<> StorageService::appendExchange(QString participantId, QString userMessage, QString botResponse,
+                                             QList<LogBacklog::Written> &failed)
 {
     const auto self = shared_from_this();
     const QString folder = co_await getChatDirectory();
     const QDateTime moment = Clock::now();
+    // The entry in the log and the one in the translated copy wait as one exchange.
+    const QByteArray exchange = LogBacklog::newExchange();
     const QString mainPath = folder + QLatin1Char('/') + LogFileName::mainLog(participantId, moment.date());
     QByteArray entry = entryBytes(moment.time(), userMessage, botResponse);
-    co_await appendDurably(folder, mainPath, std::move(entry));
+    const LogBacklog::Written main =
+        co_await LogBacklog::instance()->append(folder, mainPath, std::move(entry), exchange);
+    if (!main.failure.isEmpty())
+        failed.append(main);
 
     const DeepLSettings deepl = co_await readDeepLSettings();
     if (!deepl.enabled || deepl.authKey.isEmpty())
@@ -163,5 +130,8 @@ QCoro::Task<> StorageService::appendExchange(QString participantId, QString user
         folder + QLatin1Char('/') + LogFileName::translatedLog(participantId, moment.date(), deepl.targetLang);
     QByteArray translatedEntry =
         entryBytes(moment.time(), userTranslation.value_or(userMessage), botTranslation.value_or(botResponse));
-    co_await appendDurably(folder, translatedPath, std::move(translatedEntry));
+    const LogBacklog::Written translated =
+        co_await LogBacklog::instance()->append(folder, translatedPath, std::move(translatedEntry), exchange);
+    if (!translated.failure.isEmpty())
+        failed.append(translated);
 }

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "services/log_backlog.h"
+
 #include <QCoroTask>
+#include <QList>
 #include <QString>
 #include <memory>
 
@@ -21,12 +24,16 @@ public:
     QCoro::Task<QString> getChatDirectory();
 
     /// Appends one exchange to the day's log (and its translated copy when DeepL
-    /// is on). Never raises for a failed write: it prints the failure and yields
-    /// its text, or an empty text when everything that was due got written.
+    /// is on). Never raises for a failed write: it prints each failure. An entry
+    /// that could not be written waits in the LogBacklog, which tells the user;
+    /// the result is the text of a failure that lost or may have lost an entry
+    /// (no log folder, a failed flush), or an empty text.
     QCoro::Task<QString> saveConversation(QString participantId, QString userMessage, QString botResponse);
 
 private:
-    /// The protected part of a save: raises on the first failure, keeping what
-    /// was already appended.
-    QCoro::Task<> appendExchange(QString participantId, QString userMessage, QString botResponse);
+    /// The protected part of a save: adds each failed append to `failed`, and
+    /// raises when the exchange cannot be logged at all, keeping what was
+    /// already appended.
+    QCoro::Task<> appendExchange(QString participantId, QString userMessage, QString botResponse,
+                                 QList<LogBacklog::Written> &failed);
 };

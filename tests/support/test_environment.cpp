@@ -2,7 +2,9 @@
 #include "support/test_environment.h"
 
 #include "app/platform_registration.h"
+#include "services/log_backlog.h"
 #include "services/preference_store.h"
+#include "support/await_task.h"
 #include "support/memory_secret_backend.h"
 
 #include <QDir>
@@ -118,6 +120,9 @@ void resetStore()
     memorySecrets()->secrets.clear();
     memorySecrets()->available = true;
     memorySecrets()->readDelay = {};
+    // A log entry left waiting by one case must not be written into the next one's folder.
+    const std::function<QString()> keepLogs;
+    awaitTask(LogBacklog::instance()->discardAll(chatFolder(), keepLogs));
 }
 
 } // namespace TestEnvironment

@@ -30,7 +30,8 @@ QString documents();
 QString chatFolder();
 std::shared_ptr<MemorySecretBackend> secrets();
 
-/// Empties the preference file, the in-memory copy and the in-memory secrets.
+/// Empties the preference file, the in-memory copy and the in-memory secrets,
+/// and forgets the log entries waiting to be written.
 void resetStore();
 
 } // namespace TestEnvironment

@@ -1,0 +1,566 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "services/log_backlog.h"
+
+#include "app/notifier.h"
+#include "platform/durable_file.h"
+#include "services/start_detached.h"
+#include "services/storage_service.h"
+
+#include <QCoreApplication>
+#include <QCoroFuture>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QSet>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <atomic>
+#include <map>
+#include <optional>
+#include <utility>
+
+using namespace std::chrono;
+
+namespace {
+
+std::atomic<milliseconds::rep> lockWaitMs{DurableFile::defaultLockWait.count()};
+milliseconds retryPeriod{seconds(5)};
+
+// A retry does not wait long for another copy's lock: the next one comes in
+// seconds anyway, and the writer thread must stay free for new entries.
+constexpr milliseconds retryLockWait{250};
+
+// On quit, the writer's last jobs get this long before the process goes on ending.
+constexpr milliseconds quitWait{seconds(10)};
+
+milliseconds lockWait()
+{
+    return milliseconds(lockWaitMs.load());
+}
+
+// File work leaves the UI thread, one job at a time, so entries reach each file in
+// the order the saves asked for them.
+class SerialPool : public QThreadPool
+{
+public:
+    SerialPool() { setMaxThreadCount(1); }
+};
+
+QThreadPool &fileWriter()
+{
+    static SerialPool pool;
+    return pool;
+}
+
+const QString keptSuffix = QStringLiteral(".waiting");
+
+// Beside the log's note, in the hidden folder.
+QString keptPathOf(const QString &logPath)
+{
+    const QFileInfo log(logPath);
+    return DurableFile::hiddenFolder(log.absolutePath()) + QLatin1Char('/') + log.fileName() + keptSuffix;
+}
+
+QString logPathOfKept(const QString &keptPath)
+{
+    const QFileInfo kept(keptPath);
+    return QFileInfo(kept.absolutePath()).absolutePath() + QLatin1Char('/')
+        + kept.fileName().chopped(keptSuffix.size());
+}
+
+struct Entry {
+    QByteArray exchange;
+    QByteArray bytes;
+};
+
+QByteArray joined(const QList<Entry> &entries, qsizetype count)
+{
+    QByteArray bytes;
+    for (qsizetype i = 0; i < count; ++i)
+        bytes += entries[i].bytes;
+    return bytes;
+}
+
+// Where the first `count` kept entries were about to be appended. Should the
+// process die after that append but before the kept file is gone, the log
+// holds their bytes there, and they are not written again.
+struct Placement {
+    qint64 start = -1;
+    qint64 length = 0;
+    qsizetype count = 0;
+
+    bool holds(const QList<Entry> &entries, qint64 size, const DurableFile::Reader &read) const
+    {
+        if (start < 0 || count == 0 || count > entries.size() || size < start + length)
+            return false;
+        const QByteArray placed = joined(entries, count);
+        return placed.size() == length && read(start, length) == placed;
+    }
+};
+
+// The kept file: a line naming it, the placement, then each entry as its
+// exchange and size on a line, its bytes and a line feed.
+constexpr char keptHeader[] = "Parlavox waiting log entries 1";
+
+QByteArray keptBytes(const QList<Entry> &entries, const Placement &placement)
+{
+    QByteArray bytes = QByteArray(keptHeader) + '\n';
+    bytes += "at " + QByteArray::number(placement.start) + ' ' + QByteArray::number(placement.length) + ' '
+        + QByteArray::number(placement.count) + '\n';
+    for (const Entry &entry : entries)
+        bytes += entry.exchange + ' ' + QByteArray::number(entry.bytes.size()) + '\n' + entry.bytes + '\n';
+    return bytes;
+}
+
+std::optional<std::pair<QList<Entry>, Placement>> parseKept(const QByteArray &bytes)
+{
+    qsizetype at = 0;
+    const auto nextLine = [&]() -> std::optional<QList<QByteArray>> {
+        const qsizetype end = bytes.indexOf('\n', at);
+        if (end < 0)
+            return std::nullopt;
+        const QByteArray line = bytes.mid(at, end - at);
+        at = end + 1;
+        return line.split(' ');
+    };
+    const auto header = nextLine();
+    const auto where = nextLine();
+    if (!header || header->join(' ') != keptHeader || !where || where->size() != 4 || where->at(0) != "at")
+        return std::nullopt;
+    bool read[3] = {};
+    Placement placement{where->at(1).toLongLong(&read[0]), where->at(2).toLongLong(&read[1]),
+                        where->at(3).toLongLong(&read[2])};
+    if (!read[0] || !read[1] || !read[2])
+        return std::nullopt;
+    QList<Entry> entries;
+    while (at < bytes.size()) {
+        const auto fields = nextLine();
+        bool sized = false;
+        const qint64 size = fields && fields->size() == 2 ? fields->at(1).toLongLong(&sized) : -1;
+        if (!sized || size < 0 || at + size >= bytes.size() || bytes[at + size] != '\n')
+            return std::nullopt;
+        entries.append({fields->at(0), bytes.mid(at, size)});
+        at += size + 1;
+    }
+    if (placement.count > entries.size())
+        placement = {};
+    return std::pair{entries, placement};
+}
+
+QString appendFailure(const QString &path, const QString &reason)
+{
+    return QCoreApplication::translate("Failure", "Cannot append to file, path = '%1' (%2)").arg(path, reason);
+}
+
+} // namespace
+
+struct LogBacklog::Snapshot {
+    quint64 serial = 0;
+    int waiting = 0;
+    int unkept = 0;
+    QString reason;
+};
+
+// The per-file queues. Only jobs on the writer thread touch it, one at a time.
+class LogBacklog::Writer
+{
+public:
+    Written append(const QString &folder, const QString &path, const QByteArray &bytes, const QByteArray &exchange)
+    {
+        retryAll(path);
+        const Entry entry{exchange, bytes};
+        const DurableFile::Outcome outcome = write(folder, path, target(path), &entry, lockWait());
+        return {outcome.failure, !outcome.failure.isEmpty() && !outcome.inFile};
+    }
+
+    // Every file with entries waiting, but `skipped`, which its new entry tries next.
+    void retryAll(const QString &skipped = {})
+    {
+        for (auto &[path, target] : m_targets) {
+            if (!target.entries.isEmpty() && path != skipped)
+                write(QFileInfo(path).path(), path, target, nullptr, std::min(retryLockWait, lockWait()));
+        }
+    }
+
+    void resume(const QString &folder)
+    {
+        moveOldNotes(folder);
+        const QDir hidden(DurableFile::hiddenFolder(folder));
+        const QStringList kept = hidden.entryList({QLatin1Char('*') + keptSuffix}, QDir::Files | QDir::Hidden);
+        for (const QString &name : kept) {
+            const QString path = logPathOfKept(hidden.filePath(name));
+            Target &pending = target(path);
+            if (!pending.entries.isEmpty())
+                write(folder, path, pending, nullptr, std::min(retryLockWait, lockWait()));
+        }
+    }
+
+    // What waits but is not kept yet, before the process ends.
+    void keepAll()
+    {
+        for (auto &[path, target] : m_targets)
+            keep(path, target);
+    }
+
+    QString discard(const QString &folder, const std::function<QString()> &removeLogs)
+    {
+        m_targets.clear();
+        QDir hidden(DurableFile::hiddenFolder(folder));
+        QString failure;
+        if (hidden.exists() && !hidden.removeRecursively())
+            failure = QCoreApplication::translate("Failure", "Cannot remove %1").arg(hidden.path());
+        const QString logsFailure = removeLogs ? removeLogs() : QString();
+        return logsFailure.isEmpty() ? failure : logsFailure;
+    }
+
+    Snapshot snapshot()
+    {
+        Snapshot state{++m_serial, 0, 0, {}};
+        QSet<QByteArray> waiting;
+        QSet<QByteArray> unkept;
+        quint64 latest = 0;
+        for (const auto &[path, target] : m_targets) {
+            for (qsizetype i = 0; i < target.entries.size(); ++i) {
+                waiting.insert(target.entries[i].exchange);
+                if (i >= target.kept)
+                    unkept.insert(target.entries[i].exchange);
+            }
+            if (!target.entries.isEmpty() && !target.reason.isEmpty() && target.failedAt >= latest) {
+                latest = target.failedAt;
+                state.reason = target.reason;
+            }
+        }
+        state.waiting = int(waiting.size());
+        state.unkept = int(unkept.size());
+        return state;
+    }
+
+private:
+    struct Target {
+        QList<Entry> entries;
+        QString reason;
+        // When the latest failure happened, so the newest reason is the one told.
+        quint64 failedAt = 0;
+        // The kept file holds exactly the first `kept` entries; with none, a
+        // kept file left on disk holds only entries whose placement shows them in the log.
+        qsizetype kept = 0;
+        bool keptFileExists = false;
+        Placement placement;
+    };
+
+    Target &target(const QString &path)
+    {
+        auto found = m_targets.find(path);
+        if (found != m_targets.end())
+            return found->second;
+        Target &made = m_targets[path];
+        // One look per file and run: a file kept by an earlier run, or by
+        // another copy that has quit since, goes first.
+        const QString keptPath = keptPathOf(path);
+        if (!QFileInfo::exists(keptPath))
+            return made;
+        QFile file(keptPath);
+        const auto kept = file.open(QIODevice::ReadOnly) ? parseKept(file.readAll()) : std::nullopt;
+        if (!kept) {
+            // Never overwritten: what it holds may still be wanted by hand.
+            const QString aside = keptPath + QStringLiteral(".unreadable");
+            QFile::remove(aside);
+            file.close();
+            QFile::rename(keptPath, aside);
+            qDebug().noquote() << QStringLiteral("Error saving conversation: ")
+                    + QCoreApplication::translate("Failure", "Unreadable waiting entries kept aside as %1").arg(aside);
+            return made;
+        }
+        made.entries = kept->first;
+        made.placement = kept->second;
+        made.kept = made.entries.size();
+        made.keptFileExists = true;
+        return made;
+    }
+
+    // Appends the waiting entries of the file and `fresh` in one write, oldest
+    // first; whatever does not go in waits, and is kept.
+    DurableFile::Outcome write(const QString &folder, const QString &path, Target &target, const Entry *fresh,
+                               milliseconds wait)
+    {
+        const bool plain = target.entries.isEmpty() && !target.keptFileExists;
+        bool freshQueued = false;
+        const auto choose = [&](qint64 size, const DurableFile::Reader &read) -> QByteArray {
+            // The ordinary append: nothing waits, nothing to look at.
+            if (plain)
+                return fresh ? fresh->bytes : QByteArray();
+            if (target.placement.holds(target.entries, size, read)) {
+                target.entries.remove(0, target.placement.count);
+                target.kept = 0;
+                target.placement = {};
+            }
+            QList<Entry> pending = target.entries;
+            if (fresh && !freshQueued)
+                pending.append(*fresh);
+            const QByteArray bytes = joined(pending, pending.size());
+            if (!bytes.isEmpty() && target.keptFileExists) {
+                // Where they go, said before they go.
+                const Placement placement{size, bytes.size(), pending.size()};
+                if (DurableFile::replace(keptPathOf(path), keptBytes(pending, placement)).isEmpty()) {
+                    target.entries = pending;
+                    target.kept = pending.size();
+                    target.placement = placement;
+                    freshQueued = fresh != nullptr;
+                }
+            }
+            return bytes;
+        };
+        DurableFile::Outcome outcome = DurableFile::appendChosen(path, choose, wait);
+        QString failure = outcome.failure.isEmpty() ? QString() : appendFailure(path, outcome.failure);
+        // The folder is looked for only when an append fails: a check on every
+        // save would be one more system call beside a flush of only a few.
+        if (!failure.isEmpty() && !outcome.inFile && !QFileInfo(folder).isDir()) {
+            if (QDir().mkpath(folder)) {
+                outcome = DurableFile::appendChosen(path, choose, wait);
+                failure = outcome.failure.isEmpty() ? QString() : appendFailure(path, outcome.failure);
+            } else {
+                failure = QCoreApplication::translate("Failure", "Cannot create directory, path = '%1'").arg(folder);
+            }
+        }
+        outcome.failure = failure;
+        if (failure.isEmpty() || outcome.inFile) {
+            target.entries.clear();
+            target.kept = 0;
+            target.placement = {};
+            if (target.keptFileExists && DurableFile::remove(keptPathOf(path)).isEmpty())
+                target.keptFileExists = false;
+            return outcome;
+        }
+        if (fresh && !freshQueued)
+            target.entries.append(*fresh);
+        target.reason = failure;
+        target.failedAt = ++m_failures;
+        keep(path, target);
+        return outcome;
+    }
+
+    // Waiting entries outlive the process: a copy of them goes beside the log.
+    void keep(const QString &path, Target &target)
+    {
+        if (target.kept == target.entries.size())
+            return;
+        if (DurableFile::replace(keptPathOf(path), keptBytes(target.entries, target.placement)).isEmpty()) {
+            target.kept = target.entries.size();
+            target.keptFileExists = true;
+        }
+    }
+
+    // Versions before the hidden folder kept each log's note beside it, where
+    // researchers saw it: an idle one goes, one naming an append moves in.
+    static void moveOldNotes(const QString &folder)
+    {
+        const QDir logs(folder);
+        const QStringList notes =
+            logs.entryList({QStringLiteral(".chat_*.pending")}, QDir::Files | QDir::Hidden | QDir::System);
+        for (const QString &name : notes) {
+            QFile old(logs.filePath(name));
+            const QString note = DurableFile::notePath(logs.filePath(name.mid(1).chopped(qstrlen(".pending"))));
+            const QByteArray text = old.open(QIODevice::ReadOnly) ? old.readAll() : QByteArray();
+            old.close();
+            if (text.trimmed().isEmpty() || QFileInfo::exists(note) || DurableFile::replace(note, text).isEmpty())
+                old.remove();
+        }
+    }
+
+    std::map<QString, Target> m_targets;
+    quint64 m_serial = 0;
+    quint64 m_failures = 0;
+};
+
+LogBacklog::Writer &LogBacklog::writer()
+{
+    static Writer state;
+    return state;
+}
+
+LogBacklog::LogBacklog()
+{
+    m_retry.setInterval(retryPeriod);
+    connect(&m_retry, &QTimer::timeout, this, [this] { startDetached(retryTask()); });
+    if (QCoreApplication *application = QCoreApplication::instance())
+        connect(application, &QCoreApplication::aboutToQuit, this, &LogBacklog::keepForNextStart);
+}
+
+LogBacklog *LogBacklog::instance()
+{
+    static LogBacklog *backlog = new LogBacklog;
+    return backlog;
+}
+
+LogBacklog *LogBacklog::create(QQmlEngine *, QJSEngine *)
+{
+    auto backlog = instance();
+    QJSEngine::setObjectOwnership(backlog, QJSEngine::CppOwnership);
+    return backlog;
+}
+
+LogBacklog::TurnInFlight::TurnInFlight()
+{
+    instance()->turnStarted();
+}
+
+LogBacklog::TurnInFlight::~TurnInFlight()
+{
+    instance()->turnEnded();
+}
+
+void LogBacklog::turnStarted()
+{
+    ++m_repliesComing;
+    Q_EMIT changed();
+}
+
+void LogBacklog::turnEnded()
+{
+    --m_repliesComing;
+    Q_EMIT changed();
+}
+
+QByteArray LogBacklog::newExchange()
+{
+    // Unique across runs too, as kept entries of an earlier run count beside new ones.
+    static const QByteArray run = QByteArray::number(QRandomGenerator::global()->generate64(), 16);
+    static std::atomic<quint64> counter{0};
+    return run + '-' + QByteArray::number(++counter);
+}
+
+QString LogBacklog::report() const
+{
+    if (m_waiting == 0)
+        return {};
+    const QString waiting = m_waiting == 1
+        ? tr("1 exchange is waiting and will be written as soon as the log can be written.")
+        : tr("%1 exchanges are waiting and will be written as soon as the log can be written.").arg(m_waiting);
+    return tr("Error saving conversation: %1. %2").arg(m_reason, waiting);
+}
+
+QString LogBacklog::quitWarning() const
+{
+    QStringList parts;
+    if (m_waiting > 0) {
+        parts.append(m_waiting == 1 ? tr("1 exchange could not be written to the log yet: %1.").arg(m_reason)
+                                    : tr("%1 exchanges could not be written to the log yet: %2.")
+                                          .arg(QString::number(m_waiting), m_reason));
+        parts.append(m_unkept == 0 ? tr("They are kept and will be written when the program starts next.")
+                                   : tr("They could not be kept for the next start either, so quitting now may "
+                                        "lose them."));
+    }
+    if (m_repliesComing > 0)
+        parts.append(tr("A reply is still coming; quitting now leaves its exchange out of the log."));
+    return parts.join(QLatin1Char(' '));
+}
+
+QCoro::Task<LogBacklog::Written> LogBacklog::append(QString folder, QString path, QByteArray entry, QByteArray exchange)
+{
+    auto job = QtConcurrent::run(&fileWriter(), [folder, path, entry, exchange] {
+        const Written written = writer().append(folder, path, entry, exchange);
+        return std::pair{written, writer().snapshot()};
+    });
+    const std::pair<Written, Snapshot> result = co_await job;
+    apply(result.second);
+    co_return result.first;
+}
+
+QCoro::Task<> LogBacklog::retryTask()
+{
+    if (m_retrying)
+        co_return;
+    m_retrying = true;
+    auto job = QtConcurrent::run(&fileWriter(), [] {
+        writer().retryAll();
+        return writer().snapshot();
+    });
+    const Snapshot snapshot = co_await job;
+    m_retrying = false;
+    apply(snapshot);
+}
+
+void LogBacklog::resumeKept()
+{
+    startDetached(resumeTask());
+}
+
+QCoro::Task<> LogBacklog::resumeTask()
+{
+    QString folder;
+    try {
+        folder = co_await std::make_shared<StorageService>()->getChatDirectory();
+    } catch (const std::exception &) {
+        // Without a documents folder there is nothing kept to write either.
+        co_return;
+    }
+    auto job = QtConcurrent::run(&fileWriter(), [folder] {
+        writer().resume(folder);
+        return writer().snapshot();
+    });
+    apply(co_await job);
+}
+
+QCoro::Task<QString> LogBacklog::discardAll(QString folder, std::function<QString()> removeLogs)
+{
+    auto job = QtConcurrent::run(&fileWriter(), [folder, removeLogs] {
+        const QString failure = writer().discard(folder, removeLogs);
+        return std::pair{failure, writer().snapshot()};
+    });
+    const std::pair<QString, Snapshot> result = co_await job;
+    apply(result.second);
+    co_return result.first;
+}
+
+void LogBacklog::keepForNextStart()
+{
+    if (m_waiting == 0)
+        return;
+    fileWriter().start([] { writer().keepAll(); });
+    fileWriter().waitForDone(int(quitWait.count()));
+}
+
+void LogBacklog::apply(const Snapshot &snapshot)
+{
+    if (snapshot.serial <= m_shownSerial)
+        return;
+    m_shownSerial = snapshot.serial;
+    const int waitingBefore = m_waiting;
+    const QString reasonBefore = m_reason;
+    const bool changedNow = snapshot.waiting != m_waiting || snapshot.unkept != m_unkept || snapshot.reason != m_reason;
+    m_waiting = snapshot.waiting;
+    m_unkept = snapshot.unkept;
+    m_reason = snapshot.reason;
+    if (m_waiting > 0 && !m_retry.isActive())
+        m_retry.start();
+    else if (m_waiting == 0)
+        m_retry.stop();
+
+    // The bar is the window's: only a message of ours is replaced or cleared.
+    Notifier *bar = Notifier::instance();
+    const bool ours = bar->isShown() && bar->text() == m_reported;
+    if (m_waiting == 0) {
+        if (ours)
+            bar->dismiss();
+        m_reported.clear();
+    } else if (m_waiting > waitingBefore || m_reason != reasonBefore || (ours && report() != m_reported)) {
+        m_reported = report();
+        bar->show(m_reported, Notifier::Error);
+    }
+    if (changedNow)
+        Q_EMIT changed();
+}
+
+void LogBacklog::setRetryPeriodForTests(milliseconds period)
+{
+    retryPeriod = period;
+    instance()->m_retry.setInterval(period);
+}
+
+void LogBacklog::setLockWaitForTests(milliseconds wait)
+{
+    lockWaitMs = wait.count();
+}

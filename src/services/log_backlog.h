@@ -1,0 +1,118 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArray>
+#include <QCoroTask>
+#include <QObject>
+#include <QQmlEngine>
+#include <QString>
+#include <QTimer>
+
+#include <chrono>
+#include <functional>
+
+/// The study log's exchanges that are not on disk yet: the entries whose append
+/// failed, and the chat turns whose reply is still coming.
+///
+/// Every append to a log goes through here, on one writer thread, so entries
+/// reach each file in the order they were asked for. An entry that cannot be
+/// written waits, in order, per file, kept durably in the log folder's hidden
+/// folder; it is written before anything newer for its file, at the next append
+/// and every few seconds, and at the next start when the program quits first.
+/// The window's error bar says how many exchanges wait and why, and the window
+/// asks before it closes while any wait or a reply is still coming.
+class LogBacklog : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(int waiting READ waiting NOTIFY changed)
+    Q_PROPERTY(QString reason READ reason NOTIFY changed)
+    Q_PROPERTY(int repliesComing READ repliesComing NOTIFY changed)
+    Q_PROPERTY(bool unsaved READ isUnsaved NOTIFY changed)
+    Q_PROPERTY(QString quitWarning READ quitWarning NOTIFY changed)
+
+public:
+    /// Held by a chat turn from its request until its exchange is logged.
+    class TurnInFlight
+    {
+    public:
+        TurnInFlight();
+        ~TurnInFlight();
+        TurnInFlight(const TurnInFlight &) = delete;
+        TurnInFlight &operator=(const TurnInFlight &) = delete;
+    };
+
+    /// How one entry's append ended.
+    struct Written {
+        /// Empty when the entry is in the log.
+        QString failure;
+        /// The entry waits to be written: nothing is lost.
+        bool waiting = false;
+    };
+
+    static LogBacklog *instance();
+    static LogBacklog *create(QQmlEngine *, QJSEngine *);
+
+    /// Exchanges with an entry waiting to be written.
+    int waiting() const { return m_waiting; }
+    /// Why the latest of them could not be written.
+    QString reason() const { return m_reason; }
+    int repliesComing() const { return m_repliesComing; }
+    /// Quitting now would leave an exchange out of the log, or for the next start.
+    bool isUnsaved() const { return m_waiting > 0 || m_repliesComing > 0; }
+    /// What closing the window now would leave unsaved, in words.
+    QString quitWarning() const;
+    /// The error bar's text while exchanges wait; empty when none does.
+    QString report() const;
+
+    /// A new name for the entries of one exchange, so that its entry in the log
+    /// and in the translated copy count once.
+    static QByteArray newExchange();
+
+    /// Appends an entry of `exchange` to the log at `path` in `folder` (made
+    /// when missing) after whatever waits for that file. Never raises.
+    QCoro::Task<Written> append(QString folder, QString path, QByteArray entry, QByteArray exchange);
+
+    /// At start-up: writes what an earlier run left waiting, and moves the
+    /// notes older versions kept beside the logs into the hidden folder.
+    void resumeKept();
+
+    /// For "Reset All Data": forgets every waiting exchange, deletes the hidden
+    /// folder, then runs `removeLogs` on the writer thread, so no append runs
+    /// meanwhile. Yields the first failure.
+    QCoro::Task<QString> discardAll(QString folder, std::function<QString()> removeLogs);
+
+    /// Shortens the wait between tries so tests need not wait seconds.
+    static void setRetryPeriodForTests(std::chrono::milliseconds period);
+    /// Shortens how long an append waits for another copy's lock on the file.
+    static void setLockWaitForTests(std::chrono::milliseconds wait);
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    LogBacklog();
+
+    struct Snapshot;
+    class Writer;
+    static Writer &writer();
+    void apply(const Snapshot &snapshot);
+    void turnStarted();
+    void turnEnded();
+    QCoro::Task<> retryTask();
+    QCoro::Task<> resumeTask();
+    /// On quit: what waits but is not kept yet is tried once more.
+    void keepForNextStart();
+
+    int m_waiting = 0;
+    int m_unkept = 0;
+    QString m_reason;
+    int m_repliesComing = 0;
+    // The newest writer state shown; one that arrives late is older.
+    quint64 m_shownSerial = 0;
+    // The error bar's text as last shown from here, to clear only our own.
+    QString m_reported;
+    bool m_retrying = false;
+    QTimer m_retry;
+};

@@ -1,0 +1,585 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Log entries that cannot be written wait and are written later, in order and
+// once: against a folder where the log belongs, the log's lock held by another
+// process, a log read-only for an ordinary user, a program that quits or is
+// killed while entries wait; and the window's question before it closes.
+#include "app/notifier.h"
+#include "platform/durable_file.h"
+#include "screens/chat_screen.h"
+#include "screens/settings_screen.h"
+#include "services/clock.h"
+#include "services/endpoints.h"
+#include "services/log_backlog.h"
+#include "services/log_file_name.h"
+#include "services/preference_keys.h"
+#include "services/preference_store.h"
+#include "services/storage_service.h"
+#include "support/await_task.h"
+#include "support/fake_http_server.h"
+#include "support/memory_secret_backend.h"
+#include "support/quick_driver.h"
+#include "support/test_environment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+#include <limits>
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#include <windows.h>
+#else
+#include <sys/file.h>
+#include <unistd.h>
+#endif
+
+using namespace std::chrono_literals;
+
+namespace {
+
+const QDate kToday(2025, 3, 3);
+const QString kParticipant = QStringLiteral("P07");
+
+PreferenceStore &store()
+{
+    return PreferenceStore::instance();
+}
+
+LogBacklog &backlog()
+{
+    return *LogBacklog::instance();
+}
+
+using TestEnvironment::chatFolder;
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+QByteArray entry(const QString &participant, const QString &agent = QStringLiteral("re"))
+{
+    return "\n[09:05:07]\nparticipant: \"" + participant.toUtf8() + "\"\nagent: \"" + agent.toUtf8() + "\"\n";
+}
+
+QByteArray entries(const QStringList &participants)
+{
+    QByteArray bytes;
+    for (const QString &participant : participants)
+        bytes += entry(participant);
+    return bytes;
+}
+
+// A log written by another process, on its own clock: its times read as ours.
+QByteArray withOurTimes(QByteArray log)
+{
+    static const QRegularExpression time(QStringLiteral("^\\[\\d\\d:\\d\\d:\\d\\d\\]$"),
+                                         QRegularExpression::MultilineOption);
+    return QString::fromUtf8(log).replace(time, QStringLiteral("[09:05:07]")).toUtf8();
+}
+
+QString logIn(const QString &folder, const QString &participant, const QDate &date)
+{
+    return folder + QLatin1Char('/') + LogFileName::mainLog(participant, date);
+}
+
+QString keptBeside(const QString &logPath)
+{
+    const QFileInfo log(logPath);
+    return DurableFile::hiddenFolder(log.path()) + QLatin1Char('/') + log.fileName() + QStringLiteral(".waiting");
+}
+
+// --- Child processes ---------------------------------------------------------------
+
+// The parent's HOME (or one of its own) and the test locations, as the program has them.
+struct ChildProgram {
+    ChildProgram()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QCoreApplication::setOrganizationName(QStringLiteral("Parlavox"));
+        QCoreApplication::setApplicationName(QStringLiteral("Parlavox"));
+        store().setSecretBackend(std::make_shared<MemorySecretBackend>());
+        LogBacklog::setRetryPeriodForTests(50ms);
+    }
+    QString save(const QString &text) const
+    {
+        return awaitTask(storage->saveConversation(kParticipant, text, QStringLiteral("re")));
+    }
+    QString log() const { return logIn(chatFolder(), kParticipant, QDate::currentDate()); }
+
+    std::shared_ptr<StorageService> storage = std::make_shared<StorageService>();
+};
+
+// Holds the log's lock the way another running copy does while it appends,
+// until its input closes.
+int holdLock(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        return 1;
+#ifdef Q_OS_WIN
+    OVERLAPPED at{};
+    at.OffsetHigh = 0x7fffffff; // the byte the program locks
+    if (!LockFileEx(reinterpret_cast<HANDLE>(_get_osfhandle(file.handle())), LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &at))
+        return 2;
+#else
+    if (::flock(file.handle(), LOCK_EX) != 0)
+        return 2;
+#endif
+    std::puts("locked");
+    std::fflush(stdout);
+    while (std::getchar() != EOF) { }
+    return 0;
+}
+
+// Run as an ordinary user: logs, makes the log (and with "folder", the folder
+// and the hidden folder too) read-only, logs two exchanges, makes it all
+// writable again, waits for the retries and logs once more. Prints the waiting
+// count, the question the window would ask, the log and the folder's names.
+int appendToReadOnlyLog(const QString &what)
+{
+    const ChildProgram child;
+    awaitTask(child.storage->setSavingEnabled(true));
+    if (!child.save(QStringLiteral("before")).isEmpty())
+        return 3;
+    const QString hidden = DurableFile::hiddenFolder(chatFolder());
+    const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner;
+    const auto writable = readOnly | QFileDevice::WriteOwner;
+    QFile::setPermissions(child.log(), QFileDevice::ReadOwner);
+    if (what == QStringLiteral("folder")) {
+        QFile::setPermissions(hidden, readOnly);
+        QFile::setPermissions(chatFolder(), readOnly);
+    }
+    QString lost = child.save(QStringLiteral("one"));
+    lost += child.save(QStringLiteral("two"));
+    std::printf("%d %s\n%s\n", backlog().waiting(), qPrintable(lost), qPrintable(backlog().quitWarning()));
+    QFile::setPermissions(chatFolder(), writable);
+    QFile::setPermissions(hidden, writable);
+    QFile::setPermissions(child.log(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (!QTest::qWaitFor([] { return backlog().waiting() == 0; }, 10000))
+        return 4;
+    child.save(QStringLiteral("after"));
+    std::printf("%s\n%s\n", readAll(child.log()).toBase64().constData(),
+                qPrintable(QDir(chatFolder())
+                               .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                               .join(QLatin1Char(' '))));
+    return 0;
+}
+
+// Logs an exchange that can neither be written (a folder where the log
+// belongs) nor kept (a file where the hidden folder belongs), frees the hidden
+// folder's place and quits the way the program does. Prints the waiting count.
+int quitWithWaiting()
+{
+    const ChildProgram child;
+    awaitTask(child.storage->setSavingEnabled(true));
+    QDir().mkpath(child.log());
+    QFile(DurableFile::hiddenFolder(chatFolder())).open(QIODevice::WriteOnly);
+    QTimer::singleShot(0, [&child] {
+        child.save(QStringLiteral("at quit"));
+        std::printf("%d\n", backlog().waiting());
+        QFile::remove(DurableFile::hiddenFolder(chatFolder()));
+        QCoreApplication::quit();
+    });
+    return QCoreApplication::exec();
+}
+
+// Starts as the program does as far as the log is concerned, and gives the
+// start-up's writing of what waits a moment.
+int startAndWrite()
+{
+    const ChildProgram child;
+    backlog().resumeKept();
+    QTest::qWait(2000);
+    return 0;
+}
+
+} // namespace
+
+class TestLogBacklog : public QObject
+{
+    Q_OBJECT
+
+    std::shared_ptr<StorageService> m_storage;
+    std::unique_ptr<FakeHttpServer> m_convai;
+    std::unique_ptr<FakeHttpServer> m_deepl;
+    std::unique_ptr<QuickDriver> m_driver;
+
+    QString save(const QString &text)
+    {
+        return awaitTask(m_storage->saveConversation(kParticipant, text, QStringLiteral("re")));
+    }
+
+    QString mainLog() const { return logIn(chatFolder(), kParticipant, kToday); }
+
+    static void startChild(QProcess &child, const QStringList &arguments)
+    {
+        child.start(QCoreApplication::applicationFilePath(), arguments);
+    }
+
+    // An entry that fails prints the failure; each such save is expected to.
+    static void expectFailurePrinted()
+    {
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^Error saving conversation: ")));
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        LogBacklog::setLockWaitForTests(200ms);
+        // A reply still coming stays so while the window is closed; it ends when its server goes.
+        ChatScreenState::setTransferTimeoutForTests(60s);
+    }
+
+    void init()
+    {
+        TestEnvironment::resetStore();
+        QDir(TestEnvironment::documents()).removeRecursively();
+        Notifier::instance()->dismiss();
+        LogBacklog::setRetryPeriodForTests(50ms);
+        m_convai = std::make_unique<FakeHttpServer>();
+        m_convai->defaultReply = FakeHttpServer::json(R"({"sessionID":"s-1","text":"re"})");
+        m_deepl = std::make_unique<FakeHttpServer>();
+        Endpoints::overrideForTests(m_convai->url(), m_deepl->url(), m_deepl->url());
+        Clock::setForTests([] { return QDateTime(kToday, QTime(9, 5, 7)); });
+        m_storage = std::make_shared<StorageService>();
+        awaitTask(m_storage->setSavingEnabled(true));
+    }
+
+    void cleanup()
+    {
+        m_driver.reset();
+        m_convai.reset();
+        // A turn left waiting for its reply ends with the server gone.
+        QTRY_COMPARE(backlog().repliesComing(), 0);
+        Clock::setForTests({});
+        Endpoints::overrideForTests({});
+    }
+
+    void anEntryThatCannotBeWrittenWaitsAndGoesInOrderOnce_data()
+    {
+        QTest::addColumn<QString>("blocker");
+        QTest::addColumn<bool>("byTheRetry"); // else by the next save
+        QTest::newRow("a folder where the log belongs, the retry") << "folder" << true;
+        QTest::newRow("a folder where the log belongs, the next save") << "folder" << false;
+        QTest::newRow("another copy holds the lock, the retry") << "lock" << true;
+        QTest::newRow("another copy holds the lock, the next save") << "lock" << false;
+    }
+
+    void anEntryThatCannotBeWrittenWaitsAndGoesInOrderOnce()
+    {
+        QFETCH(QString, blocker);
+        QFETCH(bool, byTheRetry);
+        if (!byTheRetry)
+            LogBacklog::setRetryPeriodForTests(1h);
+        QProcess holder;
+        if (blocker == QStringLiteral("lock")) {
+            QCOMPARE(save(QStringLiteral("before")), QString());
+            startChild(holder, {QStringLiteral("--hold-lock"), mainLog()});
+            QVERIFY(holder.waitForReadyRead(10000));
+            QCOMPARE(holder.readAllStandardOutput(), QByteArray("locked\n"));
+        } else {
+            QVERIFY(QDir().mkpath(mainLog()));
+        }
+
+        // Nothing is lost: the saves report no failure, the entries wait.
+        expectFailurePrinted();
+        QCOMPARE(save(QStringLiteral("one")), QString());
+        expectFailurePrinted();
+        QCOMPARE(save(QStringLiteral("two")), QString());
+        QCOMPARE(backlog().waiting(), 2);
+        QVERIFY2(backlog().reason().contains(mainLog()), qPrintable(backlog().reason()));
+        if (blocker == QStringLiteral("lock"))
+            QVERIFY2(backlog().reason().contains(QStringLiteral("Could not lock")), qPrintable(backlog().reason()));
+        QVERIFY(Notifier::instance()->isShown());
+        QCOMPARE(Notifier::instance()->kind(), Notifier::Error);
+        QCOMPARE(Notifier::instance()->text(),
+                 QStringLiteral("Error saving conversation: %1. 2 exchanges are waiting and will be written as soon "
+                                "as the log can be written.")
+                     .arg(backlog().reason()));
+        // Kept durably beside the log while they wait, in the hidden folder only.
+        const QByteArray kept = readAll(keptBeside(mainLog()));
+        QVERIFY(kept.contains(entry(QStringLiteral("one"))) && kept.contains(entry(QStringLiteral("two"))));
+        const QByteArray before = blocker == QStringLiteral("lock") ? entry(QStringLiteral("before")) : "<missing>";
+        QTest::qWait(200); // retries meanwhile write nothing
+        QCOMPARE(readAll(mainLog()), before);
+
+        if (blocker == QStringLiteral("lock")) {
+            holder.closeWriteChannel();
+            QVERIFY(holder.waitForFinished(10000));
+            QCOMPARE(holder.exitCode(), 0);
+        } else {
+            QVERIFY(QDir(mainLog()).removeRecursively());
+        }
+        const QByteArray written = (blocker == QStringLiteral("lock") ? entry(QStringLiteral("before")) : QByteArray())
+            + entry("one") + entry("two");
+        if (byTheRetry) {
+            QTRY_COMPARE(backlog().waiting(), 0);
+            QCOMPARE(readAll(mainLog()), written);
+        }
+        QCOMPARE(save(QStringLiteral("three")), QString());
+        QCOMPARE(readAll(mainLog()), written + entry(QStringLiteral("three")));
+        QCOMPARE(backlog().waiting(), 0);
+        QVERIFY(!Notifier::instance()->isShown());
+        QVERIFY(!QFileInfo::exists(keptBeside(mainLog())));
+        QTest::qWait(200);
+        QCOMPARE(readAll(mainLog()), written + entry(QStringLiteral("three")));
+    }
+
+    void anExchangeCountsOnceForTheLogAndItsTranslation_data()
+    {
+        QTest::addColumn<bool>("mainBlocked");
+        QTest::newRow("only the translated copy waits") << false;
+        QTest::newRow("both entries wait") << true;
+    }
+
+    void anExchangeCountsOnceForTheLogAndItsTranslation()
+    {
+        QFETCH(bool, mainBlocked);
+        awaitTask(store().setBoolean(Preferences::deeplEnabled.key(), true));
+        awaitTask(store().setText(Preferences::deeplApiKey.key(), QStringLiteral("deepl-key")));
+        awaitTask(store().setText(Preferences::deeplTargetLang.key(), QStringLiteral("DE")));
+        m_deepl->defaultReply = FakeHttpServer::json(R"({"translations":[{"text":"übersetzt"}]})");
+        const QString translated =
+            chatFolder() + QLatin1Char('/') + LogFileName::translatedLog(kParticipant, kToday, QStringLiteral("DE"));
+        QVERIFY(QDir().mkpath(translated));
+        if (mainBlocked)
+            QVERIFY(QDir().mkpath(mainLog()));
+
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^Error saving conversation: ")));
+        if (mainBlocked)
+            expectFailurePrinted();
+        QCOMPARE(save(QStringLiteral("one")), QString());
+        QCOMPARE(backlog().waiting(), 1);
+        QCOMPARE(readAll(mainLog()), mainBlocked ? QByteArray("<missing>") : entry(QStringLiteral("one")));
+
+        QVERIFY(QDir(translated).removeRecursively());
+        if (mainBlocked)
+            QVERIFY(QDir(mainLog()).removeRecursively());
+        QTRY_COMPARE(backlog().waiting(), 0);
+        QCOMPARE(readAll(mainLog()), entry(QStringLiteral("one")));
+        QCOMPARE(readAll(translated), entry(QStringLiteral("übersetzt"), QStringLiteral("übersetzt")));
+    }
+
+    // The reset deletes the logs; an exchange waiting for one must not bring it back.
+    void resetAllDataDropsWhatWaits()
+    {
+        QVERIFY(QDir().mkpath(mainLog()));
+        expectFailurePrinted();
+        QCOMPARE(save(QStringLiteral("one")), QString());
+        QCOMPARE(backlog().waiting(), 1);
+        QVERIFY(QFileInfo::exists(keptBeside(mainLog())));
+
+        SettingsScreenState settings;
+        settings._confirmResetAllData();
+        QTRY_COMPARE(Notifier::instance()->text(), QStringLiteral("All data has been reset"));
+        QCOMPARE(backlog().waiting(), 0);
+        QVERIFY(!QFileInfo::exists(DurableFile::hiddenFolder(chatFolder())));
+        QVERIFY(QDir(mainLog()).removeRecursively());
+        QTest::qWait(300); // several retries' time
+        QVERIFY(!QFileInfo::exists(mainLog()));
+    }
+
+    // Permissions do not bind root, which is how CI runs: the child runs as the
+    // unprivileged user "nobody" in a home of its own.
+    void aReadOnlyLogWaitsUntilItIsWritableAgain_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("the log read-only") << "file"
+                                           << "They are kept and will be written";
+        QTest::newRow("the log, its folder and the hidden folder read-only")
+            << "folder"
+            << "They could not be kept for the next start either";
+    }
+
+    void aReadOnlyLogWaitsUntilItIsWritableAgain()
+    {
+#ifndef Q_OS_LINUX
+        QSKIP("runs the child as the user nobody, whom Linux has");
+#else
+        QFETCH(QString, what);
+        QFETCH(QString, warning);
+        QTemporaryDir home(QDir::tempPath() + QStringLiteral("/parlavox-nobody-XXXXXX"));
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), home.path());
+        child.setProcessEnvironment(environment);
+        const QStringList arguments{QCoreApplication::applicationFilePath(), QStringLiteral("--read-only"), what};
+        if (::geteuid() == 0) {
+            QVERIFY(::chown(QFile::encodeName(home.path()).constData(), 65534, 65534) == 0);
+            child.start(QStringLiteral("setpriv"),
+                        QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                                    QStringLiteral("--clear-groups"), QStringLiteral("--")}
+                            + arguments);
+        } else {
+            child.start(arguments.first(), arguments.mid(1));
+        }
+        QVERIFY(child.waitForFinished(60000));
+        const QByteArray errors = child.readAllStandardError();
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, errors.constData());
+        const QList<QByteArray> said = child.readAllStandardOutput().split('\n');
+        QVERIFY2(said.size() >= 4, errors.constData());
+        QCOMPARE(said[0], QByteArray("2 ")); // two waiting, nothing lost
+        QVERIFY2(said[1].startsWith("2 exchanges could not be written to the log yet: Cannot append to file")
+                     && said[1].contains(warning.toUtf8()),
+                 said[1].constData());
+        QCOMPARE(withOurTimes(QByteArray::fromBase64(said[2])), entries({"before", "one", "two", "after"}));
+        // The folder shows only the log; the writer's own files are in the hidden folder.
+        QCOMPARE(said[3], QByteArray(".parlavox ") + LogFileName::mainLog(kParticipant, QDate::currentDate()).toUtf8());
+#endif
+    }
+
+    void whatWaitsAtQuitIsWrittenAtTheNextStart_data()
+    {
+        QTest::addColumn<bool>("killedStart");
+        QTest::newRow("written at the next start") << false;
+        QTest::newRow("a start killed right after writing them, then the next") << true;
+    }
+
+    void whatWaitsAtQuitIsWrittenAtTheNextStart()
+    {
+        QFETCH(bool, killedStart);
+#ifndef PARLAVOX_FAULT_INJECTION
+        if (killedStart)
+            QSKIP("the kill is injected with LD_PRELOAD, which only Linux has");
+#endif
+        Clock::setForTests({}); // the children log under today's real date
+        const QString log = logIn(chatFolder(), kParticipant, QDate::currentDate());
+        QProcess quitting;
+        startChild(quitting, {QStringLiteral("--quit-with-waiting")});
+        QVERIFY(quitting.waitForFinished(30000));
+        QVERIFY2(quitting.exitCode() == 0, quitting.readAllStandardError().constData());
+        QCOMPARE(quitting.readAllStandardOutput(), QByteArray("1\n"));
+        // Nothing could be kept while the program ran; its quit kept it.
+        QVERIFY(readAll(keptBeside(log)).contains("participant: \"at quit\""));
+        QVERIFY(QDir(log).removeRecursively());
+
+#ifdef PARLAVOX_FAULT_INJECTION
+        if (killedStart) {
+            QProcess starting;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("LD_PRELOAD"), QString::fromLocal8Bit(PARLAVOX_FAULT_INJECTION));
+            environment.insert(QStringLiteral("PARLAVOX_TEAR_AT"), QString::number(std::numeric_limits<int>::max()));
+            environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                               environment.value(QStringLiteral("ASAN_OPTIONS"))
+                                   + QStringLiteral(":verify_asan_link_order=0"));
+            starting.setProcessEnvironment(environment);
+            startChild(starting, {QStringLiteral("--start")});
+            QVERIFY(starting.waitForFinished(30000));
+            QCOMPARE(starting.exitStatus(), QProcess::CrashExit);
+            // Written whole, but killed before the kept copy could go.
+            QCOMPARE(withOurTimes(readAll(log)), entry(QStringLiteral("at quit")));
+            QVERIFY(QFileInfo::exists(keptBeside(log)));
+        }
+#endif
+        // The next start of the program writes it, once; a start after that adds nothing.
+        for (int start = 0; start < 2; ++start) {
+            m_driver = std::make_unique<QuickDriver>();
+            QTRY_VERIFY(!QFileInfo::exists(keptBeside(log)));
+            QCOMPARE(withOurTimes(readAll(log)), entry(QStringLiteral("at quit")));
+            QCOMPARE(backlog().waiting(), 0);
+            m_driver.reset();
+        }
+    }
+
+    void closingAsksWhileAnExchangeIsNotSaved_data()
+    {
+        QTest::addColumn<QString>("unsaved");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("nothing") << ""
+                                 << "";
+        QTest::newRow("a reply still coming") << "reply"
+                                              << "A reply is still coming; quitting now leaves its exchange out of "
+                                                 "the log.";
+        QTest::newRow("an exchange waiting") << "entry"
+                                             << "1 exchange could not be written to the log yet: ";
+    }
+
+    void closingAsksWhileAnExchangeIsNotSaved()
+    {
+        QFETCH(QString, unsaved);
+        QFETCH(QString, warning);
+        awaitTask(store().setText(Preferences::apiKey.key(), QStringLiteral("key")));
+        awaitTask(store().setText(Preferences::characterId.key(), QStringLiteral("char-1")));
+        if (unsaved == QStringLiteral("reply")) {
+            FakeHttpServer::Reply silent;
+            silent.hang = true;
+            m_convai->enqueue(silent);
+        } else if (unsaved == QStringLiteral("entry")) {
+            QVERIFY(QDir().mkpath(logIn(chatFolder(), QString(), kToday)));
+            expectFailurePrinted();
+        }
+        m_driver = std::make_unique<QuickDriver>();
+        QVERIFY(m_driver->waitForPage(QStringLiteral("chatScreen")));
+        QQuickWindow *window = m_driver->window();
+        if (!unsaved.isEmpty()) {
+            m_driver->type(m_driver->byObjectName(QStringLiteral("messageField")), QStringLiteral("Hi"));
+            // Enter again until the page, having read its settings, takes the turn.
+            QTRY_VERIFY((m_driver->pressKey(Qt::Key_Return), backlog().isUnsaved()));
+            if (unsaved == QStringLiteral("entry"))
+                QTRY_VERIFY(backlog().waiting() == 1 && backlog().repliesComing() == 0);
+        }
+
+        window->close();
+        if (unsaved.isEmpty()) {
+            QTRY_VERIFY(!window->isVisible());
+            QVERIFY(!m_driver->openDialog(QStringLiteral("quitDialog")));
+            return;
+        }
+        for (const QString &answer : {QStringLiteral("Cancel"), QStringLiteral("Quit Anyway")}) {
+            QTRY_VERIFY(m_driver->openDialog(QStringLiteral("quitDialog")));
+            QQuickItem *dialog = m_driver->openDialog(QStringLiteral("quitDialog"));
+            QVERIFY(m_driver->byAccessibleName(QStringLiteral("Exchanges not yet saved"), QAccessible::Heading));
+            QVERIFY(m_driver->byAccessibleName(QStringLiteral("Quit Anyway"), QAccessible::Button));
+            QQuickItem *cancel = m_driver->control(QStringLiteral("Cancel"), dialog);
+            QVERIFY(cancel);
+            QTRY_COMPARE(window->activeFocusItem(), cancel);
+            const QString text = backlog().quitWarning();
+            QVERIFY2(text.contains(warning), qPrintable(text));
+            QVERIFY(m_driver->byAccessibleName(text));
+            m_driver->click(m_driver->control(answer, dialog));
+            if (answer == QStringLiteral("Cancel")) {
+                QTRY_VERIFY(!m_driver->openDialog(QStringLiteral("quitDialog")));
+                QVERIFY(window->isVisible());
+                window->close();
+            }
+        }
+        QTRY_VERIFY(!window->isVisible());
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    if (argc == 3 && qstrcmp(argv[1], "--hold-lock") == 0) {
+        QCoreApplication app(argc, argv);
+        return holdLock(QString::fromLocal8Bit(argv[2]));
+    }
+    if (argc == 3 && qstrcmp(argv[1], "--read-only") == 0) {
+        QCoreApplication app(argc, argv);
+        return appendToReadOnlyLog(QString::fromLatin1(argv[2]));
+    }
+    if (argc == 2 && qstrcmp(argv[1], "--quit-with-waiting") == 0) {
+        QCoreApplication app(argc, argv);
+        return quitWithWaiting();
+    }
+    if (argc == 2 && qstrcmp(argv[1], "--start") == 0) {
+        QCoreApplication app(argc, argv);
+        return startAndWrite();
+    }
+    TestEnvironment::prepare();
+    QGuiApplication app(argc, argv);
+    TestEnvironment::finish();
+    TestLogBacklog test;
+    return TestEnvironment::finishRun(QTest::qExec(&test, argc, argv));
+}
+
+#include "tst_log_backlog.moc"
