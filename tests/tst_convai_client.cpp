@@ -65,6 +65,31 @@ FakeHttpServer::Reply plain(const QByteArray &body, const QByteArray &contentTyp
 
 const QString notSet = QStringLiteral("Exception: API key or Character ID not set. Please check settings.");
 const QString wrapped = QStringLiteral("Exception: Failed to send message: ");
+const QString tooLarge = wrapped + QStringLiteral("Exception: The reply is larger than 4 MiB");
+
+/// A turn reply of exactly `size` bytes whose text is `text` followed by padding,
+/// so that a client without limits would show it.
+QByteArray turnOfSize(qsizetype size, const QByteArray &text = "Grüße ")
+{
+    const QByteArray head = R"({"sessionID":"s-long","text":")" + text;
+    const QByteArray tail = R"("})";
+    return head + QByteArray(size - head.size() - tail.size(), 'x') + tail;
+}
+
+/// The text `turnOfSize` puts in a reply of that size.
+QString textOfSize(qsizetype size, const QByteArray &text = "Grüße ")
+{
+    const QByteArray body = turnOfSize(size, text);
+    return QString::fromUtf8(body.mid(body.indexOf(text), body.size() - body.indexOf(text) - 2));
+}
+
+/// Stored compressed with "deflate", so the body on the wire is far smaller than the reply.
+FakeHttpServer::Reply deflated(const QByteArray &body)
+{
+    FakeHttpServer::Reply reply = FakeHttpServer::json(qCompress(body).mid(4)); // zlib stream, no length prefix
+    reply.headers.append({QByteArray("Content-Encoding"), QByteArray("deflate")});
+    return reply;
+}
 
 } // namespace
 
@@ -165,6 +190,13 @@ private Q_SLOTS:
         QTest::newRow("invalid UTF-8") << FakeHttpServer::json("{\"text\":\"\xff\xfe\"}")
                                        << wrapped + "Exception: The reply is not valid UTF-8 text" << true << "-1";
         QTest::newRow("closed mid-body") << truncated << wrapped << false << "-1";
+        // Large enough to be parsed on a worker thread: its failure comes back here.
+        QTest::newRow("300 KB, not JSON") << FakeHttpServer::json(turnOfSize(300 * 1024).mid(1))
+                                          << wrapped + "JSON parse error at offset " << false << "-1";
+        FakeHttpServer::Reply bigWrongKind =
+            FakeHttpServer::json(turnOfSize(300 * 1024).replace("\"text\"", "\"text\":1,\"x\""));
+        QTest::newRow("300 KB, text not a string, session kept")
+            << bigWrongKind << wrapped + R"(Exception: "text" in the reply is not a text)" << true << "s-long";
         QTest::newRow("timed out") << hanging << wrapped + "The request timed out after 0.3 seconds" << true << "-1";
     }
 
@@ -185,6 +217,81 @@ private Q_SLOTS:
             QVERIFY2(text.startsWith(message) && text.size() > message.size(), qPrintable(text));
         QCOMPARE(server->requests.size(), 1);
         QCOMPARE(convai->sessionId(), sessionAfter);
+    }
+
+    // Each of these would keep a turn open, or memory filling, without its limit.
+    void aTurnHasLimitsInTimeAndSize_data()
+    {
+        QTest::addColumn<FakeHttpServer::Reply>("reply");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("exchangeLimitMs"); // 0: the program's own
+
+        FakeHttpServer::Reply drip = FakeHttpServer::json(R"({"sessionID":"s-drip","text":"one byte at a time"})");
+        drip.dripMs = 50;
+        QTest::newRow("drips its body") << drip << wrapped + "The reply did not arrive in full within 0.4 seconds"
+                                        << 400;
+        FakeHttpServer::Reply silent;
+        silent.hang = true;
+        QTest::newRow("never begins, whole limit first")
+            << silent << wrapped + "The request timed out after 0.4 seconds" << 400;
+
+        FakeHttpServer::Reply announced = FakeHttpServer::json("{");
+        announced.announcedLength = 50 * 1024 * 1024;
+        QTest::newRow("announces 50 MiB") << announced << tooLarge << 0;
+        announced.announcedLength = ConvaiService::maxReplyBytes + 1;
+        QTest::newRow("announces one byte over") << announced << tooLarge << 0;
+        FakeHttpServer::Reply growing = FakeHttpServer::json("{\"sessionID\":\"s-long\",\"text\":\"");
+        growing.chunkBytes = 64 * 1024;
+        growing.endless = true;
+        QTest::newRow("chunked, grows past") << growing << tooLarge << 0;
+        // A few kilobytes on the wire; the limit counts what they inflate to.
+        FakeHttpServer::Reply inflating = deflated(turnOfSize(ConvaiService::maxReplyBytes + 1024 * 1024));
+        inflating.announcedLength = inflating.body.size() + 1;
+        QTest::newRow("compressed, inflates past") << inflating << tooLarge << 0;
+    }
+
+    void aTurnHasLimitsInTimeAndSize()
+    {
+        QFETCH(FakeHttpServer::Reply, reply);
+        QFETCH(QString, message);
+        QFETCH(int, exchangeLimitMs);
+        if (exchangeLimitMs > 0)
+            ConvaiService::setExchangeLimitForTests(std::chrono::milliseconds(exchangeLimitMs));
+        auto convai = configuredService();
+        ConvaiService::setExchangeLimitForTests(ConvaiService::exchangeLimit);
+        server->enqueue(reply);
+
+        QCOMPARE(failureOf(convai->sendMessage(QStringLiteral("hi"))), message);
+
+        QCOMPARE(convai->sessionId(), QStringLiteral("-1"));
+        // The request was given up, not left to run on.
+        QTRY_COMPARE(server->closedByClient, 1);
+    }
+
+    void longRepliesArriveWhole_data()
+    {
+        QTest::addColumn<FakeHttpServer::Reply>("reply");
+        QTest::addColumn<QString>("text");
+
+        const qsizetype long300k = 300 * 1024;
+        QTest::newRow("300 KB") << FakeHttpServer::json(turnOfSize(long300k)) << textOfSize(long300k);
+        FakeHttpServer::Reply chunked = FakeHttpServer::json(turnOfSize(long300k));
+        chunked.chunkBytes = 16 * 1024;
+        QTest::newRow("300 KB chunked") << chunked << textOfSize(long300k);
+        QTest::newRow("300 KB compressed") << deflated(turnOfSize(long300k)) << textOfSize(long300k);
+        QTest::newRow("exactly the limit") << FakeHttpServer::json(turnOfSize(ConvaiService::maxReplyBytes))
+                                           << textOfSize(ConvaiService::maxReplyBytes);
+    }
+
+    void longRepliesArriveWhole()
+    {
+        QFETCH(FakeHttpServer::Reply, reply);
+        QFETCH(QString, text);
+        auto convai = configuredService();
+        server->enqueue(reply);
+
+        QCOMPARE(awaitTask(convai->sendMessage(QStringLiteral("hi"))), text);
+        QCOMPARE(convai->sessionId(), QStringLiteral("s-long"));
     }
 
     void theBodyIsReadInItsCharset_data()

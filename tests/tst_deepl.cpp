@@ -12,6 +12,25 @@
 using Translation = std::optional<QString>;
 using Reply = FakeHttpServer::Reply;
 
+namespace {
+
+const QByteArray translationHead = R"({"translations":[{"text":")";
+const QByteArray translationTail = R"("}]})";
+
+/// The text of a translation reply `size` bytes long: padding.
+QString translatedTextOfSize(qsizetype size)
+{
+    return QString(size - translationHead.size() - translationTail.size(), QLatin1Char('x'));
+}
+
+/// A translation reply of exactly `size` bytes.
+QByteArray translationOfSize(qsizetype size)
+{
+    return translationHead + translatedTextOfSize(size).toLatin1() + translationTail;
+}
+
+} // namespace
+
 class TestDeepL : public QObject
 {
     Q_OBJECT
@@ -29,6 +48,7 @@ class TestDeepL : public QObject
 private Q_SLOTS:
     void initTestCase() { Endpoints::overrideForTests(QUrl(), m_free.url(), m_paid.url()); }
     void cleanupTestCase() { Endpoints::overrideForTests(QUrl()); }
+    void cleanup() { DeepLService::setExchangeLimitForTests(DeepLService::exchangeLimit); }
 
     void init()
     {
@@ -137,6 +157,47 @@ private Q_SLOTS:
         QCOMPARE(translate(QStringLiteral("key"), QStringLiteral("DE"), QStringLiteral("EN"), QStringLiteral("Hallo")),
                  expected);
         QCOMPARE(m_free.requests.size(), 1);
+    }
+
+    // Without the limit it breaks, each reply would be a translation or a wait without end.
+    void aRequestHasLimitsInTimeAndSize_data()
+    {
+        QTest::addColumn<Reply>("reply");
+        QTest::addColumn<Translation>("expected");
+        QTest::addColumn<int>("exchangeLimitMs"); // 0: the program's own
+
+        Reply drip = FakeHttpServer::json(R"({"translations":[{"text":"one byte at a time"}]})");
+        drip.dripMs = 50;
+        QTest::newRow("drips its body") << drip << Translation() << 400;
+        Reply announced = FakeHttpServer::json("{");
+        announced.announcedLength = DeepLService::maxReplyBytes + 1;
+        QTest::newRow("announces one byte over") << announced << Translation() << 0;
+        Reply growing = FakeHttpServer::json(translationHead);
+        growing.chunkBytes = 64 * 1024;
+        growing.endless = true;
+        QTest::newRow("chunked, grows past") << growing << Translation() << 0;
+
+        QTest::newRow("exactly the limit") << FakeHttpServer::json(translationOfSize(DeepLService::maxReplyBytes))
+                                           << Translation(translatedTextOfSize(DeepLService::maxReplyBytes)) << 0;
+        Reply chunked = FakeHttpServer::json(translationOfSize(300 * 1024));
+        chunked.chunkBytes = 16 * 1024;
+        QTest::newRow("300 KB chunked") << chunked << Translation(translatedTextOfSize(300 * 1024)) << 0;
+    }
+
+    void aRequestHasLimitsInTimeAndSize()
+    {
+        QFETCH(Reply, reply);
+        QFETCH(Translation, expected);
+        QFETCH(int, exchangeLimitMs);
+        if (exchangeLimitMs > 0)
+            DeepLService::setExchangeLimitForTests(std::chrono::milliseconds(exchangeLimitMs));
+        m_free.enqueue(reply);
+        m_free.closedByClient = 0;
+
+        QCOMPARE(translate(QStringLiteral("key"), QStringLiteral("DE"), QStringLiteral("EN"), QStringLiteral("Hallo")),
+                 expected);
+        if (!expected) // given up, not left to run on
+            QTRY_COMPARE(m_free.closedByClient, 1);
     }
 
     void nothingToTranslateMakesNoRequest_data()

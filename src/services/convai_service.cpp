@@ -8,10 +8,8 @@
 #include "services/preference_store.h"
 
 #include <QCoreApplication>
-#include <QCoroNetwork>
 #include <QHttpMultiPart>
 #include <QJsonObject>
-#include <QNetworkReply>
 #include <QNetworkRequest>
 #include <algorithm>
 #include <optional>
@@ -93,12 +91,6 @@ QCoro::Task<> writeMap(QString key, OrderedTextMap map)
 
 // --- Conversation -----------------------------------------------------------
 
-/// A 200 reply as it came off the wire.
-struct RawReply {
-    QByteArray body;
-    QByteArray contentType;
-};
-
 QHttpPart textField(const QString &name, const QString &value)
 {
     QHttpPart part;
@@ -117,39 +109,10 @@ std::unique_ptr<QHttpMultiPart> turnForm(const QString &userText, const QString 
     return form;
 }
 
-Failure networkFailure(const QNetworkReply &reply, std::chrono::milliseconds timeout)
+std::chrono::milliseconds &exchangeLimitForNewServices()
 {
-    // Only the transfer time-out cancels a request here.
-    if (reply.error() == QNetworkReply::OperationCanceledError)
-        return Failure::platform(QCoreApplication::translate("Failure", "The request timed out after %1 seconds")
-                                     .arg(timeout.count() / 1000.0));
-    return Failure::platform(reply.errorString());
-}
-
-/// Posts the form and waits for the whole reply; anything but a complete 200 fails.
-QCoro::Task<RawReply> post(QNetworkRequest request, std::unique_ptr<QHttpMultiPart> form,
-                           std::chrono::milliseconds timeout)
-{
-    // The reply goes later too: this frame may end inside its own finished signal.
-    const HttpClient::Manager manager = HttpClient::newManager();
-    request.setTransferTimeout(static_cast<int>(timeout.count()));
-    const std::unique_ptr<QNetworkReply, QScopedPointerDeleteLater> reply(manager->post(request, form.get()));
-    form.release()->setParent(reply.get());
-    // The reply begins its transfer from a queued call. Running that call now
-    // sends the request before the page draws the turn it has just shown.
-    QCoreApplication::sendPostedEvents(reply.get(), QEvent::MetaCall);
-    co_await reply.get();
-
-    // A non-2xx status also sets an error on the reply; the status tells which one it is.
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (status.isValid() && status.toInt() != 200) {
-        const QString reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
-        throw Failure(QStringLiteral("HTTP %1: %2").arg(status.toInt()).arg(reason));
-    }
-    if (reply->error() != QNetworkReply::NoError)
-        throw networkFailure(*reply, timeout);
-    RawReply raw{reply->readAll(), reply->rawHeader("Content-Type")};
-    co_return raw;
+    static std::chrono::milliseconds limit = ConvaiService::exchangeLimit;
+    return limit;
 }
 
 } // namespace
@@ -157,7 +120,13 @@ QCoro::Task<RawReply> post(QNetworkRequest request, std::unique_ptr<QHttpMultiPa
 ConvaiService::ConvaiService(QUrl apiBase, std::chrono::milliseconds transferTimeout)
     : m_apiBase(std::move(apiBase))
     , m_transferTimeout(transferTimeout)
+    , m_exchangeLimit(exchangeLimitForNewServices())
 {
+}
+
+void ConvaiService::setExchangeLimitForTests(std::chrono::milliseconds limit)
+{
+    exchangeLimitForNewServices() = limit;
 }
 
 QCoro::Task<> ConvaiService::loadSettings()
@@ -366,9 +335,15 @@ QCoro::Task<QString> ConvaiService::exchangeTurn(QString text)
     // HTTP/2 has no reason phrase, and a failed turn reports the server's own.
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     auto form = turnForm(text, m_characterId, m_sessionId);
-    const RawReply raw = co_await post(std::move(request), std::move(form), m_transferTimeout);
+    const HttpClient::Limits limits{m_transferTimeout, m_exchangeLimit, maxReplyBytes};
+    const HttpClient::Response response = co_await HttpClient::post(std::move(request), std::move(form), limits);
+    if (response.status != 200)
+        throw Failure(QStringLiteral("HTTP %1: %2").arg(response.status).arg(response.reason));
 
-    const QJsonObject reply = ConvaiReply::parse(raw.body, raw.contentType);
+    auto parse = [body = response.body, contentType = response.contentType] {
+        return ConvaiReply::parse(body, contentType);
+    };
+    const QJsonObject reply = co_await HttpClient::decodeBody(response.body.size(), std::move(parse));
     if (const auto sessionId = ConvaiReply::optionalText(reply, QStringLiteral("sessionID")))
         m_sessionId = *sessionId;
     co_return ConvaiReply::optionalText(reply, QStringLiteral("text")).value_or(QStringLiteral("No response received"));

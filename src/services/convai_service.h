@@ -21,9 +21,18 @@ class ConvaiService : public std::enable_shared_from_this<ConvaiService>
 {
 public:
     /// `apiBase` is the Convai API host; the program always uses the fixed one.
-    /// A conversation turn that has not fully arrived after `transferTimeout` fails.
+    /// A conversation turn whose server stays silent for `transferTimeout` fails.
     explicit ConvaiService(QUrl apiBase = Endpoints::convaiApi(),
                            std::chrono::milliseconds transferTimeout = std::chrono::seconds(60));
+
+    /// A turn whose reply has not fully arrived this long after sending fails,
+    /// however steadily its bytes come.
+    static constexpr std::chrono::milliseconds exchangeLimit = std::chrono::seconds(60);
+    /// A reply body larger than this is refused unread.
+    static constexpr qint64 maxReplyBytes = 4 * 1024 * 1024;
+    /// Shortens the whole-turn limit of services made from now on, so tests of
+    /// a dripping server need not wait a minute.
+    static void setExchangeLimitForTests(std::chrono::milliseconds limit);
 
     QString apiKey() const { return m_apiKey; }
     QString characterId() const { return m_characterId; }
@@ -71,6 +80,7 @@ private:
 
     QUrl m_apiBase;
     std::chrono::milliseconds m_transferTimeout;
+    std::chrono::milliseconds m_exchangeLimit;
     QString m_apiKey;
     QString m_characterId;
     QString m_sessionId = QStringLiteral("-1");

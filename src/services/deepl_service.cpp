@@ -4,9 +4,6 @@
 #include "services/endpoints.h"
 #include "services/http_client.h"
 
-#include <QCoroNetwork>
-#include <QNetworkReply>
-#include <memory>
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -63,6 +60,12 @@ std::optional<QString> firstTranslation(const QByteArray &body)
     return QString::fromStdString(utf8);
 }
 
+std::chrono::milliseconds &exchangeLimitForNewServices()
+{
+    static std::chrono::milliseconds limit = DeepLService::exchangeLimit;
+    return limit;
+}
+
 } // namespace
 
 DeepLService::DeepLService()
@@ -73,7 +76,13 @@ DeepLService::DeepLService()
 DeepLService::DeepLService(QUrl freeApiBase, QUrl paidApiBase)
     : m_freeApiBase(std::move(freeApiBase))
     , m_paidApiBase(std::move(paidApiBase))
+    , m_exchangeLimit(exchangeLimitForNewServices())
 {
+}
+
+void DeepLService::setExchangeLimitForTests(std::chrono::milliseconds limit)
+{
+    exchangeLimitForNewServices() = limit;
 }
 
 QByteArray DeepLService::formEncode(const QList<std::pair<QString, QString>> &fields)
@@ -97,18 +106,15 @@ QCoro::Task<std::optional<QString>> DeepLService::translateText(QString authKey,
         QNetworkRequest request = HttpClient::request(translateUrl(useFreeApi ? m_freeApiBase : m_paidApiBase));
         request.setRawHeader("Authorization", QByteArrayLiteral("DeepL-Auth-Key ") + authKey.toUtf8());
         request.setRawHeader("Content-Type", "application/x-www-form-urlencoded; charset=utf-8");
-        request.setTransferTimeout(m_transferTimeoutMs);
-        const QByteArray body = requestBody(sourceLang, targetLang, sourceText);
+        QByteArray body = requestBody(sourceLang, targetLang, sourceText);
+        const HttpClient::Limits limits{std::chrono::milliseconds(m_transferTimeoutMs), m_exchangeLimit, maxReplyBytes};
 
         // Nothing of `this` is touched after the wait: the service may be gone.
-        const HttpClient::Manager network = HttpClient::newManager();
-        std::unique_ptr<QNetworkReply, QScopedPointerDeleteLater> reply(network->post(request, body));
-        co_await reply.get();
-
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (reply->error() != QNetworkReply::NoError || status != 200)
+        const HttpClient::Response response = co_await HttpClient::post(std::move(request), std::move(body), limits);
+        if (response.status != 200)
             co_return std::nullopt;
-        co_return firstTranslation(reply->readAll());
+        auto translation = [body = response.body] { return firstTranslation(body); };
+        co_return co_await HttpClient::decodeBody(response.body.size(), std::move(translation));
     } catch (...) {
         co_return std::nullopt;
     }

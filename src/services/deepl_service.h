@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <chrono>
 #include <optional>
 
 /// Translates one text through DeepL's /v2/translate. Stateless; never raises:
@@ -30,7 +31,17 @@ public:
     /// for (the source choices).
     static QStringList languageCodes(bool includeAutoDetect = false);
 
-    /// A translation still in transfer after this long is given up (60 s by default).
+    /// A translation not fully arrived this long after sending is given up; the
+    /// log writer waits for it before the translated copy is written.
+    static constexpr std::chrono::milliseconds exchangeLimit = std::chrono::seconds(30);
+    /// A reply body larger than this is refused unread.
+    static constexpr qint64 maxReplyBytes = 1024 * 1024;
+    /// Shortens the whole-request limit of services made from now on, so tests
+    /// of a dripping server need not wait half a minute.
+    static void setExchangeLimitForTests(std::chrono::milliseconds limit);
+
+    /// A translation whose server stays silent this long is given up (as long
+    /// as the whole-request limit by default).
     void setTransferTimeout(int milliseconds) { m_transferTimeoutMs = milliseconds; }
 
     /// The form body: each name and value percent-encoded from UTF-8 with space
@@ -40,5 +51,6 @@ public:
 private:
     QUrl m_freeApiBase;
     QUrl m_paidApiBase;
-    int m_transferTimeoutMs = 60000;
+    int m_transferTimeoutMs = static_cast<int>(exchangeLimit.count());
+    std::chrono::milliseconds m_exchangeLimit;
 };

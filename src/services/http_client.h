@@ -1,11 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
+#include <QCoroFuture>
+#include <QCoroTask>
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
 #include <QScopedPointer>
+#include <QString>
 #include <QUrl>
+#include <QtConcurrent/QtConcurrentRun>
+#include <chrono>
+#include <exception>
 #include <memory>
+#include <optional>
+#include <type_traits>
+
+class QHttpMultiPart;
 
 /// Every request the program sends is built and sent through here. Nothing ever
 /// follows a redirect: Qt would repeat the request, key headers included, at
@@ -20,5 +31,67 @@ Manager newManager();
 
 /// A request to `url` that stops at a redirect.
 QNetworkRequest request(const QUrl &url);
+
+/// How long and how large one exchange may be.
+struct Limits {
+    /// No byte in either direction for this long ends the exchange.
+    std::chrono::milliseconds silence;
+    /// From sending to the reply's last byte; a server that drips its reply
+    /// never reaches the silence limit.
+    std::chrono::milliseconds whole;
+    /// The largest body read, checked against Content-Length before the body
+    /// and against what has arrived as it arrives.
+    qint64 maxBodyBytes;
+};
+
+/// The answer to one exchange. Only a 200 carries its body: neither service
+/// reads another, so the exchange ends as soon as another status is known.
+struct Response {
+    int status = 0;
+    QString reason;
+    QByteArray contentType;
+    QByteArray body;
+};
+
+/// Posts `body` and waits for the answer within `limits`. Raises a Failure for
+/// a transport error (the platform's own text), for either limit in time and
+/// for a body over the size limit; the request is aborted at once in each case.
+QCoro::Task<Response> post(QNetworkRequest request, QByteArray body, Limits limits);
+/// The same for a multipart form, which goes with the reply.
+QCoro::Task<Response> post(QNetworkRequest request, std::unique_ptr<QHttpMultiPart> form, Limits limits);
+
+/// Bodies from this size on are decoded on a worker thread; below it, the trip
+/// there and back costs more than the work and the UI thread does it at once.
+inline constexpr qsizetype offThreadBodyBytes = 64 * 1024;
+
+/// `decode()`'s result, computed off the UI thread when `bodySize` is large.
+/// Whatever it throws is raised here, on the awaiting thread.
+template<typename Decode>
+QCoro::Task<std::invoke_result_t<Decode &>> decodeBody(qsizetype bodySize, Decode decode)
+{
+    using Result = std::invoke_result_t<Decode &>;
+    if (bodySize < offThreadBodyBytes)
+        co_return decode();
+    // A QFuture passes on only QException; everything else travels as a pointer.
+    struct Outcome {
+        std::optional<Result> value;
+        std::exception_ptr error;
+    };
+    auto work = [decode = std::move(decode)]() mutable {
+        Outcome result;
+        try {
+            result.value.emplace(decode());
+        } catch (...) {
+            result.error = std::current_exception();
+        }
+        return result;
+    };
+    // Named, not a temporary of the co_await: GCC 12 destroys such a temporary twice.
+    QFuture<Outcome> running = QtConcurrent::run(std::move(work));
+    const Outcome outcome = co_await running;
+    if (outcome.error)
+        std::rethrow_exception(outcome.error);
+    co_return *outcome.value;
+}
 
 } // namespace HttpClient

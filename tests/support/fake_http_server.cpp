@@ -5,6 +5,12 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+namespace {
+
+const char *const answerSentProperty = "fakeHttpServerAnswerSent";
+
+} // namespace
+
 FakeHttpServer::FakeHttpServer(QObject *parent)
     : QObject(parent)
 {
@@ -39,7 +45,11 @@ FakeHttpServer::Reply FakeHttpServer::json(const QByteArray &body, int status, c
 void FakeHttpServer::serve(QTcpSocket *socket)
 {
     auto buffer = std::make_shared<QByteArray>();
-    connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
+        if (!socket->property(answerSentProperty).toBool())
+            ++closedByClient;
+        socket->deleteLater();
+    });
     connect(socket, &QTcpSocket::readyRead, this, [this, socket, buffer] {
         buffer->append(socket->readAll());
         const qsizetype headerEnd = buffer->indexOf("\r\n\r\n");
@@ -79,9 +89,58 @@ void FakeHttpServer::answer(QTcpSocket *socket, const Reply &reply)
     QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reply.reason + "\r\n";
     for (const auto &[name, value] : reply.headers)
         head += name + ": " + value + "\r\n";
-    head += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\nConnection: close\r\n\r\n";
+    if (reply.chunkBytes > 0)
+        head += "Transfer-Encoding: chunked\r\n";
+    else
+        head += "Content-Length: "
+            + QByteArray::number(reply.announcedLength >= 0 ? reply.announcedLength : reply.body.size()) + "\r\n";
+    head += "Connection: close\r\n\r\n";
     socket->write(head);
-    socket->write(reply.truncateBody ? reply.body.left(reply.body.size() / 2) : reply.body);
+    if (reply.truncateBody) {
+        socket->write(reply.body.left(reply.body.size() / 2));
+        finish(socket);
+        return;
+    }
+    sendBody(socket, reply, 0);
+}
+
+void FakeHttpServer::sendBody(QTcpSocket *socket, const Reply &reply, qsizetype sent)
+{
+    if (socket->state() != QAbstractSocket::ConnectedState)
+        return;
+    if (reply.dripMs > 0 && sent < reply.body.size()) {
+        socket->write(reply.body.mid(sent, 1));
+        QTimer::singleShot(reply.dripMs, socket, [this, socket, reply, sent] { sendBody(socket, reply, sent + 1); });
+        return;
+    }
+    if (reply.chunkBytes > 0 && (sent < reply.body.size() || reply.endless)) {
+        const QByteArray piece =
+            sent < reply.body.size() ? reply.body.mid(sent, reply.chunkBytes) : QByteArray(reply.chunkBytes, 'x');
+        // The next piece goes once this one has left, so a client that stops
+        // reading is seen before the whole body is queued.
+        auto next = std::make_shared<QMetaObject::Connection>();
+        *next =
+            connect(socket, &QTcpSocket::bytesWritten, this, [this, socket, reply, next, sent = sent + piece.size()] {
+                if (socket->bytesToWrite() > 0)
+                    return;
+                disconnect(*next);
+                sendBody(socket, reply, sent);
+            });
+        socket->write(QByteArray::number(piece.size(), 16) + "\r\n" + piece + "\r\n");
+        return;
+    }
+    if (reply.chunkBytes > 0)
+        socket->write("0\r\n\r\n");
+    else if (reply.dripMs == 0)
+        socket->write(reply.body);
+    if (reply.announcedLength > reply.body.size())
+        return; // more was promised: hold the connection
+    finish(socket);
+}
+
+void FakeHttpServer::finish(QTcpSocket *socket)
+{
+    socket->setProperty(answerSentProperty, true);
     socket->flush();
     socket->disconnectFromHost();
 }

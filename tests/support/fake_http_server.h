@@ -36,6 +36,17 @@ public:
         bool truncateBody = false;
         /// Milliseconds to wait before answering.
         int delayMs = 0;
+        /// After the headers, send the body one byte every this many milliseconds.
+        int dripMs = 0;
+        /// Send the body in chunked transfer coding, no Content-Length, in
+        /// pieces of this many bytes, each when the one before has gone out.
+        int chunkBytes = 0;
+        /// With `chunkBytes`: after the body, chunks of padding without end,
+        /// until the client closes the connection.
+        bool endless = false;
+        /// Announce this Content-Length instead of the body's; a body shorter than
+        /// announced is sent and the connection held open, as if more were coming.
+        qint64 announcedLength = -1;
     };
 
     explicit FakeHttpServer(QObject *parent = nullptr);
@@ -49,6 +60,8 @@ public:
 
     QList<Request> requests;
     Reply defaultReply;
+    /// Connections the client closed before the whole answer had gone out.
+    int closedByClient = 0;
 
 Q_SIGNALS:
     void requestReceived();
@@ -56,6 +69,10 @@ Q_SIGNALS:
 private:
     void serve(QTcpSocket *socket);
     void answer(QTcpSocket *socket, const Reply &reply);
+    /// Sends the body from `sent` on, piece by piece as the reply asks.
+    void sendBody(QTcpSocket *socket, const Reply &reply, qsizetype sent);
+    /// The whole answer is out: close our side.
+    void finish(QTcpSocket *socket);
 
     QTcpServer m_server;
     QList<Reply> m_queue;
