@@ -78,6 +78,14 @@ QByteArray entries(const QStringList &participants)
     return bytes;
 }
 
+void writeAll(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
 // A log written by another process, on its own clock: its times read as ours.
 QByteArray withOurTimes(QByteArray log)
 {
@@ -367,6 +375,35 @@ private Q_SLOTS:
         QTRY_COMPARE(backlog().waiting(), 0);
         QCOMPARE(readAll(mainLog()), entry(QStringLiteral("one")));
         QCOMPARE(readAll(translated), entry(QStringLiteral("übersetzt"), QStringLiteral("übersetzt")));
+    }
+
+    // Versions before the hidden folder kept each log's note beside it, and an
+    // append killed under one of them may have left a torn entry: the start
+    // moves a note that names an append, drops an idle one, and the next append
+    // still cuts the torn entry off.
+    void notesOfOlderVersionsMoveIntoTheHiddenFolder()
+    {
+        const auto oldNoteOf = [](const QString &log) {
+            return chatFolder() + QStringLiteral("/.") + QFileInfo(log).fileName() + QStringLiteral(".pending");
+        };
+        const QByteArray whole = entry(QStringLiteral("one"));
+        const QByteArray torn = entry(QStringLiteral("killed"));
+        writeAll(mainLog(), whole + torn.left(20));
+        writeAll(oldNoteOf(mainLog()),
+                 (QByteArray::number(whole.size()) + ' ' + QByteArray::number(whole.size() + torn.size()) + ' '
+                  + torn.left(32).toBase64())
+                         .leftJustified(95)
+                     + '\n');
+        const QString idleLog = logIn(chatFolder(), QStringLiteral("P08"), kToday);
+        writeAll(idleLog, entry(QStringLiteral("idle")));
+        writeAll(oldNoteOf(idleLog), QByteArray(95, ' ') + '\n');
+
+        m_driver = std::make_unique<QuickDriver>();
+        QTRY_COMPARE(QDir(chatFolder()).entryList(QDir::Files | QDir::Hidden),
+                     (QStringList{QFileInfo(mainLog()).fileName(), QFileInfo(idleLog).fileName()}));
+        QCOMPARE(save(QStringLiteral("two")), QString());
+        QCOMPARE(readAll(mainLog()), whole + entry(QStringLiteral("two")));
+        QCOMPARE(readAll(idleLog), entry(QStringLiteral("idle")));
     }
 
     // The reset deletes the logs; an exchange waiting for one must not bring it back.
