@@ -9,6 +9,7 @@
 #include "screens/settings_screen.h"
 #include "services/clock.h"
 #include "services/convai_service.h"
+#include "services/deepl_service.h"
 #include "services/endpoints.h"
 #include "services/failure.h"
 #include "services/log_backlog.h"
@@ -173,13 +174,21 @@ Reply translation(const QByteArray &text)
     return FakeHttpServer::json(R"({"translations":[{"detected_source_language":"EN","text":")" + text + R"("}]})");
 }
 
-// A reply of 50 MB that is valid JSON: the size alone must not break the turn.
+// A reply of 50 MB that is valid JSON: refused for its size alone, before its body.
 Reply hugeReply()
 {
     QByteArray body = R"({"sessionID":"s-big","padding":")";
     body += QByteArray(50 * 1024 * 1024, 'p');
     body += R"(","text":"a big reply arrived"})";
     return rawReply(body);
+}
+
+const QByteArray kLongReplyText = "A long reply: " + QByteArray(300 * 1000, 'l') + " (end)";
+
+// A reply of 300 KB, long but sane: shown and logged whole.
+Reply longReply()
+{
+    return rawReply("{\"sessionID\":\"s-long\",\"text\":\"" + kLongReplyText + "\"}");
 }
 
 // --- Servers that misbehave below HTTP ------------------------------------------------
@@ -588,7 +597,7 @@ private Q_SLOTS:
     {
         previousHandler = qInstallMessageHandler(captureMessage);
         ChatScreenState::setTickPeriodForTests(20);
-        // Long enough for a 50 MB body on a slow sanitizer build: the time-out
+        // Long enough for a 1 MB reply on a slow sanitizer build: the time-out
         // counts silence, not the whole transfer.
         ChatScreenState::setTransferTimeoutForTests(2s);
         makeUntrustedCertificate();
@@ -613,6 +622,8 @@ private Q_SLOTS:
     void cleanup()
     {
         m_driver.reset();
+        ConvaiService::setExchangeLimitForTests(ConvaiService::exchangeLimit);
+        DeepLService::setExchangeLimitForTests(DeepLService::exchangeLimit);
         Clock::setForTests({});
         Endpoints::overrideForTests({});
     }
@@ -666,7 +677,20 @@ private Q_SLOTS:
         QTest::newRow("closed mid-body") << "http" << halfBody
                                          << QLatin1Char('^') + QRegularExpression::escape(kFailed) + ".+"
                                          << "-1";
-        QTest::newRow("50 MB body") << "http" << hugeReply() << exact(QStringLiteral("a big reply arrived")) << "s-big";
+        const QString tooLarge = exact(kFailed + QStringLiteral("Exception: The reply is larger than 4 MiB"));
+        QTest::newRow("50 MB body") << "http" << hugeReply() << tooLarge << "-1";
+        Reply endless = rawReply("{\"sessionID\":\"s-endless\",\"text\":\"");
+        endless.chunkBytes = 64 * 1024;
+        endless.endless = true;
+        QTest::newRow("chunked body without end") << "http" << endless << tooLarge << "-1";
+        QTest::newRow("300 KB reply") << "http" << longReply()
+                                      << QStringLiteral("^A long reply: (l{60000}){5} \\(end\\)$") << "s-long";
+        // The whole-turn limit is shortened for this row alone.
+        Reply drip = turnReply(QStringLiteral("s-drip"), QStringLiteral("one byte every 100 ms"));
+        drip.dripMs = 100;
+        QTest::newRow("body dripped, one byte every 100 ms")
+            << "http" << drip << exact(kFailed + QStringLiteral("The reply did not arrive in full within 1.5 seconds"))
+            << "-1";
         QTest::newRow("connection reset mid-body")
             << "reset" << Reply() << QLatin1Char('^') + QRegularExpression::escape(kFailed) + ".+"
             << "";
@@ -694,6 +718,8 @@ private Q_SLOTS:
         } else {
             m_convai->enqueue(reply);
         }
+        if (reply.dripMs > 0)
+            ConvaiService::setExchangeLimitForTests(1500ms);
         configure();
         openChat();
 
@@ -821,6 +847,19 @@ private Q_SLOTS:
         };
         for (const auto &[name, failing] : unusable)
             QTest::newRow(name) << failing << failing << none;
+        // The whole-request limit is shortened for this row alone.
+        Reply drip = translation("tröpfchenweise");
+        drip.dripMs = 100;
+        Reply announced = translation("zu groß");
+        announced.announcedLength = 2 * 1024 * 1024;
+        Reply endless = rawReply("{\"translations\":[{\"text\":\"");
+        endless.chunkBytes = 64 * 1024;
+        endless.endless = true;
+        QTest::newRow("body dripped, one byte every 100 ms") << drip << drip << none;
+        QTest::newRow("2 MiB announced") << announced << announced << none;
+        QTest::newRow("chunked body without end") << endless << endless << none;
+        QTest::newRow("300 KB translation") << translation(kLongReplyText) << translation("Hallo")
+                                            << entry(QString::fromLatin1(kLongReplyText), QStringLiteral("Hallo"));
         const Reply quota = FakeHttpServer::json("{}", 456, "Quota Exceeded");
         QTest::newRow("participant text refused")
             << quota << translation("Hallo") << entry(QStringLiteral("Hello \"you\""), QStringLiteral("Hallo"));
@@ -834,6 +873,8 @@ private Q_SLOTS:
         QFETCH(Reply, forParticipant);
         QFETCH(Reply, forAgent);
         QFETCH(QByteArray, translatedLog);
+        if (forParticipant.dripMs > 0)
+            DeepLService::setExchangeLimitForTests(800ms);
         configure();
         configureDeepL(QStringLiteral("DE"));
         m_deepl->enqueue(forParticipant);
