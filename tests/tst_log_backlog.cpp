@@ -534,9 +534,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("warning");
         QTest::newRow("nothing") << ""
                                  << "";
-        QTest::newRow("a reply still coming") << "reply"
-                                              << "A reply is still coming; quitting now leaves its exchange out of "
-                                                 "the log.";
+        QTest::newRow("a reply still coming")
+            << "reply"
+            << "A reply is still coming or being logged; quitting now may leave it out "
+               "of the log.";
         QTest::newRow("an exchange waiting") << "entry"
                                              << "1 exchange could not be written to the log yet: ";
     }

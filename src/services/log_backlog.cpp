@@ -377,8 +377,10 @@ private:
 
 LogBacklog::Writer &LogBacklog::writer()
 {
-    static Writer state;
-    return state;
+    // Never destroyed: the writer's last jobs may still run while the process
+    // ends, after the statics made later than the pool are gone.
+    static Writer *state = new Writer;
+    return *state;
 }
 
 LogBacklog::LogBacklog()
@@ -454,7 +456,7 @@ QString LogBacklog::quitWarning() const
                                         "lose them."));
     }
     if (m_repliesComing > 0)
-        parts.append(tr("A reply is still coming; quitting now leaves its exchange out of the log."));
+        parts.append(tr("A reply is still coming or being logged; quitting now may leave it out of the log."));
     return parts.join(QLatin1Char(' '));
 }
 
