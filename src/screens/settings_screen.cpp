@@ -16,7 +16,6 @@
 #include "services/study_lock.h"
 
 #include <QClipboard>
-#include <QCoroFuture>
 #include <QDebug>
 #include <QDesktopServices>
 #include <QDir>
@@ -27,7 +26,6 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QUrl>
-#include <QtConcurrent>
 
 #include <algorithm>
 #include <utility>
