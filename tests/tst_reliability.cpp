@@ -946,26 +946,30 @@ private Q_SLOTS:
             QFile::remove(configFolder.filePath(name));
     }
 
-    void aKeyOfAnotherKindLeavesTheChatUsable_data()
+    void aKeyOfAnotherKindIsShownAndHoldsNoTurnBack_data()
     {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QByteArray>("value");
         QTest::addColumn<Shown>("afterOneTurn");
 
-        const Shown normal = {{true, "Hi"}, {false, "the next turn works"}};
+        // The study's own settings: the chat cannot know its rules, so it says
+        // so and takes no turn until the key is repaired.
         QTest::newRow("supervised_mode holds a text")
-            << Preferences::supervisedMode.key() << QByteArray(R"("yes")") << normal;
+            << Preferences::supervisedMode.key() << QByteArray(R"("yes")") << Shown{};
         QTest::newRow("experiment_duration_minutes holds a text")
-            << Preferences::experimentDurationMinutes.key() << QByteArray(R"("ten")") << normal;
+            << Preferences::experimentDurationMinutes.key() << QByteArray(R"("ten")") << Shown{};
         QTest::newRow("timed_experiment_enabled holds a number")
-            << Preferences::timedExperimentEnabled.key() << QByteArray("1") << normal;
+            << Preferences::timedExperimentEnabled.key() << QByteArray("1") << Shown{};
         QTest::newRow("prompts map holds a list")
-            << Preferences::characterInitialPrompts.key() << QByteArray(R"(["x"])") << normal;
-        // Found by fuzzing: writing such a value back as text overflowed the stack.
+            << Preferences::characterInitialPrompts.key() << QByteArray(R"(["x"])") << Shown{};
+        // Found by fuzzing: writing such a value back as text overflowed the
+        // stack. Read as an empty map, it leaves the chat as it was.
         const int deep = 100000;
         QTest::newRow("prompts map nested 100,000 deep")
             << Preferences::characterInitialPrompts.key()
-            << "\"{\\\"char-1\\\":" + QByteArray(deep, '[') + QByteArray(deep, ']') + "}\"" << normal;
+            << "\"{\\\"char-1\\\":" + QByteArray(deep, '[') + QByteArray(deep, ']') + "}\""
+            << Shown{{true, "Hi"}, {false, "the next turn works"}};
+        // Read only after a reply: the turn goes, and the save says why it could not.
         QTest::newRow("save_conversations holds a text")
             << Preferences::saveConversations.key() << QByteArray(R"("yes")")
             << Shown{{true, "Hi"},
@@ -973,7 +977,7 @@ private Q_SLOTS:
                      {false, "Error: Exception: The preference \"save_conversations\" does not hold a boolean"}};
     }
 
-    void aKeyOfAnotherKindLeavesTheChatUsable()
+    void aKeyOfAnotherKindIsShownAndHoldsNoTurnBack()
     {
         QFETCH(QString, key);
         QFETCH(QByteArray, value);
@@ -988,12 +992,33 @@ private Q_SLOTS:
 
         QVERIFY(!state()->isLocked());
         send(QStringLiteral("Hi"));
-        QTRY_COMPARE(shown(), afterOneTurn);
-        QTRY_VERIFY(sendButton()->isEnabled());
-        send(QStringLiteral("again"));
-        QTRY_COMPARE(shown().size(), 2 * afterOneTurn.size());
-        const int logged = key == Preferences::saveConversations.key() ? 0 : 2;
-        QTRY_COMPARE(readAll(mainLogPath(QString())).count("participant: "), logged);
+        if (!afterOneTurn.isEmpty()) {
+            QTRY_COMPARE(shown(), afterOneTurn);
+            QTRY_VERIFY(sendButton()->isEnabled());
+            send(QStringLiteral("again"));
+            QTRY_COMPARE(shown().size(), 2 * afterOneTurn.size());
+            const int logged = key == Preferences::saveConversations.key() ? 0 : 2;
+            QTRY_COMPARE(readAll(mainLogPath(QString())).count("participant: "), logged);
+            return;
+        }
+        QTRY_VERIFY(Notifier::instance()->isShown());
+        QVERIFY2(Notifier::instance()->text().startsWith(QStringLiteral("Error loading settings: Exception: ")),
+                 qPrintable(Notifier::instance()->text()));
+        QTest::qWait(200);
+        QVERIFY(shown().isEmpty());
+        QVERIFY(m_convai->requests.isEmpty());
+
+        // Repaired (as a save of the settings page would): Send loads the
+        // settings again, and the next Send's turn goes, logged.
+        file.remove(key);
+        writeAll(TestEnvironment::preferencesPath(), QJsonDocument(file).toJson());
+        store().reload();
+        driver().click(sendButton());
+        QTest::qWait(200);
+        QVERIFY(m_convai->requests.isEmpty());
+        driver().click(sendButton());
+        QTRY_COMPARE(shown(), (Shown{{true, "Hi"}, {false, "the next turn works"}}));
+        QTRY_COMPARE(readAll(mainLogPath(QString())).count("participant: "), 1);
     }
 
     void aBlockedLogLosesNoTurnAndLogsOnceFreed_data()

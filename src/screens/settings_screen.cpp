@@ -570,6 +570,10 @@ void SettingsScreenState::_setResearcherPin()
         Notifier::instance()->show(tr("The PINs do not match"), Notifier::Error);
         return;
     }
+    if (_researcherPinController.size() < StudyLock::minPinLength) {
+        Notifier::instance()->show(StudyLock::tooShortText(), Notifier::Error);
+        return;
+    }
     startDetached(setResearcherPinTask(_researcherPinController));
 }
 
