@@ -4,6 +4,7 @@
 # install; the rest is desktop integration and, on Windows, the Qt runtime.
 
 set(PARLAVOX_DATA_DIR "${PROJECT_SOURCE_DIR}/data")
+set(PARLAVOX_LICENSE_FILE "${PROJECT_SOURCE_DIR}/LICENSES/GPL-3.0-or-later.txt")
 set(PARLAVOX_ICON_SIZES 16 32 48 64 128 256)
 
 if(UNIX AND NOT APPLE)
@@ -23,7 +24,9 @@ endif()
 
 if(WIN32)
     # Qt's own libraries, plugins and the QML modules the screens import; then the
-    # DLLs of the other libraries (QtKeychain, QCoro) and the compiler runtime.
+    # DLLs of the other libraries (QCoro; QtKeychain is linked in, see
+    # cmake/vcpkg/triplets) and the compiler runtime. The workflow checks the
+    # result (cmake/WindowsPackaging.cmake).
     find_program(PARLAVOX_WINDEPLOYQT windeployqt
         HINTS "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS}" REQUIRED)
     set(parlavox_installed_exe "\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/parlavox.exe")
@@ -40,10 +43,9 @@ endif()
 # The licence travels with the program: Debian's place for it, or beside the
 # executable on Windows.
 if(WIN32)
-    install(FILES "${PROJECT_SOURCE_DIR}/LICENSES/GPL-3.0-or-later.txt" DESTINATION "${CMAKE_INSTALL_BINDIR}")
+    install(FILES "${PARLAVOX_LICENSE_FILE}" DESTINATION "${CMAKE_INSTALL_BINDIR}")
 else()
-    install(FILES "${PROJECT_SOURCE_DIR}/LICENSES/GPL-3.0-or-later.txt"
-        DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/parlavox/LICENSES")
+    install(FILES "${PARLAVOX_LICENSE_FILE}" DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/parlavox/LICENSES")
 endif()
 
 set(CPACK_PACKAGE_NAME parlavox)
@@ -57,6 +59,8 @@ set(CPACK_PACKAGE_CONTACT "Parlavox maintainers <maintainers@parlavox.invalid>" 
 set(CPACK_PACKAGE_INSTALL_DIRECTORY Parlavox)
 set(CPACK_PACKAGE_EXECUTABLES parlavox Parlavox)
 set(CPACK_STRIP_FILES ON)
+# The installer's licence page; without it CPack shows CMake's own licence there.
+set(CPACK_RESOURCE_FILE_LICENSE "${PARLAVOX_LICENSE_FILE}")
 
 if(WIN32)
     set(CPACK_GENERATOR NSIS)

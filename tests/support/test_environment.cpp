@@ -13,6 +13,12 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#ifdef Q_OS_WIN
+#include <stdlib.h>
+#include <string>
+#include <windows.h>
+#endif
+
 namespace {
 
 QTemporaryDir *homeDir()
@@ -32,20 +38,55 @@ std::shared_ptr<MemorySecretBackend> &memorySecrets()
     return secrets;
 }
 
-// Windows takes the Documents folder from the user's profile whatever HOME
-// says, so there the tests would append to the real study logs and clear them.
-// Only a machine that is thrown away afterwards (CI) may say it does not matter.
-void refuseRealDocuments()
+void setVariable(const char *name, const QString &value)
 {
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString relative = QDir(homeDir()->path()).relativeFilePath(documents);
-    if (!relative.startsWith(QStringLiteral("..")) && !QDir::isAbsolutePath(relative))
-        return;
-    if (qEnvironmentVariable("PARLAVOX_TESTS_MAY_USE_REAL_DOCUMENTS") == QStringLiteral("1"))
-        return;
-    qFatal("The tests would write into and clear %s, outside their throw-away home. Run them only on a "
-           "throw-away machine, with PARLAVOX_TESTS_MAY_USE_REAL_DOCUMENTS=1.",
-           qPrintable(QDir::toNativeSeparators(documents)));
+#ifdef Q_OS_WIN
+    // Both copies of the environment: the C runtime's, which Qt reads, and the
+    // process's own, which the shell expands folder paths with and child
+    // processes inherit.
+    const std::wstring wideName = QString::fromLatin1(name).toStdWString();
+    const std::wstring wideValue = QDir::toNativeSeparators(value).toStdWString();
+    if (_wputenv_s(wideName.c_str(), wideValue.c_str()) != 0
+        || !SetEnvironmentVariableW(wideName.c_str(), wideValue.c_str()))
+        qFatal("Could not set %s", name);
+#else
+    qputenv(name, QFile::encodeName(value));
+#endif
+}
+
+// Windows takes Documents and the application data folders from the user's
+// profile, whatever HOME says. An unredirected profile records them as
+// %USERPROFILE%\Documents and %USERPROFILE%\AppData\..., which the shell expands
+// with this process's environment, so a USERPROFILE inside the test home moves
+// them there.
+void moveProfileIntoHome()
+{
+#ifdef Q_OS_WIN
+    setVariable("USERPROFILE", homeDir()->path());
+    setVariable("APPDATA", homeDir()->path() + QStringLiteral("/AppData/Roaming"));
+    setVariable("LOCALAPPDATA", homeDir()->path() + QStringLiteral("/AppData/Local"));
+    // The offscreen platform on Windows finds no system fonts on its own.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_FONTDIR"))
+        setVariable("QT_QPA_FONTDIR", QStandardPaths::writableLocation(QStandardPaths::FontsLocation));
+#endif
+}
+
+// A folder the program writes to that lies outside the test home would carry
+// preferences from one test executable to the next, and on Windows would be the
+// real study logs; the checks that nothing is written outside the home would
+// then check nothing.
+void refuseFoldersOutsideHome()
+{
+    for (const auto location : {QStandardPaths::GenericConfigLocation, QStandardPaths::DocumentsLocation}) {
+        const QString folder = QStandardPaths::writableLocation(location);
+        const QString relative = QDir(homeDir()->path()).relativeFilePath(folder);
+        if (!folder.isEmpty() && !relative.startsWith(QStringLiteral("..")) && !QDir::isAbsolutePath(relative))
+            continue;
+        qFatal("The tests would write into %s, outside their throw-away home %s. This system does not take that "
+               "folder from the user profile the tests set (Documents redirected to a network share, for "
+               "example), so the tests cannot run on it.",
+               qPrintable(QDir::toNativeSeparators(folder)), qPrintable(QDir::toNativeSeparators(homeDir()->path())));
+    }
 }
 
 } // namespace
@@ -54,13 +95,14 @@ namespace TestEnvironment {
 
 void prepare()
 {
-    qputenv("HOME", homeDir()->path().toLocal8Bit());
+    setVariable("HOME", homeDir()->path());
+    moveProfileIntoHome();
     for (const char *name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_DOCUMENTS_DIR"})
         qunsetenv(name);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QStandardPaths::setTestModeEnabled(true);
-    refuseRealDocuments();
+    refuseFoldersOutsideHome();
 }
 
 void finish()

@@ -7,11 +7,13 @@
 
 class MemorySecretBackend;
 
-/// Test processes run with a throw-away HOME and Qt's test locations, so nothing
+/// Test processes run with a throw-away HOME (on Windows also the user profile the
+/// Documents and AppData folders come from) and Qt's test locations, so nothing
 /// touches the real user's files, and with an in-memory credential store.
 namespace TestEnvironment {
 
-/// Before the application object exists: a fresh HOME, no XDG overrides.
+/// Before the application object exists: a fresh HOME, no XDG overrides; stops
+/// the process if the preferences or the documents would still land outside it.
 void prepare();
 /// After the application object exists: the program's own registration, then
 /// the in-memory credential store in place of the system one.

@@ -5,6 +5,19 @@
 set(VCPKG_TARGET_ARCHITECTURE x64)
 set(VCPKG_CRT_LINKAGE dynamic)
 set(VCPKG_LIBRARY_LINKAGE dynamic)
+# Parlavox builds Release only. A Debug build of QCoro would also stop on
+# warnings MSVC gives in its own sources, and would double the time.
+set(VCPKG_BUILD_TYPE release)
+# Visual Studio 2022's compiler, the one the Qt msvc2022_64 binaries are built
+# with, even where a newer Visual Studio is installed beside it.
+set(VCPKG_PLATFORM_TOOLSET v143)
+
+# windeployqt takes every DLL whose name starts with "Qt6" (in any case) for a
+# Qt module, looks for it in Qt's own bin folder and stops when it is not there.
+# QtKeychain's DLL is qt6keychain.dll, so it is linked into the program instead.
+if(PORT STREQUAL "qtkeychain-qt6")
+    set(VCPKG_LIBRARY_LINKAGE static)
+endif()
 
 # Tracked, so libraries built against one Qt are not reused for another.
 set(VCPKG_ENV_PASSTHROUGH QT_ROOT_DIR)
