@@ -82,8 +82,8 @@ QCoro::Task<Response> exchange([[maybe_unused]] Manager manager, QNetworkReply *
         if (progress->ended || progress->cut != Cut::None)
             return;
         progress->cut = why;
-        // Another status brings an error of its own from Qt's network thread, and
-        // abort() would set a second; that request stops when its reply is deleted.
+        // Another status has an error of its own already queued by Qt's HTTP code,
+        // and abort() would set a second; that request stops when its reply is deleted.
         if (why != Cut::Answered)
             watched->abort(); // finishes the reply, which ends the wait
         progress->end();
