@@ -154,6 +154,18 @@
         <source>Chat cleared and new session started</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Error loading settings: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the PIN to clear the chat.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the PIN to open Settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ConfirmDialog</name>
@@ -336,6 +348,57 @@
         <source>No documents directory</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The reply did not arrive in full within %1 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The reply is larger than %1 MiB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot remove %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unreadable waiting entries kept aside as %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LogBacklog</name>
+    <message>
+        <source>1 exchange is waiting and will be written as soon as the log can be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 exchanges are waiting and will be written as soon as the log can be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error saving conversation: %1. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 exchange could not be written to the log yet: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 exchanges could not be written to the log yet: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>They are kept and will be written when the program starts next.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>They could not be kept for the next start either, so quitting now may lose them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A reply is still coming or being logged; quitting now may leave it out of the log.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>M3TopAppBar</name>
@@ -352,15 +415,20 @@
         <extracomment>The program&apos;s name</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Exchanges not yet saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <extracomment>Button: closes the window although exchanges are not saved yet</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PinDialog</name>
     <message>
         <source>Researcher PIN</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enter the PIN to open Settings.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -373,16 +441,12 @@
     </message>
     <message>
         <source>Unlock</source>
-        <extracomment>Button: opens the settings with the PIN typed</extracomment>
+        <extracomment>Button: goes on with the PIN typed</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>PinDialogState</name>
-    <message>
-        <source>Error reading the PIN: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Wrong PIN</source>
         <translation type="unfinished"></translation>
@@ -390,6 +454,14 @@
     <message>
         <source>Too many wrong tries. Try again in %1 s.</source>
         <extracomment>%1 is a number of seconds.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the credential store did not give it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The researcher PIN could not be read: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -520,23 +592,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Settings ask for the researcher PIN before they open.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Anyone at this computer can open Settings. Set a PIN to ask for it first.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Researcher PIN</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Enter a new PIN to change it</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enter a PIN</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -549,10 +609,6 @@
     </message>
     <message>
         <source>Remove PIN</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Keep the PIN safe. If it is lost, delete the credential &quot;researcher_pin&quot; of Parlavox in the system&apos;s credential manager to open Settings again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -608,6 +664,22 @@
     <message>
         <source>Close</source>
         <extracomment>Button: closes the dialog</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings and Clear Chat ask for the researcher PIN first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anyone at this computer can open Settings and clear the chat. Set a PIN to ask for it first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At least 4 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep the PIN safe. If it is lost, remove &quot;researcher_pin_set&quot; from Parlavox&apos;s preferences.json (the README says where it is) to open Settings again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -773,11 +845,22 @@
         <source>Loading...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>StartupScreenState</name>
     <message>
         <source>Error loading settings: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StudyLock</name>
+    <message>
+        <source>The PIN must have at least %1 characters</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
