@@ -24,6 +24,7 @@
 #include <QQmlExpression>
 #include <QQuickItem>
 #include <QScopeGuard>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -250,8 +251,10 @@ private Q_SLOTS:
         QCOMPARE(control(freeTier)->property("checked").toBool(), true);
         QCOMPARE(control(QStringLiteral("Source Language"))->property("displayText").toString(), "AUTO");
         QCOMPARE(control(QStringLiteral("Target Language"))->property("displayText").toString(), "EN");
-        QCOMPARE(control(QStringLiteral("Source Language"))->property("count").toInt(), 30);
-        QCOMPARE(control(QStringLiteral("Target Language"))->property("count").toInt(), 29);
+        QCOMPARE(control(QStringLiteral("Source Language"))->property("count").toInt(),
+                 SettingsScreenState::_deeplLanguageCodes(true).size());
+        QCOMPARE(control(QStringLiteral("Target Language"))->property("count").toInt(),
+                 SettingsScreenState::_deeplLanguageCodes(false).size());
 
         // Hidden controls keep what was entered.
         typeInto(QStringLiteral("DeepL API Key"), QStringLiteral("dk"));
@@ -367,6 +370,70 @@ private Q_SLOTS:
         expectNotification(QStringLiteral("Settings saved successfully!"), Notifier::Success);
         QCOMPARE(storedText(Preferences::deeplSourceLang.key()), QVariant(QStringLiteral("FR")));
         QCOMPARE(storedText(Preferences::deeplTargetLang.key()), QVariant(QStringLiteral("EN-GB")));
+    }
+
+    void storedLanguageCodesStaySelectedAndAreSavedUnchanged_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::newRow("unspecified English") << "EN";
+        QTest::newRow("Brazilian Portuguese") << "PT-BR";
+        QTest::newRow("traditional Chinese") << "ZH-HANT";
+        QTest::newRow("Latin American Spanish") << "ES-419";
+    }
+
+    void storedLanguageCodesStaySelectedAndAreSavedUnchanged()
+    {
+        QFETCH(QString, code);
+        awaitTask(store().setBoolean(Preferences::deeplEnabled.key(), true));
+        awaitTask(store().setText(Preferences::deeplTargetLang.key(), code));
+        OPEN_SETTINGS();
+        QQuickItem *target = nullptr;
+        QTRY_VERIFY((target = control(QStringLiteral("Target Language"))));
+        QTRY_COMPARE(target->property("displayText").toString(), code);
+        QVERIFY(target->property("currentIndex").toInt() >= 0);
+        click(QStringLiteral("Save Settings"));
+        expectNotification(QStringLiteral("Settings saved successfully!"), Notifier::Success);
+        QCOMPARE(storedText(Preferences::deeplTargetLang.key()), QVariant(code));
+    }
+
+    void theLanguageListsOfferDeepLsCurrentCodesOnce()
+    {
+        const QStringList sources = SettingsScreenState::_deeplLanguageCodes(true);
+        const QStringList targets = SettingsScreenState::_deeplLanguageCodes(false);
+        QCOMPARE(sources.first(), QStringLiteral("AUTO"));
+        for (const char *code : {"AR", "HE", "TH", "VI", "EN", "PT", "ZH"})
+            QVERIFY2(sources.contains(QLatin1String(code)), code);
+        // DeepL refuses a variant as a source language.
+        for (const char *code : {"EN-GB", "PT-BR", "ZH-HANS", "ES-419"})
+            QVERIFY2(!sources.contains(QLatin1String(code)), code);
+        for (const char *code : {"EN", "EN-GB", "EN-US", "PT", "PT-BR", "PT-PT", "ZH", "ZH-HANS", "ZH-HANT", "ES-419",
+                                 "AR", "HE", "TH", "VI"})
+            QVERIFY2(targets.contains(QLatin1String(code)), code);
+        QVERIFY(!targets.contains(QStringLiteral("AUTO")));
+        for (const QStringList &list : {sources, targets}) {
+            QCOMPARE(QSet<QString>(list.begin(), list.end()).size(), list.size());
+            for (const QString &code : list)
+                QCOMPARE(code, code.toUpper());
+        }
+    }
+
+    void choosingAScriptVariantStoresIt()
+    {
+        awaitTask(store().setBoolean(Preferences::deeplEnabled.key(), true));
+        OPEN_SETTINGS();
+        QTRY_VERIFY(control(QStringLiteral("Target Language")));
+        // The entry lies below the fold of the open list: the keyboard brings it into view.
+        click(QStringLiteral("Target Language"));
+        m_driver->pressKey(Qt::Key_End);
+        QTRY_VERIFY(control(QStringLiteral("ZH-HANS")));
+        click(QStringLiteral("ZH-HANS"));
+        QTRY_COMPARE(control(QStringLiteral("Target Language"))->property("displayText").toString(),
+                     QStringLiteral("ZH-HANS"));
+        auto popup = control(QStringLiteral("Target Language"))->property("popup").value<QObject *>();
+        QTRY_VERIFY(!popup->property("visible").toBool());
+        click(QStringLiteral("Save Settings"));
+        expectNotification(QStringLiteral("Settings saved successfully!"), Notifier::Success);
+        QCOMPARE(storedText(Preferences::deeplTargetLang.key()), QVariant(QStringLiteral("ZH-HANS")));
     }
 
     void goingBackStoresNothing()

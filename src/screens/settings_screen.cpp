@@ -214,7 +214,7 @@ QString SettingsScreenState::monospaceFamily()
 
 QStringList SettingsScreenState::_deeplLanguageCodes(bool includeAuto)
 {
-    return DeepLService::languageCodes(includeAuto);
+    return includeAuto ? DeepLService::sourceLanguageCodes() : DeepLService::targetLanguageCodes();
 }
 
 void SettingsScreenState::setText(QString &field, const QString &value, void (SettingsScreenState::*changed)())

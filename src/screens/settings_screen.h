@@ -109,7 +109,8 @@ public:
     void classBegin() override { }
     void componentComplete() override;
 
-    /// The DeepL language codes, with "AUTO" in front when asked for.
+    /// DeepL's source codes with "AUTO" in front when `includeAuto` is set (the
+    /// source choices), otherwise its target codes (the target choices).
     Q_INVOKABLE static QStringList _deeplLanguageCodes(bool includeAuto = false);
 
     /// Fills the whole form from the store (not waited for).

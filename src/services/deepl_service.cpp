@@ -66,6 +66,30 @@ std::chrono::milliseconds &exchangeLimitForNewServices()
     return limit;
 }
 
+struct DeepLLanguage {
+    const char *code;
+    bool source;
+    bool target;
+};
+
+// DeepL's published language table ("Languages supported",
+// https://developers.deepl.com/docs/getting-started/supported-languages).
+// Source codes name a language; target codes may name a variant. The bare
+// target codes EN, PT and ZH are DeepL's unspecified variants, still accepted
+// and kept so that a study configured with them goes on as before.
+constexpr DeepLLanguage kLanguages[] = {
+    {"AR", true, true},     {"BG", true, true}, {"CS", true, true},       {"DA", true, true},
+    {"DE", true, true},     {"EL", true, true}, {"EN", true, true},       {"EN-GB", false, true},
+    {"EN-US", false, true}, {"ES", true, true}, {"ES-419", false, true},  {"ET", true, true},
+    {"FI", true, true},     {"FR", true, true}, {"HE", true, true},       {"HU", true, true},
+    {"ID", true, true},     {"IT", true, true}, {"JA", true, true},       {"KO", true, true},
+    {"LT", true, true},     {"LV", true, true}, {"NB", true, true},       {"NL", true, true},
+    {"PL", true, true},     {"PT", true, true}, {"PT-BR", false, true},   {"PT-PT", false, true},
+    {"RO", true, true},     {"RU", true, true}, {"SK", true, true},       {"SL", true, true},
+    {"SV", true, true},     {"TH", true, true}, {"TR", true, true},       {"UK", true, true},
+    {"VI", true, true},     {"ZH", true, true}, {"ZH-HANS", false, true}, {"ZH-HANT", false, true},
+};
+
 } // namespace
 
 DeepLService::DeepLService()
@@ -120,17 +144,20 @@ QCoro::Task<std::optional<QString>> DeepLService::translateText(QString authKey,
     }
 }
 
-QStringList DeepLService::languageCodes(bool includeAutoDetect)
+QStringList DeepLService::sourceLanguageCodes()
 {
-    QStringList codes{
-        QStringLiteral("BG"), QStringLiteral("CS"), QStringLiteral("DA"), QStringLiteral("DE"), QStringLiteral("EL"),
-        QStringLiteral("EN"), QStringLiteral("ES"), QStringLiteral("ET"), QStringLiteral("FI"), QStringLiteral("FR"),
-        QStringLiteral("HU"), QStringLiteral("ID"), QStringLiteral("IT"), QStringLiteral("JA"), QStringLiteral("KO"),
-        QStringLiteral("LT"), QStringLiteral("LV"), QStringLiteral("NB"), QStringLiteral("NL"), QStringLiteral("PL"),
-        QStringLiteral("PT"), QStringLiteral("RO"), QStringLiteral("RU"), QStringLiteral("SK"), QStringLiteral("SL"),
-        QStringLiteral("SV"), QStringLiteral("TR"), QStringLiteral("UK"), QStringLiteral("ZH"),
-    };
-    if (includeAutoDetect)
-        codes.prepend(autoDetectCode);
+    QStringList codes{autoDetectCode};
+    for (const DeepLLanguage &language : kLanguages)
+        if (language.source)
+            codes.append(QLatin1StringView(language.code));
+    return codes;
+}
+
+QStringList DeepLService::targetLanguageCodes()
+{
+    QStringList codes;
+    for (const DeepLLanguage &language : kLanguages)
+        if (language.target)
+            codes.append(QLatin1StringView(language.code));
     return codes;
 }

@@ -27,9 +27,10 @@ public:
 
     /// The source code that lets DeepL detect the language.
     static inline const QString autoDetectCode = QStringLiteral("AUTO");
-    /// The target languages DeepL offers, with `autoDetectCode` in front when asked
-    /// for (the source choices).
-    static QStringList languageCodes(bool includeAutoDetect = false);
+    /// The source languages DeepL offers, `autoDetectCode` first.
+    static QStringList sourceLanguageCodes();
+    /// The target languages DeepL offers, its unspecified variants included.
+    static QStringList targetLanguageCodes();
 
     /// A translation not fully arrived this long after sending is given up; the
     /// log writer waits for it before the translated copy is written.
