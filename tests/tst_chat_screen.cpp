@@ -488,15 +488,26 @@ private Q_SLOTS:
         QCOMPARE(formField(m_server->requests[1], "sessionID"), QStringLiteral("-1"));
     }
 
+    void aReplyFromBeforeTheClearStaysOutOfTheNewSession_data()
+    {
+        QTest::addColumn<int>("lateReplyMs");
+        QTest::addColumn<int>("freshReplyMs");
+        QTest::newRow("late reply before the new session's") << 800 << 2000;
+        QTest::newRow("late reply after the new session's") << 2000 << 300;
+    }
+
     // "Clear Chat" abandons a turn in flight: the new session sends at once,
-    // and the late reply, though logged, neither shows nor ends the new turn.
+    // and the late reply, though logged, neither shows, nor ends the new
+    // turn's wait, nor touches the new session's ID.
     void aReplyFromBeforeTheClearStaysOutOfTheNewSession()
     {
+        QFETCH(int, lateReplyMs);
+        QFETCH(int, freshReplyMs);
         configure();
         setBool(Preferences::saveConversations.key(), true);
         openChat();
-        m_server->enqueue(turnReply("s-old", "late answer", 800));
-        m_server->enqueue(turnReply("s-new", "fresh answer", 2000));
+        m_server->enqueue(turnReply("s-old", "late answer", lateReplyMs));
+        m_server->enqueue(turnReply("s-new", "fresh answer", freshReplyMs));
         send(QStringLiteral("Hi"));
         confirmClear("Clear");
         QVERIFY(shown().isEmpty());
@@ -505,14 +516,17 @@ private Q_SLOTS:
         send(QStringLiteral("Fresh start"));
         QTRY_COMPARE(m_server->requests.size(), 2);
         QCOMPARE(formField(m_server->requests.last(), "sessionID"), QStringLiteral("-1"));
-        QTRY_VERIFY(readLog(QStringLiteral("default")).endsWith(logEntry("Hi", "late answer")));
-        QTest::qWait(100);
-        QCOMPARE(shown(), (Shown{{true, "Fresh start"}}));
-        QVERIFY(!control("Send")->isEnabled()); // the new turn is still awaited
-        QVERIFY(driver().byObjectName(QStringLiteral("thinkingRow")));
-
+        if (lateReplyMs < freshReplyMs) {
+            QTRY_VERIFY(readLog(QStringLiteral("default")).endsWith(logEntry("Hi", "late answer")));
+            QTest::qWait(100);
+            QCOMPARE(shown(), (Shown{{true, "Fresh start"}}));
+            QVERIFY(!control("Send")->isEnabled()); // the new turn is still awaited
+            QVERIFY(driver().byObjectName(QStringLiteral("thinkingRow")));
+        }
         QTRY_COMPARE(shown(), (Shown{{true, "Fresh start"}, {false, "fresh answer"}}));
         QVERIFY(control("Send")->isEnabled());
+        QTRY_VERIFY(readLog(QStringLiteral("default")).contains(logEntry("Hi", "late answer")));
+        QCOMPARE(shown().size(), 2);
         send(QStringLiteral("Third"));
         QTRY_COMPARE(m_server->requests.size(), 3);
         QCOMPARE(formField(m_server->requests.last(), "sessionID"), QStringLiteral("s-new"));

@@ -232,7 +232,6 @@ QCoro::Task<> ChatScreenState::exchangeTask(QString userMessage, QCoro::Task<QSt
     // Closing the window before the exchange is logged asks first.
     const LogBacklog::TurnInFlight turnInFlight;
     QPointer guard(this);
-    const auto convai = _convaiService;
     const auto storage = _storageService;
     const auto participantId = _participantId;
     const quint64 generation = _sessionGeneration;
@@ -242,14 +241,9 @@ QCoro::Task<> ChatScreenState::exchangeTask(QString userMessage, QCoro::Task<QSt
     QString error;
     try {
         const QString reply = co_await std::move(pendingReply);
+        // The service kept the new session's ID: the reply's came from before the clear.
         if (isCurrent()) {
             _messages->append(ChatMessage(reply, false));
-        } else if (guard) {
-            // The reply carried the old conversation's session ID; the next
-            // turn must open a new one, as the clear promised.
-            convai->resetSession();
-        }
-        if (isCurrent()) {
             const Snapshot before = _snapshot();
             _isSending = false;
             _emitChanges(before);
@@ -268,10 +262,8 @@ QCoro::Task<> ChatScreenState::exchangeTask(QString userMessage, QCoro::Task<QSt
     if (!guard)
         co_return;
     if (!error.isEmpty()) {
-        if (!isCurrent()) {
-            convai->resetSession();
+        if (!isCurrent())
             co_return;
-        }
         _messages->append(ChatMessage(error, false));
         const Snapshot before = _snapshot();
         _isSending = false;

@@ -335,6 +335,7 @@ QCoro::Task<QString> ConvaiService::exchangeTurn(QString text)
     // HTTP/2 has no reason phrase, and a failed turn reports the server's own.
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     auto form = turnForm(text, m_characterId, m_sessionId);
+    const quint64 epoch = m_sessionEpoch;
     const HttpClient::Limits limits{m_transferTimeout, m_exchangeLimit, maxReplyBytes};
     const HttpClient::Response response = co_await HttpClient::post(std::move(request), std::move(form), limits);
     if (response.status != 200)
@@ -344,7 +345,8 @@ QCoro::Task<QString> ConvaiService::exchangeTurn(QString text)
         return ConvaiReply::parse(body, contentType);
     };
     const QJsonObject reply = co_await HttpClient::decodeBody(response.body.size(), std::move(parse));
-    if (const auto sessionId = ConvaiReply::optionalText(reply, QStringLiteral("sessionID")))
+    if (const auto sessionId = ConvaiReply::optionalText(reply, QStringLiteral("sessionID"));
+        sessionId && epoch == m_sessionEpoch)
         m_sessionId = *sessionId;
     co_return ConvaiReply::optionalText(reply, QStringLiteral("text")).value_or(QStringLiteral("No response received"));
 }
@@ -352,4 +354,5 @@ QCoro::Task<QString> ConvaiService::exchangeTurn(QString text)
 void ConvaiService::resetSession()
 {
     m_sessionId = QStringLiteral("-1");
+    ++m_sessionEpoch;
 }

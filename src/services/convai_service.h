@@ -67,7 +67,8 @@ public:
     // Conversation.
     /// Sends one turn and yields the character's reply text.
     QCoro::Task<QString> sendMessage(QString text);
-    /// The next turn opens a new Convai conversation.
+    /// The next turn opens a new Convai conversation; a reply still coming
+    /// for the old one no longer changes the session.
     void resetSession();
 
 private:
@@ -84,4 +85,7 @@ private:
     QString m_apiKey;
     QString m_characterId;
     QString m_sessionId = QStringLiteral("-1");
+    // Bumped by resetSession: a reply to a turn sent before it must not
+    // reopen the conversation that was left, nor close the new one.
+    quint64 m_sessionEpoch = 0;
 };
