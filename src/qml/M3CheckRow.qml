@@ -42,7 +42,7 @@ T.CheckBox {
 
         Rectangle {
             anchors.fill: parent
-            radius: 20
+            radius: height / 2
             color: root.checked ? Theme.primary : Theme.onSurface
             opacity: root.pressed ? Theme.stateLayerPressed : root.hovered || root.visualFocus ? Theme.stateLayerHover : 0
         }
@@ -51,7 +51,7 @@ T.CheckBox {
             anchors.centerIn: parent
             width: 18
             height: 18
-            radius: 2
+            radius: Theme.radiusCheckBox
             color: root.checked ? Theme.primary : "transparent"
             border.width: root.checked ? 0 : 2
             border.color: Theme.onSurfaceVariant

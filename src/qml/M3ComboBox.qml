@@ -105,7 +105,7 @@ T.ComboBox {
         }
 
         background: Rectangle {
-            radius: 4
+            radius: Theme.radiusExtraSmall
             color: Theme.surfaceContainer
             border.width: 1
             border.color: Theme.outlineVariant

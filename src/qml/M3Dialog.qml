@@ -27,7 +27,7 @@ QQC2.Dialog {
     bottomPadding: Theme.spacingS
 
     background: Rectangle {
-        radius: 28
+        radius: Theme.radiusExtraLarge
         color: Theme.surfaceContainerHigh
     }
 

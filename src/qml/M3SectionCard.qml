@@ -16,7 +16,7 @@ Rectangle {
 
     implicitWidth: 320
     implicitHeight: column.implicitHeight + 2 * Theme.spacingL
-    radius: 12
+    radius: Theme.radiusMedium
     color: Theme.surfaceContainerLowest
     border.width: 1
     border.color: Theme.outlineVariant

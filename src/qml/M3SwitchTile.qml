@@ -73,7 +73,7 @@ T.AbstractButton {
             objectName: "switchTrack"
             implicitWidth: 52
             implicitHeight: 32
-            radius: 16
+            radius: height / 2
             color: root.checked ? Theme.primary : Theme.surfaceContainerHighest
             border.width: root.checked ? 0 : 2
             border.color: Theme.outline
@@ -100,11 +100,11 @@ T.AbstractButton {
     // On the tile itself, so a tile that draws its own background keeps it.
     M3FocusRing {
         control: root
-        radius: 12 + gap
+        radius: Theme.radiusMedium + gap
     }
 
     background: Rectangle {
-        radius: 12
+        radius: Theme.radiusMedium
         color: root.visualFocus ? Qt.rgba(0, 0, 0, Theme.stateLayerTileFocus) : root.hovered ? Qt.rgba(0, 0, 0, Theme.stateLayerTileHover) : "transparent"
     }
 

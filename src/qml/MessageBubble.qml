@@ -31,7 +31,7 @@ Item {
         anchors.left: root.isUser ? undefined : parent.left
         width: Math.min(bubbleText.implicitWidth + 2 * Theme.spacingL, root.maximumBubbleWidth)
         height: bubbleText.height + 2 * verticalPadding
-        radius: 16
+        radius: Theme.radiusLarge
         color: root.isUser ? Theme.bubbleUser : Theme.bubbleBot
 
         // The bottom corner on the sender's side stays tight.
@@ -41,7 +41,7 @@ Item {
             anchors.left: root.isUser ? undefined : parent.left
             width: 16
             height: 16
-            radius: 4
+            radius: Theme.radiusExtraSmall
             color: bubble.color
         }
 

@@ -27,7 +27,7 @@ Item {
         anchors.margins: Theme.spacingM
         // 14 px above and below a wrapped message, off the spacing steps, as the bar was first drawn.
         height: Math.max(48, label.implicitHeight + 28)
-        radius: 4
+        radius: Theme.radiusExtraSmall
         color: root.barColor
 
         Text {

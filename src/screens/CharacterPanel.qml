@@ -100,7 +100,7 @@ M3SectionCard {
                 objectName: "characterTile:" + characterId
                 width: ListView.view.width
                 height: tileArea.tileHeight
-                radius: 12
+                radius: Theme.radiusMedium
                 color: Theme.surfaceContainerLowest
                 border.width: 1
                 border.color: Theme.outlineVariant

@@ -227,7 +227,7 @@ QQC2.Page {
                 id: conversationCard
 
                 anchors.fill: parent
-                radius: 16
+                radius: Theme.radiusLarge
                 color: Theme.surfaceContainerLowest
 
                 ColumnLayout {

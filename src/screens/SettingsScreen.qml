@@ -327,7 +327,7 @@ QQC2.Page {
                 Rectangle {
                     Layout.fillWidth: true
                     implicitHeight: infoColumn.implicitHeight + 2 * Theme.spacingM
-                    radius: 8
+                    radius: Theme.radiusSmall
                     color: Theme.surfaceContainer
                     border.width: 1
                     border.color: Theme.outlineVariant
@@ -419,7 +419,7 @@ QQC2.Page {
             Rectangle {
                 Layout.fillWidth: true
                 implicitHeight: pathText.implicitHeight + 2 * Theme.spacingS
-                radius: 8
+                radius: Theme.radiusSmall
                 color: Theme.surfaceContainerHighest
                 border.width: 1
                 border.color: Theme.outlineVariant

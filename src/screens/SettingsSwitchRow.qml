@@ -10,7 +10,7 @@ M3SwitchTile {
     Layout.fillWidth: true
 
     background: Rectangle {
-        radius: 12
+        radius: Theme.radiusMedium
         color: Theme.surfaceContainerLowest
         border.width: 1
         border.color: Theme.outlineVariant

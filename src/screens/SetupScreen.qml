@@ -105,7 +105,7 @@ QQC2.Page {
                     anchors.left: parent.left
                     anchors.right: parent.right
                     implicitHeight: steps.implicitHeight + 2 * Theme.spacingXXL
-                    radius: 16
+                    radius: Theme.radiusLarge
                     color: Theme.surfaceContainerLowest
                     border.width: 1
                     border.color: Theme.cardEdge
@@ -193,7 +193,7 @@ QQC2.Page {
                 Layout.leftMargin: Theme.spacingXXL
                 Layout.rightMargin: Theme.spacingXXL
                 implicitHeight: tipRow.implicitHeight + 2 * Theme.spacingL
-                radius: 12
+                radius: Theme.radiusMedium
                 color: Theme.accentTint
                 border.width: 1
                 border.color: Theme.accentTintOutline
@@ -209,7 +209,7 @@ QQC2.Page {
                         Layout.alignment: Qt.AlignTop
                         implicitWidth: 36
                         implicitHeight: 36
-                        radius: 8
+                        radius: Theme.radiusSmall
                         color: Theme.accent
 
                         Icon {

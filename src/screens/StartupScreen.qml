@@ -27,7 +27,7 @@ QQC2.Page {
             Layout.alignment: Qt.AlignHCenter
             width: 96
             height: 96
-            radius: 24
+            radius: Theme.radiusLogo
             color: Theme.logoTile
 
             Icon {

@@ -10,7 +10,7 @@
 /// The window's look for QML: the light Material 3 colour roles generated from
 /// the program's seed colour, plus the seed itself as the accent of logo tiles,
 /// progress indicators and primary buttons; the few fixed colours the pages
-/// draw beside those roles; the spacing steps; the type scale.
+/// draw beside those roles; the spacing steps; the corner radii; the type scale.
 class Theme : public QObject
 {
     Q_OBJECT
@@ -94,6 +94,23 @@ class Theme : public QObject
     Q_PROPERTY(int spacingL MEMBER m_spacingL CONSTANT)
     Q_PROPERTY(int spacingXL MEMBER m_spacingXL CONSTANT)
     Q_PROPERTY(int spacingXXL MEMBER m_spacingXXL CONSTANT)
+
+    // Corner radii (pixels): the Material 3 shape scale, only the steps used, and
+    // two shapes of their own. A fully round end is half the item's height, computed.
+    /// Check boxes.
+    Q_PROPERTY(int radiusCheckBox MEMBER m_radiusCheckBox CONSTANT)
+    /// Menus, the notification bar, a message bubble's corner on the sender's side.
+    Q_PROPERTY(int radiusExtraSmall MEMBER m_radiusExtraSmall CONSTANT)
+    /// Boxes inside a card, small icon tiles.
+    Q_PROPERTY(int radiusSmall MEMBER m_radiusSmall CONSTANT)
+    /// Cards, tiles and rows.
+    Q_PROPERTY(int radiusMedium MEMBER m_radiusMedium CONSTANT)
+    /// A page's main card, message bubbles.
+    Q_PROPERTY(int radiusLarge MEMBER m_radiusLarge CONSTANT)
+    /// Dialogs.
+    Q_PROPERTY(int radiusExtraLarge MEMBER m_radiusExtraLarge CONSTANT)
+    /// The start-up page's large logo tile.
+    Q_PROPERTY(int radiusLogo MEMBER m_radiusLogo CONSTANT)
 
     // The Material 3 type scale: font pixel size per role, only the roles used.
     Q_PROPERTY(int headlineLarge MEMBER m_headlineLarge CONSTANT)
@@ -182,6 +199,14 @@ private:
     int m_spacingL = 16;
     int m_spacingXL = 20;
     int m_spacingXXL = 24;
+
+    int m_radiusCheckBox = 2;
+    int m_radiusExtraSmall = 4;
+    int m_radiusSmall = 8;
+    int m_radiusMedium = 12;
+    int m_radiusLarge = 16;
+    int m_radiusExtraLarge = 28;
+    int m_radiusLogo = 24;
 
     int m_headlineLarge = 32;
     int m_headlineMedium = 28;
