@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "services/clock.h"
 #include "services/deepl_service.h"
 #include "services/endpoints.h"
+#include "services/translation_status.h"
 #include "support/await_task.h"
 #include "support/fake_http_server.h"
 #include "support/test_environment.h"
@@ -11,6 +13,7 @@
 
 using Translation = std::optional<QString>;
 using Reply = FakeHttpServer::Reply;
+using Replies = QList<FakeHttpServer::Reply>;
 
 namespace {
 
@@ -27,6 +30,14 @@ QString translatedTextOfSize(qsizetype size)
 QByteArray translationOfSize(qsizetype size)
 {
     return translationHead + translatedTextOfSize(size).toLatin1() + translationTail;
+}
+
+Reply statusReply(int status, const QByteArray &reason, const QByteArray &retryAfter = {})
+{
+    Reply reply = FakeHttpServer::json(R"({"message":"no"})", status, reason);
+    if (!retryAfter.isEmpty())
+        reply.headers.append({"Retry-After", retryAfter});
+    return reply;
 }
 
 } // namespace
@@ -46,9 +57,23 @@ class TestDeepL : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase() { Endpoints::overrideForTests(QUrl(), m_free.url(), m_paid.url()); }
-    void cleanupTestCase() { Endpoints::overrideForTests(QUrl()); }
-    void cleanup() { DeepLService::setExchangeLimitForTests(DeepLService::exchangeLimit); }
+    void initTestCase()
+    {
+        Endpoints::overrideForTests(QUrl(), m_free.url(), m_paid.url());
+        DeepLService::setBackoffSecondForTests(std::chrono::milliseconds(5));
+    }
+
+    void cleanupTestCase()
+    {
+        Endpoints::overrideForTests(QUrl());
+        DeepLService::setBackoffSecondForTests(std::chrono::seconds(1));
+    }
+
+    void cleanup()
+    {
+        DeepLService::setExchangeLimitForTests(DeepLService::exchangeLimit);
+        Clock::setForTests({});
+    }
 
     void init()
     {
@@ -56,6 +81,7 @@ private Q_SLOTS:
         m_paid.requests.clear();
         m_free.defaultReply = FakeHttpServer::json(R"({"translations":[{"text":"ok"}]})");
         m_paid.defaultReply = m_free.defaultReply;
+        TranslationStatus::instance()->reportTranslated();
     }
 
     void requestCarriesKeyAndFormBody_data()
@@ -253,6 +279,104 @@ private Q_SLOTS:
                                                    QStringLiteral("a"), true)),
                  Translation());
         QCOMPARE(m_free.requests.size(), 1);
+    }
+
+    // The default answer after the queued ones is a translation, so a try too
+    // many or too few shows in the result as well as in the count.
+    void temporaryAnswersAreTriedAgainWithinTheBudget_data()
+    {
+        QTest::addColumn<Replies>("replies");
+        QTest::addColumn<Reply>("rest");
+        QTest::addColumn<Translation>("expected");
+        QTest::addColumn<int>("tries");
+
+        const Reply ok = FakeHttpServer::json(R"({"translations":[{"text":"ok"}]})");
+        const Reply busy = statusReply(529, "Too Many Requests");
+        QTest::newRow("429, then 200") << Replies{statusReply(429, "Too Many Requests")} << ok
+                                       << Translation(QStringLiteral("ok")) << 2;
+        QTest::newRow("500 and 503, then 200")
+            << Replies{statusReply(500, "Internal Server Error"), statusReply(503, "Service Unavailable")} << ok
+            << Translation(QStringLiteral("ok")) << 3;
+        QTest::newRow("529 on every try") << Replies{} << busy << Translation() << 4;
+        QTest::newRow("400 is not temporary") << Replies{statusReply(400, "Bad Request")} << ok << Translation() << 1;
+        QTest::newRow("Retry-After that fits")
+            << Replies{statusReply(429, "Too Many Requests", "9")} << ok << Translation(QStringLiteral("ok")) << 2;
+        QTest::newRow("Retry-After past the budget")
+            << Replies{statusReply(429, "Too Many Requests", "11")} << ok << Translation() << 1;
+        QTest::newRow("Retry-After of 4 each time: the third would pass the budget")
+            << Replies{} << statusReply(503, "Service Unavailable", "4") << Translation() << 3;
+        QTest::newRow("Retry-After date already past")
+            << Replies{statusReply(503, "Service Unavailable", "Sun, 02 Mar 2025 23:00:00 GMT")} << ok
+            << Translation(QStringLiteral("ok")) << 2;
+        QTest::newRow("Retry-After date an hour away")
+            << Replies{statusReply(503, "Service Unavailable", "Mon, 03 Mar 2025 10:05:00 GMT")} << ok << Translation()
+            << 1;
+        QTest::newRow("Retry-After unreadable: the usual wait")
+            << Replies{statusReply(429, "Too Many Requests", "soon")} << ok << Translation(QStringLiteral("ok")) << 2;
+    }
+
+    void temporaryAnswersAreTriedAgainWithinTheBudget()
+    {
+        QFETCH(Replies, replies);
+        QFETCH(Reply, rest);
+        QFETCH(Translation, expected);
+        QFETCH(int, tries);
+        Clock::setForTests([] { return QDateTime(QDate(2025, 3, 3), QTime(9, 5, 7), Qt::UTC); });
+        for (const Reply &reply : replies)
+            m_free.enqueue(reply);
+        m_free.defaultReply = rest;
+
+        QCOMPARE(translate(QStringLiteral("key"), QStringLiteral("DE"), QStringLiteral("EN"), QStringLiteral("Hallo")),
+                 expected);
+        QCOMPARE(m_free.requests.size(), tries);
+        for (const FakeHttpServer::Request &request : std::as_const(m_free.requests)) {
+            QCOMPARE(request.headers.value("authorization"), QByteArray("DeepL-Auth-Key key"));
+            QCOMPARE(request.body, m_free.requests.first().body);
+        }
+        QVERIFY(!TranslationStatus::instance()->isStopped());
+    }
+
+    void aRefusedQuotaOrKeyStopsCopiesUntilATranslationArrives_data()
+    {
+        QTest::addColumn<Reply>("refusal");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("456") << statusReply(456, "Quota Exceeded")
+                             << "Translated copies are not being written: the DeepL account's character quota for "
+                                "this month is used up (since 2025-03-03 09:05)";
+        QTest::newRow("403") << statusReply(403, "Forbidden")
+                             << "Translated copies are not being written: DeepL refused the key, which is wrong or "
+                                "does not match the free-tier box (since 2025-03-03 09:05)";
+    }
+
+    void aRefusedQuotaOrKeyStopsCopiesUntilATranslationArrives()
+    {
+        QFETCH(Reply, refusal);
+        QFETCH(QString, notice);
+        QDateTime now(QDate(2025, 3, 3), QTime(9, 5, 7));
+        Clock::setForTests([&now] { return now; });
+        const QString key = QStringLiteral("secret-key:fx");
+        const auto translateHallo = [&] {
+            return translate(key, QStringLiteral("DE"), QStringLiteral("EN"), QStringLiteral("Hallo"));
+        };
+
+        m_free.defaultReply = refusal;
+        QCOMPARE(translateHallo(), Translation());
+        QCOMPARE(m_free.requests.size(), 1);
+        QVERIFY(TranslationStatus::instance()->isStopped());
+        QCOMPARE(TranslationStatus::instance()->notice(), notice);
+        QVERIFY(!notice.contains(key));
+
+        // Later refusals and temporary trouble keep the time it began.
+        now = now.addSecs(3600);
+        QCOMPARE(translateHallo(), Translation());
+        m_free.defaultReply = statusReply(529, "Too Many Requests");
+        QCOMPARE(translateHallo(), Translation());
+        QCOMPARE(TranslationStatus::instance()->notice(), notice);
+
+        m_free.defaultReply = FakeHttpServer::json(R"({"translations":[{"text":"ok"}]})");
+        QCOMPARE(translateHallo(), Translation(QStringLiteral("ok")));
+        QVERIFY(!TranslationStatus::instance()->isStopped());
+        QCOMPARE(TranslationStatus::instance()->notice(), QString());
     }
 };
 

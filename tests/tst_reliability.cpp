@@ -17,6 +17,7 @@
 #include "services/preference_keys.h"
 #include "services/preference_store.h"
 #include "services/storage_service.h"
+#include "services/translation_status.h"
 #include "support/await_task.h"
 #include "support/fake_http_server.h"
 #include "support/memory_secret_backend.h"
@@ -600,6 +601,7 @@ private Q_SLOTS:
         // Long enough for a 1 MB reply on a slow sanitizer build: the time-out
         // counts silence, not the whole transfer.
         ChatScreenState::setTransferTimeoutForTests(2s);
+        DeepLService::setBackoffSecondForTests(5ms);
         makeUntrustedCertificate();
     }
 
@@ -612,6 +614,7 @@ private Q_SLOTS:
         m_deepl = std::make_unique<FakeHttpServer>();
         m_deepl->defaultReply = translation("übersetzt");
         Endpoints::overrideForTests(m_convai->url(), m_deepl->url(), m_deepl->url());
+        TranslationStatus::instance()->reportTranslated();
         Clock::setForTests([] { return QDateTime(kToday, QTime(9, 5, 7)); });
         QFile::remove(documents()); // a blocker left as a file
         // A lock that a child refused to delete would hold up every write.
@@ -879,6 +882,8 @@ private Q_SLOTS:
         configureDeepL(QStringLiteral("DE"));
         m_deepl->enqueue(forParticipant);
         m_deepl->enqueue(forAgent);
+        // A temporary failure is tried again and fails the same way.
+        m_deepl->defaultReply = forAgent;
         const QString mainLog = mainLogPath(QStringLiteral("P01"));
         const QByteArray mainEntry = entry(QStringLiteral("Hello \"you\""), QStringLiteral("Hi\nthere"));
         QByteArrayList mainLogAtEachRequest;
@@ -892,7 +897,8 @@ private Q_SLOTS:
                  QString());
 
         disconnect(watch);
-        QCOMPARE(mainLogAtEachRequest, QByteArrayList({mainEntry, mainEntry}));
+        QVERIFY(mainLogAtEachRequest.size() >= 2);
+        QCOMPARE(mainLogAtEachRequest.count(mainEntry), mainLogAtEachRequest.size());
         QCOMPARE(readAll(mainLog), mainEntry);
         QCOMPARE(readAll(chatFolder() + QLatin1Char('/')
                          + LogFileName::translatedLog(QStringLiteral("P01"), kToday, QStringLiteral("DE"))),

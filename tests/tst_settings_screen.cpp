@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/notifier.h"
 #include "screens/settings_screen.h"
+#include "services/clock.h"
 #include "services/convai_service.h"
+#include "services/endpoints.h"
+#include "services/log_file_name.h"
 #include "services/preference_keys.h"
 #include "services/preference_store.h"
 #include "services/storage_service.h"
+#include "services/translation_status.h"
 #include "support/await_task.h"
+#include "support/fake_http_server.h"
 #include "support/memory_secret_backend.h"
 #include "support/quick_driver.h"
 #include "support/test_environment.h"
@@ -1112,6 +1117,60 @@ private Q_SLOTS:
             const QRectF at = entry->mapRectToScene(QRectF(0, 0, entry->width(), entry->height()));
             QVERIFY2(shownArea.contains(at), choice);
         }
+    }
+
+    // ---- Translated copies stopped by DeepL -------------------------------------
+
+    void aRefusedQuotaOrKeyIsToldOnTheDeepLCardUntilATranslationArrives_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("456") << 456
+                             << "Translated copies are not being written: the DeepL account's character quota for "
+                                "this month is used up (since 2025-03-03 09:05)";
+        QTest::newRow("403") << 403
+                             << "Translated copies are not being written: DeepL refused the key, which is wrong or "
+                                "does not match the free-tier box (since 2025-03-03 09:05)";
+    }
+
+    void aRefusedQuotaOrKeyIsToldOnTheDeepLCardUntilATranslationArrives()
+    {
+        QFETCH(int, status);
+        QFETCH(QString, notice);
+        FakeHttpServer deepl;
+        deepl.defaultReply = FakeHttpServer::json(R"({"message":"no"})", status, "Refused");
+        Endpoints::overrideForTests(QUrl(), deepl.url(), deepl.url());
+        Clock::setForTests([] { return QDateTime(QDate(2025, 3, 3), QTime(9, 5, 7)); });
+        TranslationStatus::instance()->reportTranslated();
+        const auto restore = qScopeGuard([] {
+            Endpoints::overrideForTests(QUrl());
+            Clock::setForTests({});
+            TranslationStatus::instance()->reportTranslated();
+        });
+        awaitTask(store().setBoolean(Preferences::saveConversations.key(), true));
+        awaitTask(store().setBoolean(Preferences::deeplEnabled.key(), true));
+        awaitTask(store().setText(Preferences::deeplApiKey.key(), QStringLiteral("deepl-key")));
+        OPEN_SETTINGS();
+        QTRY_VERIFY(control(QStringLiteral("DeepL API Key")));
+        QVERIFY(!m_driver->byAccessibleName(notice));
+
+        // The log writer of a chat page, while the researcher has the settings open.
+        const auto storage = std::make_shared<StorageService>();
+        const QString translatedLog = chatDirectory() + QLatin1Char('/')
+            + LogFileName::translatedLog(QStringLiteral("P07"), QDate(2025, 3, 3), QStringLiteral("EN"));
+        QCOMPARE(awaitTask(storage->saveConversation(QStringLiteral("P07"), QStringLiteral("Hallo"),
+                                                     QStringLiteral("Servus"))),
+                 QString());
+        QCOMPARE(deepl.requests.size(), 2);
+        QVERIFY(!QFileInfo::exists(translatedLog));
+        QTRY_VERIFY(m_driver->byAccessibleName(notice));
+        QVERIFY(!Notifier::instance()->isShown());
+
+        deepl.defaultReply = FakeHttpServer::json(R"({"translations":[{"text":"Hello"}]})");
+        awaitTask(storage->saveConversation(QStringLiteral("P07"), QStringLiteral("Hallo"), QStringLiteral("Servus")));
+        QVERIFY(QFileInfo::exists(translatedLog));
+        QTRY_VERIFY(!m_driver->byAccessibleName(notice));
+        QVERIFY(!TranslationStatus::instance()->isStopped());
     }
 };
 

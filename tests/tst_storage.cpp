@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "services/clock.h"
+#include "services/deepl_service.h"
 #include "services/endpoints.h"
 #include "services/failure.h"
 #include "services/log_backlog.h"
 #include "services/preference_keys.h"
 #include "services/preference_store.h"
 #include "services/storage_service.h"
+#include "services/translation_status.h"
 #include "support/await_task.h"
 #include "support/fake_http_server.h"
 #include "support/memory_secret_backend.h"
@@ -102,7 +104,11 @@ class TestStorage : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase() { Endpoints::overrideForTests(QUrl(), m_freeDeepL.url(), m_paidDeepL.url()); }
+    void initTestCase()
+    {
+        Endpoints::overrideForTests(QUrl(), m_freeDeepL.url(), m_paidDeepL.url());
+        DeepLService::setBackoffSecondForTests(std::chrono::milliseconds(5));
+    }
 
     void init()
     {
@@ -110,8 +116,10 @@ private Q_SLOTS:
         removeChatFolder();
         m_freeDeepL.requests.clear();
         m_paidDeepL.requests.clear();
-        m_freeDeepL.defaultReply = FakeHttpServer::json(R"({"message":"unexpected"})", 500, "Internal Server Error");
+        // A failure DeepL does not call temporary: it is not tried again.
+        m_freeDeepL.defaultReply = FakeHttpServer::json(R"({"message":"unexpected"})", 400, "Bad Request");
         m_paidDeepL.defaultReply = m_freeDeepL.defaultReply;
+        TranslationStatus::instance()->reportTranslated();
         setClock(at(2025, 3, 3, 9, 5, 7));
         m_storage = std::make_shared<StorageService>();
     }
@@ -122,6 +130,7 @@ private Q_SLOTS:
     {
         Clock::setForTests({});
         Endpoints::overrideForTests(QUrl());
+        DeepLService::setBackoffSecondForTests(std::chrono::seconds(1));
     }
 
     void chatDirectoryIsConvaiChatsUnderDocumentsAndNotCreated()
@@ -219,7 +228,7 @@ private Q_SLOTS:
         QTest::addColumn<Reply>("botReply");
         QTest::addColumn<QByteArray>("translatedLog");
 
-        const Reply failed = FakeHttpServer::json("{}", 503, "Service Unavailable");
+        const Reply failed = FakeHttpServer::json("{}", 400, "Bad Request");
         QTest::newRow("both translate") << FakeHttpServer::json(translationReply("Hallo \\\"du\\\""))
                                         << FakeHttpServer::json(translationReply("Grüß dich"))
                                         << entry("09:05:07", QStringLiteral("Hallo \"du\""),
@@ -257,6 +266,52 @@ private Q_SLOTS:
         QCOMPARE(m_freeDeepL.requests[0].body, QByteArray("text=Hello%0Athere&target_lang=DE&preserve_formatting=1"));
         QCOMPARE(m_freeDeepL.requests[1].body, QByteArray("text=Hi+%22you%22&target_lang=DE&preserve_formatting=1"));
         QCOMPARE(m_freeDeepL.requests[0].headers.value("authorization"), QByteArray("DeepL-Auth-Key deepl-key"));
+    }
+
+    // The main entry is in every row; only the translated copy differs.
+    void temporaryTroubleIsTriedAgainAndRefusalsStopTheCopy_data()
+    {
+        using Reply = FakeHttpServer::Reply;
+        QTest::addColumn<QList<Reply>>("replies");
+        QTest::addColumn<Reply>("rest");
+        QTest::addColumn<QByteArray>("translatedLog");
+        QTest::addColumn<int>("requests");
+        QTest::addColumn<bool>("stopped");
+
+        QTest::newRow("429, then 200") << QList<Reply>{FakeHttpServer::json("{}", 429, "Too Many Requests"),
+                                                       FakeHttpServer::json(translationReply("Hallo"))}
+                                       << FakeHttpServer::json(translationReply("Servus"))
+                                       << entry("09:05:07", QStringLiteral("Hallo"), QStringLiteral("Servus")) << 3
+                                       << false;
+        QTest::newRow("529 on every try") << QList<Reply>{} << FakeHttpServer::json("{}", 529, "Too Many Requests")
+                                          << QByteArray("<missing>") << 8 << false;
+        QTest::newRow("456") << QList<Reply>{} << FakeHttpServer::json("{}", 456, "Quota Exceeded")
+                             << QByteArray("<missing>") << 2 << true;
+        QTest::newRow("403") << QList<Reply>{} << FakeHttpServer::json("{}", 403, "Forbidden")
+                             << QByteArray("<missing>") << 2 << true;
+    }
+
+    void temporaryTroubleIsTriedAgainAndRefusalsStopTheCopy()
+    {
+        using Reply = FakeHttpServer::Reply;
+        QFETCH(QList<Reply>, replies);
+        QFETCH(Reply, rest);
+        QFETCH(QByteArray, translatedLog);
+        QFETCH(int, requests);
+        QFETCH(bool, stopped);
+        awaitTask(m_storage->setSavingEnabled(true));
+        configureDeepL(true, QStringLiteral("deepl-key"));
+        for (const Reply &reply : replies)
+            m_freeDeepL.enqueue(reply);
+        m_freeDeepL.defaultReply = rest;
+
+        QCOMPARE(save(QStringLiteral("P07"), QStringLiteral("Hello"), QStringLiteral("Hi")), QString());
+
+        QCOMPARE(readLog(QStringLiteral("chat_P07_2025-03-03.txt")),
+                 entry("09:05:07", QStringLiteral("Hello"), QStringLiteral("Hi")));
+        QCOMPARE(readLog(QStringLiteral("chat_P07_2025-03-03.de.txt")), translatedLog);
+        QCOMPARE(m_freeDeepL.requests.size(), requests);
+        QCOMPARE(TranslationStatus::instance()->isStopped(), stopped);
     }
 
     void translationSettingsAreReadAtEachSave()

@@ -4,7 +4,8 @@ import QtQuick.Layouts
 import Parlavox
 
 // The DeepL part of the "Chat Settings" card: the switch for the translated
-// copy and, while it is on, its key, the two languages and the free-tier host.
+// copy and, while it is on, its key, the two languages and the free-tier host,
+// and why DeepL has stopped the copies when it has.
 // It fills the card's width and spaces its rows as the card does.
 ColumnLayout {
     id: root
@@ -70,5 +71,12 @@ ColumnLayout {
         text: qsTr("Use %1 (Free tier)").arg(root.screenState.deeplFreeHost)
         checked: root.screenState.deeplUseFree
         onToggled: root.screenState.deeplUseFree = checked
+    }
+
+    // For the researcher only: the chat page never shows it.
+    SettingsNoteLabel {
+        visible: root.screenState.deeplEnabled && TranslationStatus.stopped
+        color: Theme.error
+        text: TranslationStatus.notice
     }
 }

@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "services/deepl_service.h"
 
+#include "services/clock.h"
 #include "services/endpoints.h"
 #include "services/http_client.h"
+#include "services/translation_status.h"
+
+#include <QCoroTimer>
+#include <QLocale>
 
 #include <nlohmann/json.hpp>
 
@@ -66,6 +71,38 @@ std::chrono::milliseconds &exchangeLimitForNewServices()
     return limit;
 }
 
+std::chrono::milliseconds &backoffSecondForNewServices()
+{
+    static std::chrono::milliseconds second = std::chrono::seconds(1);
+    return second;
+}
+
+// DeepL documents these as temporary, to be tried again later: too many
+// requests, too many at once across its users (529), and its own errors.
+bool isTemporary(int status)
+{
+    return status == 429 || (status >= 500 && status <= 599);
+}
+
+// Retry-After in seconds from now: a number of seconds or an HTTP date (one
+// already past counts as none). None when it says neither.
+std::optional<qint64> retryAfterSeconds(const QByteArray &header)
+{
+    const QByteArray value = header.trimmed();
+    if (value.isEmpty())
+        return std::nullopt;
+    bool isNumber = false;
+    const qint64 seconds = value.toLongLong(&isNumber);
+    if (isNumber)
+        return seconds >= 0 ? std::optional(seconds) : std::nullopt;
+    QDateTime date =
+        QLocale::c().toDateTime(QString::fromLatin1(value), QStringLiteral("ddd, dd MMM yyyy HH:mm:ss 'GMT'"));
+    if (!date.isValid())
+        return std::nullopt;
+    date.setTimeSpec(Qt::UTC);
+    return std::max<qint64>(0, Clock::now().secsTo(date));
+}
+
 struct DeepLLanguage {
     const char *code;
     bool source;
@@ -101,7 +138,13 @@ DeepLService::DeepLService(QUrl freeApiBase, QUrl paidApiBase)
     : m_freeApiBase(std::move(freeApiBase))
     , m_paidApiBase(std::move(paidApiBase))
     , m_exchangeLimit(exchangeLimitForNewServices())
+    , m_backoffSecond(backoffSecondForNewServices())
 {
+}
+
+void DeepLService::setBackoffSecondForTests(std::chrono::milliseconds second)
+{
+    backoffSecondForNewServices() = second;
 }
 
 void DeepLService::setExchangeLimitForTests(std::chrono::milliseconds limit)
@@ -130,15 +173,38 @@ QCoro::Task<std::optional<QString>> DeepLService::translateText(QString authKey,
         QNetworkRequest request = HttpClient::request(translateUrl(useFreeApi ? m_freeApiBase : m_paidApiBase));
         request.setRawHeader("Authorization", QByteArrayLiteral("DeepL-Auth-Key ") + authKey.toUtf8());
         request.setRawHeader("Content-Type", "application/x-www-form-urlencoded; charset=utf-8");
-        QByteArray body = requestBody(sourceLang, targetLang, sourceText);
+        const QByteArray body = requestBody(sourceLang, targetLang, sourceText);
         const HttpClient::Limits limits{std::chrono::milliseconds(m_transferTimeoutMs), m_exchangeLimit, maxReplyBytes};
+        const std::chrono::milliseconds backoffSecond = m_backoffSecond;
 
-        // Nothing of `this` is touched after the wait: the service may be gone.
-        const HttpClient::Response response = co_await HttpClient::post(std::move(request), std::move(body), limits);
+        // Nothing of `this` is touched after the first wait: the service may be gone.
+        HttpClient::Response response;
+        qint64 waitedSeconds = 0;
+        for (std::size_t tried = 0;; ++tried) {
+            response = co_await HttpClient::post(request, body, limits);
+            if (!isTemporary(response.status) || tried == retryWaits.size())
+                break;
+            const qint64 wait = retryAfterSeconds(response.retryAfter).value_or(retryWaits[tried]);
+            // A server that asks for a longer rest than the log writer's patience gets it.
+            if (waitedSeconds + wait > retryBudget)
+                break;
+            waitedSeconds += wait;
+            co_await QCoro::sleepFor(backoffSecond * wait);
+        }
+
+        // Quota and key stay refused for every exchange until the researcher acts.
+        if (response.status == 456)
+            TranslationStatus::instance()->reportRefused(TranslationStatus::Refusal::QuotaUsedUp);
+        else if (response.status == 403)
+            TranslationStatus::instance()->reportRefused(TranslationStatus::Refusal::KeyRefused);
         if (response.status != 200)
             co_return std::nullopt;
         auto translation = [body = response.body] { return firstTranslation(body); };
-        co_return co_await HttpClient::decodeBody(response.body.size(), std::move(translation));
+        std::optional<QString> translated =
+            co_await HttpClient::decodeBody(response.body.size(), std::move(translation));
+        if (translated)
+            TranslationStatus::instance()->reportTranslated();
+        co_return translated;
     } catch (...) {
         co_return std::nullopt;
     }

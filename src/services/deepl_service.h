@@ -7,11 +7,14 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <array>
 #include <chrono>
 #include <optional>
 
-/// Translates one text through DeepL's /v2/translate. Stateless; never raises:
-/// every failure yields no translation.
+/// Translates one text through DeepL's /v2/translate. Never raises: every
+/// failure yields no translation. An answer DeepL calls temporary (429, 529 or
+/// another 5xx) is tried again after a short back-off; a refused quota or key
+/// stops the translated copies in `TranslationStatus` until one arrives again.
 class DeepLService
 {
 public:
@@ -20,7 +23,8 @@ public:
     DeepLService(QUrl freeApiBase, QUrl paidApiBase);
 
     /// The translation of `sourceText`, or none for an empty key, a blank text,
-    /// any status but 200, an unusable reply or a transport error.
+    /// any status but 200 (after the tries for a temporary one), an unusable
+    /// reply or a transport error.
     /// A source code that is empty or "AUTO" (any case) lets DeepL detect it.
     QCoro::Task<std::optional<QString>> translateText(QString authKey, QString sourceLang, QString targetLang,
                                                       QString sourceText, bool useFreeApi);
@@ -41,6 +45,16 @@ public:
     /// of a dripping server need not wait half a minute.
     static void setExchangeLimitForTests(std::chrono::milliseconds limit);
 
+    /// The waits before the second, third and fourth try of a temporary failure,
+    /// in back-off seconds. A Retry-After of seconds or a date takes the place
+    /// of a wait while all waits stay within `retryBudget`; one that does not
+    /// fit ends the tries.
+    static constexpr std::array<int, 3> retryWaits = {1, 2, 4};
+    static constexpr int retryBudget = 10;
+    /// How long a back-off second lasts in services made from now on, so tests
+    /// of the tries need not wait seconds.
+    static void setBackoffSecondForTests(std::chrono::milliseconds second);
+
     /// A translation whose server stays silent this long is given up (as long
     /// as the whole-request limit by default).
     void setTransferTimeout(int milliseconds) { m_transferTimeoutMs = milliseconds; }
@@ -54,4 +68,5 @@ private:
     QUrl m_paidApiBase;
     int m_transferTimeoutMs = static_cast<int>(exchangeLimit.count());
     std::chrono::milliseconds m_exchangeLimit;
+    std::chrono::milliseconds m_backoffSecond;
 };

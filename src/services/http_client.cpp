@@ -26,6 +26,7 @@ struct Progress {
     int status = 0;
     QString reason;
     QByteArray contentType;
+    QByteArray retryAfter;
     bool ended = false;
     std::coroutine_handle<> waiting;
 
@@ -100,6 +101,7 @@ QCoro::Task<Response> exchange([[maybe_unused]] Manager manager, QNetworkReply *
         progress->status = status.toInt();
         progress->reason = watched->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
         progress->contentType = watched->rawHeader("Content-Type");
+        progress->retryAfter = watched->rawHeader("Retry-After");
         if (progress->status != 200)
             cut(Cut::Answered);
         else if (watched->header(QNetworkRequest::ContentLengthHeader).toLongLong() > limits.maxBodyBytes)
@@ -136,6 +138,7 @@ QCoro::Task<Response> exchange([[maybe_unused]] Manager manager, QNetworkReply *
         response.status = progress->status;
         response.reason = progress->reason;
         response.contentType = progress->contentType;
+        response.retryAfter = progress->retryAfter;
         co_return response;
     case Cut::None:
         break;
@@ -143,6 +146,7 @@ QCoro::Task<Response> exchange([[maybe_unused]] Manager manager, QNetworkReply *
     response.status = watched->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     response.reason = watched->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
     response.contentType = watched->rawHeader("Content-Type");
+    response.retryAfter = watched->rawHeader("Retry-After");
     // A status other than 2xx also sets an error on the reply; the status tells which one it is.
     if (response.status != 0 && response.status != 200)
         co_return response;

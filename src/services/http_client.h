@@ -50,6 +50,8 @@ struct Response {
     int status = 0;
     QString reason;
     QByteArray contentType;
+    /// The Retry-After header as sent: how long a busy server asks to be left alone.
+    QByteArray retryAfter;
     QByteArray body;
 };
 
