@@ -11,6 +11,7 @@
 #include "support/fake_http_server.h"
 #include "support/memory_secret_backend.h"
 #include "support/quick_driver.h"
+#include "support/study_setup.h"
 #include "support/test_environment.h"
 
 #include <QDir>
@@ -31,26 +32,7 @@ namespace {
 using Reply = FakeHttpServer::Reply;
 using Shown = QList<std::pair<bool, QString>>; // isUser, text
 
-PreferenceStore &store()
-{
-    return PreferenceStore::instance();
-}
-
-// The value of one field of a recorded multipart form.
-QString formField(const FakeHttpServer::Request &request, const QString &name)
-{
-    const QRegularExpression pattern(
-        QStringLiteral("name=\"%1\"\\r\\n\\r\\n(.*?)\\r\\n--").arg(QRegularExpression::escape(name)),
-        QRegularExpression::DotMatchesEverythingOption);
-    return pattern.match(QString::fromUtf8(request.body)).captured(1);
-}
-
-Reply turnReply(const QByteArray &sessionId, const QByteArray &text, int delayMs = 0)
-{
-    Reply reply = FakeHttpServer::json(R"({"sessionID":")" + sessionId + R"(","text":")" + text + R"("})");
-    reply.delayMs = delayMs;
-    return reply;
-}
+using TestEnvironment::store;
 
 using TestEnvironment::chatFolder;
 
@@ -79,10 +61,13 @@ private:
 
     QuickDriver &driver() { return *m_driver; }
 
-    void configure(const QString &apiKey = QStringLiteral("key-1"))
+    void configure(const QString &apiKey = StudySetup().apiKey)
     {
-        awaitTask(store().setText(Preferences::apiKey.key(), apiKey));
-        awaitTask(store().setText(Preferences::characterId.key(), QStringLiteral("char-1")));
+        StudySetup study;
+        study.apiKey = apiKey;
+        study.characterId = QStringLiteral("char-1");
+        study.listCharacter = false;
+        study.write();
     }
 
     void setBool(const QString &key, bool value) { awaitTask(store().setBoolean(key, value)); }
@@ -94,10 +79,10 @@ private:
 
     void openChat()
     {
-        m_driver = std::make_unique<QuickDriver>();
-        QVERIFY(driver().waitForPage(QStringLiteral("chatScreen")));
-        // The settings load finishes before the first interaction.
-        QTest::qWait(50);
+        WindowStart how;
+        how.reloadStore = false;
+        m_driver = QuickDriver::start(how);
+        QVERIFY(m_driver);
     }
 
     ChatScreenState *state() const { return m_driver->currentPage()->findChild<ChatScreenState *>(); }
@@ -182,7 +167,7 @@ private Q_SLOTS:
         TestEnvironment::resetStore();
         Notifier::instance()->dismiss();
         m_server = std::make_unique<FakeHttpServer>();
-        m_server->defaultReply = turnReply("s-default", "default reply");
+        m_server->defaultReply = FakeHttpServer::convaiTurn("s-default", "default reply");
         Endpoints::overrideForTests(m_server->url());
         m_now = QDateTime(QDate(2025, 3, 3), QTime(9, 5, 7));
         Clock::setForTests([this] { return m_now; });
@@ -208,7 +193,7 @@ private Q_SLOTS:
         QVERIFY(!driver().byObjectName(QStringLiteral("timeRemainingLine")));
         QVERIFY(!driver().byObjectName(QStringLiteral("supervisedBanner")));
 
-        m_server->enqueue(turnReply("s-1", "Hello there", 400));
+        m_server->enqueue(FakeHttpServer::convaiTurn("s-1", "Hello there", 400));
         typeParticipant(QStringLiteral("P01"));
         send(QStringLiteral("  Hi, how are you?  "));
         QCOMPARE(messageFieldText(), QString());
@@ -232,10 +217,10 @@ private Q_SLOTS:
         driver().click(control("Send"));
         QTRY_COMPARE(shown().size(), 4);
         QCOMPARE(m_server->requests.size(), 2);
-        QCOMPARE(formField(m_server->requests[0], "userText"), QStringLiteral("Hi, how are you?"));
-        QCOMPARE(formField(m_server->requests[0], "sessionID"), QStringLiteral("-1"));
-        QCOMPARE(formField(m_server->requests[1], "userText"), QStringLiteral("again"));
-        QCOMPARE(formField(m_server->requests[1], "sessionID"), QStringLiteral("s-1"));
+        QCOMPARE(m_server->requests[0].formField("userText"), QStringLiteral("Hi, how are you?"));
+        QCOMPARE(m_server->requests[0].formField("sessionID"), QStringLiteral("-1"));
+        QCOMPARE(m_server->requests[1].formField("userText"), QStringLiteral("again"));
+        QCOMPARE(m_server->requests[1].formField("sessionID"), QStringLiteral("s-1"));
     }
 
     void enterSendsAndShiftEnterBreaksTheLine()
@@ -250,7 +235,7 @@ private Q_SLOTS:
 
         driver().pressKey(Qt::Key_Enter);
         QTRY_COMPARE(m_server->requests.size(), 1);
-        QCOMPARE(formField(m_server->requests[0], "userText"), QStringLiteral("first\nsecond"));
+        QCOMPARE(m_server->requests[0].formField("userText"), QStringLiteral("first\nsecond"));
     }
 
     void aBlankMessageSendsNothing()
@@ -317,7 +302,7 @@ private Q_SLOTS:
 
         QVERIFY(control("Supervised Mode: Press \"Start Experiment\" to begin."));
         QVERIFY(!messageField());
-        m_server->enqueue(turnReply("s-1", "I am Ada.", 300));
+        m_server->enqueue(FakeHttpServer::convaiTurn("s-1", "I am Ada.", 300));
         driver().click(control("Start Experiment"));
 
         // Unlocked at once; sending waits for the answer.
@@ -325,7 +310,7 @@ private Q_SLOTS:
         QVERIFY(messageField());
         QVERIFY(!control("Send")->isEnabled());
         QTRY_COMPARE(shown(), (Shown{{false, "I am Ada."}}));
-        QCOMPARE(formField(m_server->requests[0], "userText"), QStringLiteral("Please introduce yourself. "));
+        QCOMPARE(m_server->requests[0].formField("userText"), QStringLiteral("Please introduce yourself. "));
         QTRY_VERIFY(readLog(QStringLiteral("default")).endsWith(logEntry("Please introduce yourself. ", "I am Ada.")));
 
         openAndLeaveSettings();
@@ -333,7 +318,7 @@ private Q_SLOTS:
         QVERIFY(!messageField());
         driver().click(control("Start Experiment"));
         QTRY_COMPARE(shown().size(), 2);
-        QCOMPARE(formField(m_server->requests[1], "sessionID"), QStringLiteral("s-1"));
+        QCOMPARE(m_server->requests[1].formField("sessionID"), QStringLiteral("s-1"));
     }
 
     void anEmptyPromptOnlyUnlocks_data()
@@ -409,7 +394,7 @@ private Q_SLOTS:
         // On a slow build the clock's first tick may come before the line is read.
         QVERIFY(timeLineShows(QStringLiteral("00:00")) || timeLineShows(QStringLiteral("01:00")));
         QTRY_VERIFY(timeLineShows(QStringLiteral("01:00")));
-        QCOMPARE(formField(m_server->requests.last(), "sessionID"), QStringLiteral("-1"));
+        QCOMPARE(m_server->requests.last().formField("sessionID"), QStringLiteral("-1"));
     }
 
     void aTickChangesOnlyTheRemainingTime()
@@ -485,7 +470,7 @@ private Q_SLOTS:
         QCOMPARE(messageFieldText(), QStringLiteral("unsent"));
         driver().click(control("Send"));
         QTRY_COMPARE(m_server->requests.size(), 2);
-        QCOMPARE(formField(m_server->requests[1], "sessionID"), QStringLiteral("-1"));
+        QCOMPARE(m_server->requests[1].formField("sessionID"), QStringLiteral("-1"));
     }
 
     void aReplyFromBeforeTheClearStaysOutOfTheNewSession_data()
@@ -506,8 +491,8 @@ private Q_SLOTS:
         configure();
         setBool(Preferences::saveConversations.key(), true);
         openChat();
-        m_server->enqueue(turnReply("s-old", "late answer", lateReplyMs));
-        m_server->enqueue(turnReply("s-new", "fresh answer", freshReplyMs));
+        m_server->enqueue(FakeHttpServer::convaiTurn("s-old", "late answer", lateReplyMs));
+        m_server->enqueue(FakeHttpServer::convaiTurn("s-new", "fresh answer", freshReplyMs));
         send(QStringLiteral("Hi"));
         confirmClear("Clear");
         QVERIFY(shown().isEmpty());
@@ -515,7 +500,7 @@ private Q_SLOTS:
 
         send(QStringLiteral("Fresh start"));
         QTRY_COMPARE(m_server->requests.size(), 2);
-        QCOMPARE(formField(m_server->requests.last(), "sessionID"), QStringLiteral("-1"));
+        QCOMPARE(m_server->requests.last().formField("sessionID"), QStringLiteral("-1"));
         if (lateReplyMs < freshReplyMs) {
             QTRY_VERIFY(readLog(QStringLiteral("default")).endsWith(logEntry("Hi", "late answer")));
             QTest::qWait(100);
@@ -529,7 +514,7 @@ private Q_SLOTS:
         QCOMPARE(shown().size(), 2);
         send(QStringLiteral("Third"));
         QTRY_COMPARE(m_server->requests.size(), 3);
-        QCOMPARE(formField(m_server->requests.last(), "sessionID"), QStringLiteral("s-new"));
+        QCOMPARE(m_server->requests.last().formField("sessionID"), QStringLiteral("s-new"));
     }
 
     void keysIntoAHiddenFieldSendNothing_data()
@@ -627,7 +612,7 @@ private Q_SLOTS:
         driver().click(control("Start Experiment"));
         driver().click(control("Send"));
         QTRY_COMPARE(m_server->requests.size(), 1);
-        QCOMPARE(formField(m_server->requests[0], "userText"), QStringLiteral("while unknown"));
+        QCOMPARE(m_server->requests[0].formField("userText"), QStringLiteral("while unknown"));
     }
 
     // The length of the experiment is time that passed: a wall clock set
@@ -656,7 +641,7 @@ private Q_SLOTS:
         configure();
         setBool(Preferences::saveConversations.key(), true);
         openChat();
-        m_server->enqueue(turnReply("s-1", "too late", 300));
+        m_server->enqueue(FakeHttpServer::convaiTurn("s-1", "too late", 300));
         send(QStringLiteral("Bye"));
         QTRY_COMPARE(m_server->requests.size(), 1);
         onPageStack("clear()");
@@ -707,7 +692,7 @@ private Q_SLOTS:
         QVERIFY(list);
         const QByteArray longReply = QByteArray("A reply that runs on and on. ").repeated(12);
         for (int turn = 1; turn <= 6; ++turn) {
-            m_server->enqueue(turnReply("s-1", longReply + QByteArray::number(turn)));
+            m_server->enqueue(FakeHttpServer::convaiTurn("s-1", longReply + QByteArray::number(turn)));
             send(QStringLiteral("Turn %1").arg(turn));
             QTRY_COMPARE(shown().size(), 2 * turn);
             // The scroll eases in; then the last bubble's bottom is on screen.
@@ -729,7 +714,7 @@ private Q_SLOTS:
             state()->messages()->append(
                 ChatMessage(i % 7 == 0 ? lines + QString::number(i) : QStringLiteral("Short"), i % 2 == 0));
         driver().settle();
-        m_server->enqueue(turnReply("s-1", "The newest reply"));
+        m_server->enqueue(FakeHttpServer::convaiTurn("s-1", "The newest reply"));
         send(QStringLiteral("One more"));
         QTRY_COMPARE(shown().size(), 402);
         QTRY_VERIFY_WITH_TIMEOUT(bubbleInView(list, 401), 2000);

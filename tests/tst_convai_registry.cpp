@@ -23,10 +23,7 @@ const QString current = Preferences::characterId.key();
 // What a key holds on disk when the operation under test did not write it.
 const QString untouched = QStringLiteral("(untouched)");
 
-PreferenceStore &store()
-{
-    return PreferenceStore::instance();
-}
+using TestEnvironment::store;
 
 QString storedText(const QString &key)
 {

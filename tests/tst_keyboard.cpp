@@ -16,6 +16,7 @@
 #include "support/fake_http_server.h"
 #include "support/memory_secret_backend.h"
 #include "support/quick_driver.h"
+#include "support/study_setup.h"
 #include "support/test_environment.h"
 
 #include <QGuiApplication>
@@ -25,15 +26,7 @@
 
 namespace {
 
-PreferenceStore &store()
-{
-    return PreferenceStore::instance();
-}
-
-FakeHttpServer::Reply turnReply(const QByteArray &text)
-{
-    return FakeHttpServer::json(R"({"sessionID":"s-1","text":")" + text + R"("})");
-}
+using TestEnvironment::store;
 
 // Every editable text in the window, so a Tab typed into one shows up.
 QStringList textsWithTabs(QQuickItem *root)
@@ -62,20 +55,15 @@ private:
 
     QuickDriver &driver() const { return *m_driver; }
 
-    void configure()
-    {
-        awaitTask(store().setText(Preferences::apiKey.key(), QStringLiteral("key-1")));
-        awaitTask(store().setText(Preferences::characterId.key(), QStringLiteral("abc")));
-        awaitTask(std::make_shared<ConvaiService>()->saveCharacter(QStringLiteral("abc")));
-    }
-
     void setBool(const PreferenceKey &key, bool value) { awaitTask(store().setBoolean(key.key(), value)); }
 
     void start(const QString &page)
     {
-        store().reload();
-        m_driver = std::make_unique<QuickDriver>();
-        QVERIFY(driver().waitForPage(page));
+        WindowStart how;
+        how.page = page;
+        how.awaitSettingsLoad = false;
+        m_driver = QuickDriver::start(how);
+        QVERIFY(m_driver);
     }
 
     ChatScreenState *chatState() const { return driver().currentPage()->findChild<ChatScreenState *>(); }
@@ -104,7 +92,7 @@ private:
             QTRY_VERIFY(driver().control(QStringLiteral("Retry")));
             return;
         }
-        configure();
+        StudySetup().write();
         if (what == QStringLiteral("chat, locked"))
             setBool(Preferences::supervisedMode, true);
         if (what == QStringLiteral("settings, every switch on")) {
@@ -143,7 +131,7 @@ private Q_SLOTS:
         TestEnvironment::resetStore();
         Notifier::instance()->dismiss();
         m_server = std::make_unique<FakeHttpServer>();
-        m_server->defaultReply = turnReply("default reply");
+        m_server->defaultReply = FakeHttpServer::convaiTurn("s-1", "default reply");
         Endpoints::overrideForTests(m_server->url());
     }
 
@@ -336,7 +324,7 @@ private Q_SLOTS:
     // Once the time is up the message field is gone, and so are its keys.
     void afterExpiryTheKeysNoLongerReachTheMessageField()
     {
-        configure();
+        StudySetup().write();
         setBool(Preferences::timedExperimentEnabled, true);
         // No time at all: the first tick after the first message ends the experiment.
         awaitTask(store().setInteger(Preferences::experimentDurationMinutes.key(), 0));

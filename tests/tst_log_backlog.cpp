@@ -15,10 +15,12 @@
 #include "services/preference_store.h"
 #include "services/storage_service.h"
 #include "support/await_task.h"
+#include "support/child_process.h"
 #include "support/fake_http_server.h"
 #include "support/memory_secret_backend.h"
 #include "support/quick_driver.h"
 #include "support/test_environment.h"
+#include "support/test_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -47,10 +49,7 @@ namespace {
 const QDate kToday(2025, 3, 3);
 const QString kParticipant = QStringLiteral("P07");
 
-PreferenceStore &store()
-{
-    return PreferenceStore::instance();
-}
+using TestEnvironment::store;
 
 LogBacklog &backlog()
 {
@@ -59,15 +58,12 @@ LogBacklog &backlog()
 
 using TestEnvironment::chatFolder;
 
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
+using TestFiles::readAll;
+using TestFiles::writeAll;
 
 QByteArray entry(const QString &participant, const QString &agent = QStringLiteral("re"))
 {
-    return "\n[09:05:07]\nparticipant: \"" + participant.toUtf8() + "\"\nagent: \"" + agent.toUtf8() + "\"\n";
+    return TestFiles::logEntry(participant, agent);
 }
 
 QByteArray entries(const QStringList &participants)
@@ -76,14 +72,6 @@ QByteArray entries(const QStringList &participants)
     for (const QString &participant : participants)
         bytes += entry(participant);
     return bytes;
-}
-
-void writeAll(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
 }
 
 // A log written by another process, on its own clock: its times read as ours.
@@ -111,10 +99,7 @@ QString keptBeside(const QString &logPath)
 struct ChildProgram {
     ChildProgram()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        QCoreApplication::setOrganizationName(QStringLiteral("Parlavox"));
-        QCoreApplication::setApplicationName(QStringLiteral("Parlavox"));
-        store().setSecretBackend(std::make_shared<MemorySecretBackend>());
+        ChildProcess::prepare();
         LogBacklog::setRetryPeriodForTests(50ms);
     }
     QString save(const QString &text) const
@@ -447,19 +432,8 @@ private Q_SLOTS:
         QFETCH(QString, warning);
         QTemporaryDir home(QDir::tempPath() + QStringLiteral("/parlavox-nobody-XXXXXX"));
         QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("HOME"), home.path());
-        child.setProcessEnvironment(environment);
-        const QStringList arguments{QCoreApplication::applicationFilePath(), QStringLiteral("--read-only"), what};
-        if (::geteuid() == 0) {
-            QVERIFY(::chown(QFile::encodeName(home.path()).constData(), 65534, 65534) == 0);
-            child.start(QStringLiteral("setpriv"),
-                        QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
-                                    QStringLiteral("--clear-groups"), QStringLiteral("--")}
-                            + arguments);
-        } else {
-            child.start(arguments.first(), arguments.mid(1));
-        }
+        QVERIFY(ChildProcess::startAsOrdinaryUser(child, home.path(), QCoreApplication::applicationFilePath(),
+                                                  {QStringLiteral("--read-only"), what}));
         QVERIFY(child.waitForFinished(60000));
         const QByteArray errors = child.readAllStandardError();
         QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, errors.constData());
@@ -503,13 +477,8 @@ private Q_SLOTS:
 #ifdef PARLAVOX_FAULT_INJECTION
         if (killedStart) {
             QProcess starting;
-            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-            environment.insert(QStringLiteral("LD_PRELOAD"), QString::fromLocal8Bit(PARLAVOX_FAULT_INJECTION));
-            environment.insert(QStringLiteral("PARLAVOX_TEAR_AT"), QString::number(std::numeric_limits<int>::max()));
-            environment.insert(QStringLiteral("ASAN_OPTIONS"),
-                               environment.value(QStringLiteral("ASAN_OPTIONS"))
-                                   + QStringLiteral(":verify_asan_link_order=0"));
-            starting.setProcessEnvironment(environment);
+            starting.setProcessEnvironment(ChildProcess::withFaults(QString::fromLocal8Bit(PARLAVOX_FAULT_INJECTION),
+                                                                    {}, std::numeric_limits<int>::max()));
             startChild(starting, {QStringLiteral("--start")});
             QVERIFY(starting.waitForFinished(30000));
             QCOMPARE(starting.exitStatus(), QProcess::CrashExit);

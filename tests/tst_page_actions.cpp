@@ -14,6 +14,7 @@
 #include "support/fake_http_server.h"
 #include "support/memory_secret_backend.h"
 #include "support/quick_driver.h"
+#include "support/study_setup.h"
 #include "support/test_environment.h"
 
 #include <QAccessibleActionInterface>
@@ -39,17 +40,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-PreferenceStore &store()
-{
-    return PreferenceStore::instance();
-}
-
-FakeHttpServer::Reply turnReply(const QByteArray &text, int delayMs = 0)
-{
-    FakeHttpServer::Reply reply = FakeHttpServer::json(R"({"sessionID":"s-1","text":")" + text + R"("})");
-    reply.delayMs = delayMs;
-    return reply;
-}
+using TestEnvironment::store;
 
 QString logPath()
 {
@@ -71,22 +62,19 @@ private:
     // A study as a researcher leaves it: keys, a saved character, logs kept.
     void configure()
     {
-        awaitTask(store().setText(Preferences::apiKey.key(), QStringLiteral("key-1")));
-        awaitTask(store().setText(Preferences::characterId.key(), QStringLiteral("abc")));
-        awaitTask(store().setBoolean(Preferences::saveConversations.key(), true));
-        const auto convai = std::make_shared<ConvaiService>();
-        awaitTask(convai->saveCharacter(QStringLiteral("abc")));
-        awaitTask(convai->setCharacterName(QStringLiteral("abc"), QStringLiteral("Bot")));
+        StudySetup study;
+        study.characterName = QStringLiteral("Bot");
+        study.saveConversations = true;
+        study.write();
     }
 
     void openChat()
     {
-        store().reload();
-        m_driver = std::make_unique<QuickDriver>();
         // Tall enough that every control of the settings page is on screen.
-        m_driver->window()->resize(480, 3200);
-        QVERIFY(driver().waitForPage(QStringLiteral("chatScreen")));
-        QTest::qWait(50); // the chat's settings load
+        WindowStart how;
+        how.size = QSize(480, 3200);
+        m_driver = QuickDriver::start(how);
+        QVERIFY(m_driver);
     }
 
     ChatScreenState *chatState(QQuickItem *page) const { return page->findChild<ChatScreenState *>(); }
@@ -98,13 +86,6 @@ private:
         return m_driver->control(name, within);
     }
 
-    void click(const QString &name)
-    {
-        QQuickItem *item = control(name);
-        QVERIFY2(item, qPrintable(name));
-        driver().click(item);
-    }
-
     void send(const QString &text)
     {
         driver().type(driver().byObjectName(QStringLiteral("messageField")), text);
@@ -113,7 +94,7 @@ private:
 
     void openSettings()
     {
-        click(QStringLiteral("Settings"));
+        driver().clickControl(QStringLiteral("Settings"));
         QVERIFY(driver().waitForPage(QStringLiteral("settingsScreen")));
         QTRY_VERIFY(control(QStringLiteral("Save Settings"))->isEnabled());
     }
@@ -159,7 +140,7 @@ private Q_SLOTS:
         TestEnvironment::secrets()->readDelay = 0ms;
         Notifier::instance()->dismiss();
         m_server = std::make_unique<FakeHttpServer>();
-        m_server->defaultReply = turnReply("default reply");
+        m_server->defaultReply = FakeHttpServer::convaiTurn("s-1", "default reply");
         Endpoints::overrideForTests(m_server->url());
         QDir(TestEnvironment::chatFolder()).removeRecursively();
         QFile::remove(TestEnvironment::chatFolder());
@@ -253,7 +234,7 @@ private Q_SLOTS:
         Notifier::instance()->show(QStringLiteral("A notice"));
         expectFamily(QStringLiteral("chat"));
         Notifier::instance()->dismiss();
-        click(QStringLiteral("Clear Chat"));
+        driver().clickControl(QStringLiteral("Clear Chat"));
         QTRY_VERIFY(openDialog("clearChatDialog"));
         expectFamily(QStringLiteral("clear dialog"));
         driver().pressKey(Qt::Key_Escape);
@@ -293,11 +274,11 @@ private Q_SLOTS:
 
         const QByteArray name = dialog.toLatin1();
         if (dialog == QStringLiteral("clearChatDialog")) {
-            click(QStringLiteral("Clear Chat"));
+            driver().clickControl(QStringLiteral("Clear Chat"));
         } else {
             openSettings();
             if (dialog == QStringLiteral("resetDialog")) {
-                click(QStringLiteral("Reset All Data"));
+                driver().clickControl(QStringLiteral("Reset All Data"));
             } else {
                 QTRY_VERIFY(driver().byObjectName(QStringLiteral("characterTile:abc")));
                 driver().click(control(QStringLiteral("Edit name/prompt"),
@@ -401,7 +382,7 @@ private Q_SLOTS:
         openChat();
         QPointer<QQuickItem> firstChat = driver().currentPage();
         if (what.startsWith(QStringLiteral("late"))) {
-            m_server->enqueue(turnReply("late answer", 400));
+            m_server->enqueue(FakeHttpServer::convaiTurn("s-1", "late answer", 400));
             send(QStringLiteral("Hi"));
         }
         openSettings();
@@ -419,7 +400,7 @@ private Q_SLOTS:
             QTest::mouseClick(driver().window(), Qt::LeftButton, Qt::NoModifier, saveAt);
             QTest::mouseClick(driver().window(), Qt::LeftButton, Qt::NoModifier, backAt);
         } else if (what == QStringLiteral("reset back")) {
-            click(QStringLiteral("Reset All Data"));
+            driver().clickControl(QStringLiteral("Reset All Data"));
             QTRY_VERIFY(openDialog("resetDialog"));
             driver().click(control(QStringLiteral("Reset All"), openDialog("resetDialog")));
             press(back);
@@ -451,7 +432,7 @@ private Q_SLOTS:
         // Back leads to the chat that opened the settings, which is still usable,
         // and does not tell the waiting entry twice.
         if (driver().stackDepth() > 1) {
-            click(QStringLiteral("Back"));
+            driver().clickControl(QStringLiteral("Back"));
             QVERIFY(driver().waitForPage(QStringLiteral("chatScreen")));
         }
         QCOMPARE(driver().stackDepth(), 1);
@@ -483,18 +464,11 @@ private Q_SLOTS:
         return message ? message->property("text").toString() : QString();
     }
 
-    void typeInto(const QString &label, const QString &text)
-    {
-        QQuickItem *field = control(label);
-        QVERIFY2(field, qPrintable(label));
-        driver().type(field, text);
-    }
-
     void setPinInSettings(const QString &pin, const QString &repeated)
     {
-        typeInto(QStringLiteral("Researcher PIN"), pin);
-        typeInto(QStringLiteral("Repeat PIN"), repeated);
-        click(QStringLiteral("Set PIN"));
+        driver().typeInto(QStringLiteral("Researcher PIN"), pin);
+        driver().typeInto(QStringLiteral("Repeat PIN"), repeated);
+        driver().clickControl(QStringLiteral("Set PIN"));
     }
 
     // Set in the settings, asked for at the gear, wrong and right tries, removed.
@@ -520,10 +494,10 @@ private Q_SLOTS:
         for (const QString &secret : TestEnvironment::secrets()->secrets)
             QVERIFY(!secret.contains(QStringLiteral("2468")));
 
-        click(QStringLiteral("Back"));
+        driver().clickControl(QStringLiteral("Back"));
         QVERIFY(driver().waitForPage(QStringLiteral("chatScreen")));
         Notifier::instance()->dismiss();
-        click(QStringLiteral("Settings"));
+        driver().clickControl(QStringLiteral("Settings"));
         QTRY_VERIFY(openDialog("pinDialog"));
         tryPin(QStringLiteral("1357"));
         QCOMPARE(pinMessage(), QStringLiteral("Wrong PIN"));
@@ -534,10 +508,10 @@ private Q_SLOTS:
         QTRY_VERIFY(!openDialog("pinDialog"));
 
         QTRY_VERIFY(control(QStringLiteral("Remove PIN")));
-        click(QStringLiteral("Remove PIN"));
+        driver().clickControl(QStringLiteral("Remove PIN"));
         QTRY_COMPARE(Notifier::instance()->text(), QStringLiteral("Researcher PIN removed"));
         QVERIFY(!TestEnvironment::secrets()->secrets.contains(Preferences::researcherPin.key()));
-        click(QStringLiteral("Back"));
+        driver().clickControl(QStringLiteral("Back"));
         QVERIFY(driver().waitForPage(QStringLiteral("chatScreen")));
         openSettings();
         QVERIFY(!openDialog("pinDialog"));
@@ -563,7 +537,7 @@ private Q_SLOTS:
         awaitTask(StudyLock::setPin(QStringLiteral("2468")));
         StudyLock::setLockOutTimeForTests(2500ms);
         openChat();
-        click(QStringLiteral("Settings"));
+        driver().clickControl(QStringLiteral("Settings"));
         QTRY_VERIFY(openDialog("pinDialog"));
         for (int i = 0; i < StudyLock::maxWrongTries - 1; ++i) {
             tryPin(QStringLiteral("0000"));
@@ -577,7 +551,7 @@ private Q_SLOTS:
 
         driver().pressKey(Qt::Key_Escape);
         QTRY_VERIFY(!openDialog("pinDialog"));
-        click(QStringLiteral("Settings"));
+        driver().clickControl(QStringLiteral("Settings"));
         QTRY_VERIFY(openDialog("pinDialog"));
         QVERIFY2(pinMessage().startsWith(QStringLiteral("Too many wrong tries.")), qPrintable(pinMessage()));
         QCOMPARE(awaitTask(StudyLock::check(QStringLiteral("2468"))), StudyLock::Verdict::LockedOut);
@@ -604,7 +578,7 @@ private Q_SLOTS:
         configure();
         awaitTask(StudyLock::setPin(QStringLiteral("2468")));
         openChat();
-        click(QStringLiteral("Settings"));
+        driver().clickControl(QStringLiteral("Settings"));
         QTRY_VERIFY(openDialog("pinDialog"));
         QTest::qWait(300); // fully open, the field focused
         if (how == QStringLiteral("click beside"))
@@ -625,12 +599,12 @@ private Q_SLOTS:
         configure();
         awaitTask(StudyLock::setPin(QStringLiteral("2468")));
         openChat();
-        click(QStringLiteral("Settings"));
+        driver().clickControl(QStringLiteral("Settings"));
         QTRY_VERIFY(openDialog("pinDialog"));
         tryPin(QStringLiteral("2468"));
         QVERIFY(driver().waitForPage(QStringLiteral("settingsScreen")));
         QTRY_VERIFY(control(QStringLiteral("Remove PIN")));
-        click(QStringLiteral("Reset All Data"));
+        driver().clickControl(QStringLiteral("Reset All Data"));
         QTRY_VERIFY(openDialog("resetDialog"));
         driver().click(control(QStringLiteral("Reset All"), openDialog("resetDialog")));
         QTRY_COMPARE(Notifier::instance()->text(), QStringLiteral("All data has been reset"));
@@ -638,9 +612,9 @@ private Q_SLOTS:
         QVERIFY(!control(QStringLiteral("Remove PIN")));
         QVERIFY(TestEnvironment::secrets()->secrets.isEmpty());
         QCOMPARE(awaitTask(StudyLock::isSet()), false);
-        click(QStringLiteral("Back"));
+        driver().clickControl(QStringLiteral("Back"));
         QVERIFY(driver().waitForPage(QStringLiteral("chatScreen")));
-        click(QStringLiteral("Settings"));
+        driver().clickControl(QStringLiteral("Settings"));
         QVERIFY(driver().waitForPage(QStringLiteral("settingsScreen")));
         QVERIFY(!openDialog("pinDialog"));
     }
@@ -682,7 +656,7 @@ private Q_SLOTS:
         TestEnvironment::secrets()->secrets.remove(Preferences::researcherPin.key());
         openChat();
         TestEnvironment::secrets()->available = storeAnswers;
-        click(QStringLiteral("Settings"));
+        driver().clickControl(QStringLiteral("Settings"));
         QTRY_VERIFY(openDialog("pinDialog"));
         for (const QString &pin : {QStringLiteral("2468"), QStringLiteral("0000")}) {
             tryPin(pin);
@@ -767,7 +741,7 @@ private Q_SLOTS:
         ChatScreenState *state = chatState(driver().currentPage());
         QTRY_COMPARE(shownMessages(driver().currentPage()), 2);
 
-        click(QStringLiteral("Clear Chat"));
+        driver().clickControl(QStringLiteral("Clear Chat"));
         QTRY_VERIFY(openDialog("pinDialog"));
         QVERIFY(driver().byAccessibleName(QStringLiteral("Enter the PIN to clear the chat.")));
         tryPin(QStringLiteral("1357"));
@@ -780,7 +754,7 @@ private Q_SLOTS:
         state->_clearChatConfirmed();
         QCOMPARE(shownMessages(driver().currentPage()), 2);
 
-        click(QStringLiteral("Clear Chat"));
+        driver().clickControl(QStringLiteral("Clear Chat"));
         QTRY_VERIFY(openDialog("pinDialog"));
         tryPin(QStringLiteral("2468"));
         QTRY_VERIFY(openDialog("clearChatDialog"));

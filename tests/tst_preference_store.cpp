@@ -20,10 +20,7 @@
 
 namespace {
 
-PreferenceStore &store()
-{
-    return PreferenceStore::instance();
-}
+using TestEnvironment::store;
 
 QJsonObject fileContent()
 {

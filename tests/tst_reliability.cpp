@@ -19,10 +19,12 @@
 #include "services/storage_service.h"
 #include "services/translation_status.h"
 #include "support/await_task.h"
+#include "support/child_process.h"
 #include "support/fake_http_server.h"
 #include "support/memory_secret_backend.h"
 #include "support/quick_driver.h"
 #include "support/test_environment.h"
+#include "support/test_files.h"
 #include "support/unusual_text.h"
 
 #include <QClipboard>
@@ -102,60 +104,23 @@ void captureMessage(QtMsgType type, const QMessageLogContext &context, const QSt
 
 // --- Files ------------------------------------------------------------------------
 
-PreferenceStore &store()
-{
-    return PreferenceStore::instance();
-}
+using TestEnvironment::store;
 
 using TestEnvironment::chatFolder;
 using TestEnvironment::documents;
 
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void writeAll(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        qFatal("cannot write %s", qPrintable(path));
-    file.write(bytes);
-}
+using TestFiles::logEntry;
+using TestFiles::readAll;
+using TestFiles::writeAll;
 
 QString mainLogPath(const QString &participant)
 {
     return chatFolder() + QLatin1Char('/') + LogFileName::mainLog(participant, kToday);
 }
 
-QByteArray entry(const QString &participant, const QString &agent, const QByteArray &time = "09:05:07")
-{
-    return "\n[" + time + "]\nparticipant: \"" + participant.toUtf8() + "\"\nagent: \"" + agent.toUtf8() + "\"\n";
-}
-
 using TestEnvironment::everythingUnderHome;
 
-QString formField(const FakeHttpServer::Request &request, const QString &name)
-{
-    const QRegularExpression pattern(
-        QStringLiteral("name=\"%1\"\\r\\n\\r\\n(.*?)\\r\\n--").arg(QRegularExpression::escape(name)),
-        QRegularExpression::DotMatchesEverythingOption);
-    return pattern.match(QString::fromUtf8(request.body)).captured(1);
-}
-
 // --- Replies ----------------------------------------------------------------------
-
-Reply jsonReply(const QJsonObject &object)
-{
-    return FakeHttpServer::json(QJsonDocument(object).toJson(QJsonDocument::Compact));
-}
-
-Reply turnReply(const QString &sessionId, const QString &text)
-{
-    return jsonReply({{"sessionID", sessionId}, {"text", text}});
-}
 
 Reply statusReply(int status, const QByteArray &reason)
 {
@@ -297,13 +262,7 @@ const QString kKillParticipant = QStringLiteral("P-kill");
 
 // A child process: the parent's HOME and locations, one large entry to append.
 struct ChildWriter {
-    ChildWriter()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        QCoreApplication::setOrganizationName(QStringLiteral("Parlavox"));
-        QCoreApplication::setApplicationName(QStringLiteral("Parlavox"));
-        store().setSecretBackend(std::make_shared<MemorySecretBackend>());
-    }
+    ChildWriter() { ChildProcess::prepare(); }
     bool append() const
     {
         return awaitTask(storage->saveConversation(kKillParticipant, participantText, agentText)).isEmpty();
@@ -610,7 +569,8 @@ private Q_SLOTS:
         TestEnvironment::resetStore();
         Notifier::instance()->dismiss();
         m_convai = std::make_unique<FakeHttpServer>();
-        m_convai->defaultReply = turnReply(QStringLiteral("s-next"), QStringLiteral("the next turn works"));
+        m_convai->defaultReply =
+            FakeHttpServer::convaiTurn(QStringLiteral("s-next"), QStringLiteral("the next turn works"));
         m_deepl = std::make_unique<FakeHttpServer>();
         m_deepl->defaultReply = translation("übersetzt");
         Endpoints::overrideForTests(m_convai->url(), m_deepl->url(), m_deepl->url());
@@ -689,7 +649,7 @@ private Q_SLOTS:
         QTest::newRow("300 KB reply") << "http" << longReply()
                                       << QStringLiteral("^A long reply: (l{60000}){5} \\(end\\)$") << "s-long";
         // The whole-turn limit is shortened for this row alone.
-        Reply drip = turnReply(QStringLiteral("s-drip"), QStringLiteral("one byte every 100 ms"));
+        Reply drip = FakeHttpServer::convaiTurn(QStringLiteral("s-drip"), QStringLiteral("one byte every 100 ms"));
         drip.dripMs = 100;
         QTest::newRow("body dripped, one byte every 100 ms")
             << "http" << drip << exact(kFailed + QStringLiteral("The reply did not arrive in full within 1.5 seconds"))
@@ -751,11 +711,11 @@ private Q_SLOTS:
         QCOMPARE(shown().last(), (std::pair<bool, QString>(false, expectedNext)));
         if (!resetting) {
             QCOMPARE(m_convai->requests.size(), 2);
-            QCOMPARE(formField(m_convai->requests[1], QStringLiteral("sessionID")), sessionAfter);
+            QCOMPARE(m_convai->requests[1].formField(QStringLiteral("sessionID")), sessionAfter);
         }
         // A failed turn leaves no trace in the log; a turn that went through does.
-        const QByteArray next = entry(QStringLiteral("second"), expectedNext);
-        const QByteArray expectedLog = failed ? next : entry(QStringLiteral("first"), shown()[1].second) + next;
+        const QByteArray next = logEntry(QStringLiteral("second"), expectedNext);
+        const QByteArray expectedLog = failed ? next : logEntry(QStringLiteral("first"), shown()[1].second) + next;
         QTRY_COMPARE(readAll(mainLogPath(QString())), expectedLog);
     }
 
@@ -808,11 +768,11 @@ private Q_SLOTS:
             send(QStringLiteral("second"));
             QTRY_COMPARE(shown().size(), 4);
             QTRY_COMPARE(readAll(mainLogPath(QString())),
-                         entry(QStringLiteral("second"), QStringLiteral("the next turn works")));
+                         logEntry(QStringLiteral("second"), QStringLiteral("the next turn works")));
         } else {
             QTRY_COMPARE(m_deepl->requests.size(), 2);
             QCOMPARE(readAll(mainLogPath(QString())),
-                     entry(QStringLiteral("first"), QStringLiteral("the next turn works")));
+                     logEntry(QStringLiteral("first"), QStringLiteral("the next turn works")));
         }
         QTest::qWait(100); // time for a followed redirect to arrive
         QCOMPARE(elsewhere.requests.size(), 0);
@@ -862,13 +822,13 @@ private Q_SLOTS:
         QTest::newRow("2 MiB announced") << announced << announced << none;
         QTest::newRow("chunked body without end") << endless << endless << none;
         QTest::newRow("300 KB translation") << translation(kLongReplyText) << translation("Hallo")
-                                            << entry(QString::fromLatin1(kLongReplyText), QStringLiteral("Hallo"));
+                                            << logEntry(QString::fromLatin1(kLongReplyText), QStringLiteral("Hallo"));
         const Reply quota = FakeHttpServer::json("{}", 456, "Quota Exceeded");
         QTest::newRow("participant text refused")
-            << quota << translation("Hallo") << entry(QStringLiteral("Hello \"you\""), QStringLiteral("Hallo"));
+            << quota << translation("Hallo") << logEntry(QStringLiteral("Hello \"you\""), QStringLiteral("Hallo"));
         QTest::newRow("agent text rate-limited")
             << translation("Hallo") << FakeHttpServer::json("{}", 429, "Too Many Requests")
-            << entry(QStringLiteral("Hallo"), QStringLiteral("Hi\nthere"));
+            << logEntry(QStringLiteral("Hallo"), QStringLiteral("Hi\nthere"));
     }
 
     void deeplFaultsNeverCostTheMainEntry()
@@ -885,7 +845,7 @@ private Q_SLOTS:
         // A temporary failure is tried again and fails the same way.
         m_deepl->defaultReply = forAgent;
         const QString mainLog = mainLogPath(QStringLiteral("P01"));
-        const QByteArray mainEntry = entry(QStringLiteral("Hello \"you\""), QStringLiteral("Hi\nthere"));
+        const QByteArray mainEntry = logEntry(QStringLiteral("Hello \"you\""), QStringLiteral("Hi\nthere"));
         QByteArrayList mainLogAtEachRequest;
         const auto watch = connect(m_deepl.get(), &FakeHttpServer::requestReceived, this,
                                    [&] { mainLogAtEachRequest.append(readAll(mainLog)); });
@@ -1067,8 +1027,8 @@ private Q_SLOTS:
         QTRY_VERIFY(sendButton()->isEnabled());
         send(QStringLiteral("again"));
         QTRY_COMPARE(readAll(mainLogPath(QString())),
-                     entry(QStringLiteral("Hi"), QStringLiteral("the next turn works"))
-                         + entry(QStringLiteral("again"), QStringLiteral("the next turn works")));
+                     logEntry(QStringLiteral("Hi"), QStringLiteral("the next turn works"))
+                         + logEntry(QStringLiteral("again"), QStringLiteral("the next turn works")));
         QCOMPARE(shown().size(), 4);
     }
 
@@ -1079,7 +1039,7 @@ private Q_SLOTS:
         auto storage = std::make_shared<StorageService>();
         const QString participantText(kKillEntryChars, QLatin1Char('u'));
         const QString agentText(kKillEntryChars, QLatin1Char('a'));
-        const QByteArray sample = entry(participantText, agentText);
+        const QByteArray sample = logEntry(participantText, agentText);
         const QString logPath =
             chatFolder() + QLatin1Char('/') + LogFileName::mainLog(kKillParticipant, QDate::currentDate());
         for (int round = 0; round < 4; ++round) {
@@ -1138,7 +1098,7 @@ private Q_SLOTS:
         }
 
         const QByteArray sample =
-            entry(QString(kKillEntryChars, QLatin1Char('u')), QString(kKillEntryChars, QLatin1Char('a')));
+            logEntry(QString(kKillEntryChars, QLatin1Char('u')), QString(kKillEntryChars, QLatin1Char('a')));
         const QByteArray log = readAll(logPath);
         QCOMPARE(log.size(), 2 * perCopy * sample.size());
         for (qsizetype at = 0; at < log.size(); at += sample.size())
@@ -1151,15 +1111,8 @@ private Q_SLOTS:
 #ifdef PARLAVOX_FAULT_INJECTION
     static void startWithFaults(QProcess &child, const QStringList &arguments, const QString &refuse, int tearAt = -1)
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("LD_PRELOAD"), QString::fromLocal8Bit(PARLAVOX_FAULT_INJECTION));
-        environment.insert(QStringLiteral("PARLAVOX_REFUSE"), refuse);
-        environment.insert(QStringLiteral("PARLAVOX_TEAR_AT"), QString::number(tearAt));
-        // The sanitizer runtime would otherwise insist on being loaded first.
-        environment.insert(QStringLiteral("ASAN_OPTIONS"),
-                           environment.value(QStringLiteral("ASAN_OPTIONS"))
-                               + QStringLiteral(":verify_asan_link_order=0"));
-        child.setProcessEnvironment(environment);
+        child.setProcessEnvironment(
+            ChildProcess::withFaults(QString::fromLocal8Bit(PARLAVOX_FAULT_INJECTION), refuse, tearAt));
         child.start(QCoreApplication::applicationFilePath(), arguments);
     }
 #endif
@@ -1240,7 +1193,7 @@ private Q_SLOTS:
                     QVERIFY2(said.isEmpty(), qPrintable(said));
             }
             if (step.survives)
-                survivors.append(entry(step.text, QStringLiteral("re: ") + step.text));
+                survivors.append(logEntry(step.text, QStringLiteral("re: ") + step.text));
         }
         // The times are the children's own clock's; everything else is exact.
         QString log = QString::fromUtf8(readAll(logPath));
@@ -1286,7 +1239,7 @@ private Q_SLOTS:
         QVERIFY2(said.size() >= 3, errors.constData());
         QVERIFY2(said[0].contains("No space left on device"), said[0].constData());
         QCOMPARE(QByteArray::fromBase64(said[1]),
-                 entry(QStringLiteral("one"), QStringLiteral("re: one"))
+                 logEntry(QStringLiteral("one"), QStringLiteral("re: one"))
                      .replace("09:05:07", QByteArray::fromBase64(said[1]).mid(2, 8)));
         // Nothing beside the log but the file that filled the disk: no note left.
         QCOMPARE(said[2],
@@ -1304,19 +1257,8 @@ private Q_SLOTS:
 #else
         QTemporaryDir home(QDir::tempPath() + QStringLiteral("/parlavox-nobody-XXXXXX"));
         QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("HOME"), home.path());
-        child.setProcessEnvironment(environment);
-        if (::geteuid() == 0) {
-            const uid_t nobody = 65534;
-            QVERIFY(::chown(QFile::encodeName(home.path()).constData(), nobody, nobody) == 0);
-            child.start(QStringLiteral("setpriv"),
-                        {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
-                         QStringLiteral("--clear-groups"), QStringLiteral("--"),
-                         QCoreApplication::applicationFilePath(), QStringLiteral("--append-read-only")});
-        } else {
-            child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--append-read-only")});
-        }
+        QVERIFY(ChildProcess::startAsOrdinaryUser(child, home.path(), QCoreApplication::applicationFilePath(),
+                                                  {QStringLiteral("--append-read-only")}));
         QVERIFY(child.waitForFinished(30000));
         QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
                  child.readAllStandardError().constData());
@@ -1341,11 +1283,11 @@ private Q_SLOTS:
         // and the next turn goes through meanwhile.
         send(QStringLiteral("first"));
         QTRY_COMPARE(readAll(mainLogPath(QString())),
-                     entry(QStringLiteral("first"), QStringLiteral("the next turn works")));
+                     logEntry(QStringLiteral("first"), QStringLiteral("the next turn works")));
         QTRY_VERIFY(sendButton()->isEnabled());
         send(QStringLiteral("second"));
-        const QByteArray both = entry(QStringLiteral("first"), QStringLiteral("the next turn works"))
-            + entry(QStringLiteral("second"), QStringLiteral("the next turn works"));
+        const QByteArray both = logEntry(QStringLiteral("first"), QStringLiteral("the next turn works"))
+            + logEntry(QStringLiteral("second"), QStringLiteral("the next turn works"));
         QTRY_COMPARE(readAll(mainLogPath(QString())), both);
         QCOMPARE(shown().size(), 4);
         QTRY_COMPARE(m_deepl->requests.size(), 2); // one per save, each waiting
@@ -1381,7 +1323,7 @@ private Q_SLOTS:
             const QStringList logs{LogFileName::mainLog(QStringLiteral("P1"), kToday),
                                    LogFileName::translatedLog(QStringLiteral("P1"), kToday, QStringLiteral("DE"))};
             for (const QString &log : logs)
-                writeAll(chatFolder() + QLatin1Char('/') + log, entry(QStringLiteral("u"), QStringLiteral("b")));
+                writeAll(chatFolder() + QLatin1Char('/') + log, logEntry(QStringLiteral("u"), QStringLiteral("b")));
             startWithFaults(child, {QStringLiteral("--reset-all")}, refuse);
             QVERIFY(child.waitForFinished(30000));
             const QString shown = QString::fromUtf8(child.readAllStandardOutput());
@@ -1389,7 +1331,7 @@ private Q_SLOTS:
                      qPrintable(shown + QString::fromLocal8Bit(child.readAllStandardError())));
             for (const QString &log : logs)
                 QCOMPARE(readAll(chatFolder() + QLatin1Char('/') + log),
-                         entry(QStringLiteral("u"), QStringLiteral("b")));
+                         logEntry(QStringLiteral("u"), QStringLiteral("b")));
         } else {
             const QByteArray unreadable = "{\"character_names_json\": \"{\\\"c1\\\": \\\"Al";
             writeAll(TestEnvironment::preferencesPath(), unreadable);
@@ -1434,8 +1376,8 @@ private Q_SLOTS:
         QTRY_COMPARE(shown(), (Shown{{true, "Hi"}, {false, "the next turn works"}}));
         const QString translated =
             chatFolder() + QLatin1Char('/') + LogFileName::translatedLog(hostile, kToday, hostile.toUpper());
-        QTRY_COMPARE(readAll(translated), entry(QStringLiteral("übersetzt"), QStringLiteral("übersetzt")));
-        QCOMPARE(readAll(mainLogPath(hostile)), entry(QStringLiteral("Hi"), QStringLiteral("the next turn works")));
+        QTRY_COMPARE(readAll(translated), logEntry(QStringLiteral("übersetzt"), QStringLiteral("übersetzt")));
+        QCOMPARE(readAll(mainLogPath(hostile)), logEntry(QStringLiteral("Hi"), QStringLiteral("the next turn works")));
         QCOMPARE(m_deepl->requests.size(), 2);
 
         QStringList added = everythingUnderHome();
@@ -1471,14 +1413,14 @@ private Q_SLOTS:
         QFETCH(QString, message);
         QFETCH(QString, reply);
         configure();
-        m_convai->enqueue(turnReply(QStringLiteral("s-1"), reply));
+        m_convai->enqueue(FakeHttpServer::convaiTurn(QStringLiteral("s-1"), reply));
         openChat();
 
         sendDirectly(message);
         QTRY_COMPARE_WITH_TIMEOUT(shown().size(), 2, 20000);
         QCOMPARE(shown().last(), (std::pair<bool, QString>(false, reply)));
-        QCOMPARE(formField(m_convai->requests.first(), QStringLiteral("userText")), message);
-        QTRY_COMPARE(readAll(mainLogPath(QString())), entry(message, reply));
+        QCOMPARE(m_convai->requests.first().formField(QStringLiteral("userText")), message);
+        QTRY_COMPARE(readAll(mainLogPath(QString())), logEntry(message, reply));
     }
 
     void enteredTextReachesTheRequestAndTheLogExactly_data()
@@ -1520,8 +1462,8 @@ private Q_SLOTS:
 
         QTRY_COMPARE(shown().size(), 2);
         QCOMPARE(shown().first().second, sent);
-        QCOMPARE(formField(m_convai->requests.first(), QStringLiteral("userText")), sent);
-        QTRY_COMPARE(readAll(mainLogPath(participant)), entry(sent, QStringLiteral("the next turn works")));
+        QCOMPARE(m_convai->requests.first().formField(QStringLiteral("userText")), sent);
+        QTRY_COMPARE(readAll(mainLogPath(participant)), logEntry(sent, QStringLiteral("the next turn works")));
     }
 
     // --- Secrets ------------------------------------------------------------------------

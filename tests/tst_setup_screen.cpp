@@ -15,10 +15,7 @@
 
 namespace {
 
-PreferenceStore &store()
-{
-    return PreferenceStore::instance();
-}
+using TestEnvironment::store;
 
 QString storedText(const QString &key)
 {

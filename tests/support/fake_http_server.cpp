@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/fake_http_server.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -40,6 +43,40 @@ FakeHttpServer::Reply FakeHttpServer::json(const QByteArray &body, int status, c
     reply.headers = {{"Content-Type", "application/json"}};
     reply.body = body;
     return reply;
+}
+
+FakeHttpServer::Reply FakeHttpServer::convaiCharacter(const QByteArray &id, const QByteArray &name)
+{
+    return json(R"({"character_name": ")" + name + R"(", "character_id": ")" + id
+                + R"(", "user_id": "u1", "voice_type": "MALE", "backstory": "A test character.",)"
+                + R"( "model_details": {"modelType": "RPM-3D"}, "language_code": "en-US"})");
+}
+
+FakeHttpServer::Reply FakeHttpServer::convaiTurn(const QString &sessionId, const QString &text, int delayMs)
+{
+    Reply reply =
+        json(QJsonDocument(QJsonObject{{"sessionID", sessionId}, {"text", text}}).toJson(QJsonDocument::Compact));
+    reply.delayMs = delayMs;
+    return reply;
+}
+
+QString FakeHttpServer::Request::formField(const QString &name) const
+{
+    const QRegularExpression pattern(
+        QStringLiteral("name=\"%1\"\\r\\n\\r\\n(.*?)\\r\\n--").arg(QRegularExpression::escape(name)),
+        QRegularExpression::DotMatchesEverythingOption);
+    return pattern.match(QString::fromUtf8(body)).captured(1);
+}
+
+FakeHttpServer::Reply FakeHttpServer::deeplUsage(qint64 count, qint64 limit)
+{
+    return json(R"({"character_count": )" + QByteArray::number(count) + R"(, "character_limit": )"
+                + QByteArray::number(limit) + '}');
+}
+
+FakeHttpServer::Reply FakeHttpServer::deeplError(int status, const QByteArray &reason, const QByteArray &message)
+{
+    return json(R"({"message": ")" + message + R"("})", status, reason);
 }
 
 void FakeHttpServer::serve(QTcpSocket *socket)

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QString>
 #include <QTcpServer>
 #include <QUrl>
 
@@ -22,6 +23,9 @@ public:
         /// Header names in lower case.
         QMap<QByteArray, QByteArray> headers;
         QByteArray body;
+
+        /// The value of one field of a multipart form body.
+        QString formField(const QString &name) const;
     };
 
     struct Reply {
@@ -57,6 +61,17 @@ public:
     void enqueue(const Reply &reply);
     /// A 200 reply with a JSON body and "application/json" content type.
     static Reply json(const QByteArray &body, int status = 200, const QByteArray &reason = "OK");
+
+    // Answers as the services document them, for checking a setup.
+    /// Convai's character API (POST /character/get) knows the character; its
+    /// answer carries more fields than the name, as the real one does.
+    static Reply convaiCharacter(const QByteArray &id, const QByteArray &name);
+    /// Convai's answer to a turn: the session it belongs to and the character's text.
+    static Reply convaiTurn(const QString &sessionId, const QString &text, int delayMs = 0);
+    /// DeepL's GET /v2/usage: characters used this billing period, and the limit.
+    static Reply deeplUsage(qint64 count, qint64 limit);
+    /// DeepL's error answer: its status with {"message": ...}.
+    static Reply deeplError(int status, const QByteArray &reason, const QByteArray &message);
 
     QList<Request> requests;
     Reply defaultReply;

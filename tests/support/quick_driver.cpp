@@ -2,6 +2,7 @@
 #include "support/quick_driver.h"
 
 #include "app/main_app.h"
+#include "services/preference_store.h"
 
 #include <QAccessible>
 #include <QSignalSpy>
@@ -45,6 +46,20 @@ QuickDriver::QuickDriver()
 }
 
 QuickDriver::~QuickDriver() = default;
+
+std::unique_ptr<QuickDriver> QuickDriver::start(const WindowStart &how)
+{
+    if (how.reloadStore)
+        PreferenceStore::instance().reload();
+    auto driver = std::make_unique<QuickDriver>();
+    if (how.size.isValid())
+        driver->window()->resize(how.size);
+    if (!driver->waitForPage(how.page))
+        return nullptr;
+    if (how.awaitSettingsLoad)
+        QTest::qWait(50);
+    return driver;
+}
 
 QQuickItem *QuickDriver::currentPage() const
 {
@@ -103,11 +118,11 @@ QQuickItem *QuickDriver::openDialog(const QString &objectName) const
     return item;
 }
 
-void QuickDriver::settle() const
+bool QuickDriver::settle(int timeoutMs) const
 {
     QSignalSpy frame(m_window, &QQuickWindow::frameSwapped);
     m_window->update();
-    frame.wait(1000);
+    return frame.wait(timeoutMs);
 }
 
 void QuickDriver::click(QQuickItem *item) const
@@ -124,6 +139,34 @@ void QuickDriver::type(QQuickItem *item, const QString &text) const
     click(item);
     item->forceActiveFocus();
     typeKeys(text);
+}
+
+void QuickDriver::clickControl(const QString &name, QQuickItem *within) const
+{
+    settle();
+    QQuickItem *item = control(name, within);
+    QVERIFY2(item, qPrintable(name));
+    click(item);
+}
+
+void QuickDriver::typeInto(const QString &name, const QString &text, QQuickItem *within) const
+{
+    QQuickItem *field = control(name, within);
+    QVERIFY2(field, qPrintable(name));
+    type(field, text);
+}
+
+void QuickDriver::replaceText(const QString &name, const QString &text, QQuickItem *within) const
+{
+    QQuickItem *field = control(name, within);
+    QVERIFY2(field, qPrintable(name));
+    settle();
+    click(field);
+    field->forceActiveFocus();
+    pressKey(Qt::Key_A, Qt::ControlModifier);
+    pressKey(Qt::Key_Backspace);
+    if (!text.isEmpty())
+        type(field, text);
 }
 
 void QuickDriver::typeKeys(const QString &text) const

@@ -5,8 +5,21 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSize>
 #include <QString>
 #include <memory>
+
+/// How a test starts the window.
+struct WindowStart {
+    /// The object name of the page the start waits for.
+    QString page = QStringLiteral("chatScreen");
+    /// Re-reads the preference file first, as a start of the program reads it.
+    bool reloadStore = true;
+    /// Once the page shows, lets it finish loading its settings (50 ms).
+    bool awaitSettingsLoad = true;
+    /// The window's size when not the default.
+    QSize size;
+};
 
 /// Starts the real window the way the program does and drives it like a user:
 /// finds controls by object name or accessible name, clicks and types.
@@ -15,6 +28,10 @@ class QuickDriver
 public:
     QuickDriver();
     ~QuickDriver();
+
+    /// The window started as `how` says, once its page is on top; null when the
+    /// page never comes.
+    static std::unique_ptr<QuickDriver> start(const WindowStart &how);
 
     QQuickWindow *window() const { return m_window; }
     /// The page on top of the page stack.
@@ -32,16 +49,26 @@ public:
     /// text, searched within `within` when given, else in the whole window.
     QQuickItem *control(const QString &name, QQuickItem *within = nullptr) const;
 
-    /// Lets the window lay out and draw one frame.
-    void settle() const;
+    /// Lets the window lay out and draw one frame; false when none came in time.
+    bool settle(int timeoutMs = 1000) const;
     /// Clicks the item's centre, where it is drawn after the window has settled.
     void click(QQuickItem *item) const;
+    /// Clicks the named control (see control()) after the window has settled,
+    /// so one that has just appeared is found where it is shown; fails the test
+    /// when none is shown.
+    void clickControl(const QString &name, QQuickItem *within = nullptr) const;
     /// The visual item of the open dialog with the object name, so its controls
     /// can be told from the page's; null while none is open (a closing dialog
     /// still takes clicks until its exit transition ends, so it counts as open).
     QQuickItem *openDialog(const QString &objectName) const;
     /// Clicks the item for focus, then types the text key by key.
     void type(QQuickItem *item, const QString &text) const;
+    /// Types the text into the named control (see control()); fails the test
+    /// when none is shown.
+    void typeInto(const QString &name, const QString &text, QQuickItem *within = nullptr) const;
+    /// Replaces the named field's text the way a user does: select all, delete,
+    /// type. Fails the test when no such field is shown.
+    void replaceText(const QString &name, const QString &text, QQuickItem *within = nullptr) const;
     /// Types the text key by key into whatever has the focus.
     void typeKeys(const QString &text) const;
     void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const;

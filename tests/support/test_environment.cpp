@@ -153,6 +153,11 @@ std::shared_ptr<MemorySecretBackend> secrets()
     return memorySecrets();
 }
 
+PreferenceStore &store()
+{
+    return PreferenceStore::instance();
+}
+
 void resetStore()
 {
     auto &store = PreferenceStore::instance();

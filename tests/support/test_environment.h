@@ -6,6 +6,7 @@
 #include <memory>
 
 class MemorySecretBackend;
+class PreferenceStore;
 
 /// Test processes run with a throw-away HOME (on Windows also the user profile the
 /// Documents and AppData folders come from) and Qt's test locations, so nothing
@@ -31,6 +32,8 @@ QString preferencesPath();
 QString documents();
 QString chatFolder();
 std::shared_ptr<MemorySecretBackend> secrets();
+/// The program's one preference store, as the tests reach it.
+PreferenceStore &store();
 
 /// Empties the preference file, the in-memory copy and the in-memory secrets,
 /// and forgets the log entries waiting to be written.
