@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/notifier.h"
 #include "screens/settings_screen.h"
+#include "screens/setup_check.h"
 #include "services/clock.h"
 #include "services/convai_service.h"
 #include "services/endpoints.h"
@@ -1171,6 +1172,237 @@ private Q_SLOTS:
         QVERIFY(QFileInfo::exists(translatedLog));
         QTRY_VERIFY(!m_driver->byAccessibleName(notice));
         QVERIFY(!TranslationStatus::instance()->isStopped());
+    }
+
+    // ---- Check Setup -------------------------------------------------------------
+
+private:
+    // Local stand-ins for Convai and DeepL's two hosts while a test holds them.
+    struct CheckServers {
+        FakeHttpServer convai;
+        FakeHttpServer deeplFree;
+        FakeHttpServer deeplPaid;
+        CheckServers() { Endpoints::overrideForTests(convai.url(), deeplFree.url(), deeplPaid.url()); }
+        ~CheckServers() { Endpoints::overrideForTests({}); }
+    };
+
+    QString checkLine(const char *objectName) const
+    {
+        QQuickItem *line = m_driver->byObjectName(QString::fromLatin1(objectName));
+        return line ? line->property("text").toString() : QString();
+    }
+
+    // Types unsaved values into the form: the check asks about them as they stand.
+    void enterConvaiSetup(const QString &apiKey, const QString &characterId)
+    {
+        typeInto(QStringLiteral("API Key"), apiKey);
+        typeInto(QStringLiteral("Current Character ID"), characterId);
+    }
+
+    // What a key holds in the store, or "(none)".
+    QString storedOrNone(const QString &key)
+    {
+        const QVariant value = storedText(key);
+        return value.isValid() ? value.toString() : QStringLiteral("(none)");
+    }
+
+private Q_SLOTS:
+    void checkSetupSaysWhatConvaiAnswered_data()
+    {
+        QTest::addColumn<int>("status"); // 0: nobody listens
+        QTest::addColumn<QByteArray>("reason");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("shown");
+        const QString wrongKey = QStringLiteral("Convai: the API key was refused; check that it is typed in full");
+        QTest::newRow("found") << 200 << QByteArray("OK") << QByteArray()
+                               << QStringLiteral("Convai: character found: Detective Bot");
+        QTest::newRow("wrong key, 401") << 401 << QByteArray("Unauthorized")
+                                        << QByteArray(R"({"API_ERROR": "Invalid API key provided."})") << wrongKey;
+        QTest::newRow("wrong key, 403") << 403 << QByteArray("Forbidden")
+                                        << QByteArray(R"({"API_ERROR": "api_key not found."})") << wrongKey;
+        QTest::newRow("unknown character")
+            << 400 << QByteArray("Bad Request") << QByteArray(R"({"ERROR": "Invalid character ID provided."})")
+            << QStringLiteral("Convai: no character has this ID on this account");
+        QTest::newRow("plan without API access")
+            << 403 << QByteArray("Forbidden")
+            << QByteArray(R"({"ERROR": "This API is available only on the Professional plan and above."})")
+            << QStringLiteral("Convai: this account's plan has no access to the character API, so the character "
+                              "could not be looked up");
+        // A server error's words name the character too; they are no verdict on it.
+        QTest::newRow("server error") << 500 << QByteArray("Internal Server Error")
+                                      << QByteArray(R"({"INTERNAL_ERROR": "Error in fetching the character."})")
+                                      << QStringLiteral("Convai: unexpected answer (HTTP 500 Internal Server Error)");
+        QTest::newRow("no connection") << 0 << QByteArray() << QByteArray()
+                                       << QStringLiteral("Convai: no connection (Connection refused)");
+    }
+
+    void checkSetupSaysWhatConvaiAnswered()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, reason);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, shown);
+        auto servers = std::make_unique<CheckServers>();
+        if (status == 200)
+            servers->convai.enqueue(FakeHttpServer::convaiCharacter("c-7", "Detective Bot"));
+        else
+            servers->convai.enqueue(FakeHttpServer::json(body, status, reason));
+        if (status == 0) // the port stays taken by nobody while the page asks it
+            Endpoints::overrideForTests(QUrl(QStringLiteral("http://127.0.0.1:1")));
+        OPEN_SETTINGS();
+        enterConvaiSetup(QStringLiteral("secret-key"), QStringLiteral(" c-7 "));
+
+        click(QStringLiteral("Check Setup"));
+        QTRY_COMPARE(checkLine("convaiCheckResult"), shown);
+        QVERIFY(!control(QStringLiteral("Check Setup"))->property("busy").toBool());
+        // The translated copy is off: DeepL is not asked.
+        QCOMPARE(checkLine("deeplCheckResult"), QString());
+        QVERIFY(servers->deeplFree.requests.isEmpty() && servers->deeplPaid.requests.isEmpty());
+
+        if (status != 0) {
+            QCOMPARE(servers->convai.requests.size(), 1);
+            const FakeHttpServer::Request &asked = servers->convai.requests.first();
+            QCOMPARE(asked.method, QByteArray("POST"));
+            QCOMPARE(asked.path, QByteArray("/character/get"));
+            QCOMPARE(asked.headers.value("convai-api-key"), QByteArray("secret-key"));
+            QCOMPARE(asked.headers.value("content-type"), QByteArray("application/json"));
+            QCOMPARE(QJsonDocument::fromJson(asked.body).object().value("charID").toString(), QStringLiteral("c-7"));
+        }
+        // Nothing of the unsaved form reached the store.
+        QCOMPARE(storedOrNone(Preferences::apiKey.key()), QStringLiteral("(none)"));
+        QCOMPARE(storedOrNone(Preferences::characterId.key()), QStringLiteral("(none)"));
+        QVERIFY(savedCharacters().isEmpty());
+    }
+
+    void checkSetupOffersConvaisNameOnlyForAnEmptyNameField()
+    {
+        CheckServers servers;
+        servers.convai.defaultReply = FakeHttpServer::convaiCharacter("c-7", "Detective Bot");
+        OPEN_SETTINGS();
+        enterConvaiSetup(QStringLiteral("key"), QStringLiteral("c-7"));
+        typeInto(QStringLiteral("Character Name (for your reference)"), QStringLiteral("Mine"));
+        click(QStringLiteral("Check Setup"));
+        QTRY_COMPARE(checkLine("convaiCheckResult"), QStringLiteral("Convai: character found: Detective Bot"));
+        QVERIFY(!control(QStringLiteral("Use this name")));
+
+        // Emptying the field offers Convai's name, and using it fills the field.
+        typeInto(QStringLiteral("Character Name (for your reference)"), QString());
+        QTRY_VERIFY(control(QStringLiteral("Use this name")));
+        click(QStringLiteral("Use this name"));
+        QTRY_COMPARE(fieldText(QStringLiteral("Character Name (for your reference)")), QStringLiteral("Detective Bot"));
+        QTRY_VERIFY(!control(QStringLiteral("Use this name")));
+        QCOMPARE(characterName(QStringLiteral("c-7")), QString());
+
+        // The name goes in with the next save, like a typed one.
+        click(QStringLiteral("Save Settings"));
+        QTRY_COMPARE(characterName(QStringLiteral("c-7")), QStringLiteral("Detective Bot"));
+    }
+
+    void checkSetupSaysWhatDeepLAnswered_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("useFree");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("reason");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("usage") << "dk:fx" << true << 200 << QByteArray("OK")
+                               << "DeepL: key works, 180118 of 500000 characters used this month";
+        QTest::newRow("Free key on the paid host")
+            << "dk:fx" << false << 403 << QByteArray("Forbidden")
+            << "DeepL: the key was refused on the paid host. This is a Free key: tick the free-tier box";
+        QTest::newRow("Pro key on the free host")
+            << "dk" << true << 403 << QByteArray("Forbidden")
+            << "DeepL: the key was refused on the free-tier host. This is a Pro key: untick the free-tier box";
+        QTest::newRow("wrong Pro key") << "dk" << false << 403 << QByteArray("Forbidden")
+                                       << "DeepL: the key was refused; check that it is typed in full";
+        QTest::newRow("quota used up") << "dk" << false << 456 << QByteArray("Quota Exceeded")
+                                       << "DeepL: the key works, but this month's character quota is used up";
+        QTest::newRow("too many requests") << "dk:fx" << true << 429 << QByteArray("Too Many Requests")
+                                           << "DeepL: too many requests just now; try again in a minute";
+    }
+
+    void checkSetupSaysWhatDeepLAnswered()
+    {
+        QFETCH(QString, key);
+        QFETCH(bool, useFree);
+        QFETCH(int, status);
+        QFETCH(QByteArray, reason);
+        QFETCH(QString, shown);
+        CheckServers servers;
+        servers.convai.defaultReply = FakeHttpServer::convaiCharacter("c-7", "Detective Bot");
+        FakeHttpServer &asked = useFree ? servers.deeplFree : servers.deeplPaid;
+        asked.enqueue(status == 200 ? FakeHttpServer::deeplUsage(180118, 500000)
+                                    : FakeHttpServer::deeplError(status, reason, "Forbidden"));
+        OPEN_SETTINGS();
+        enterConvaiSetup(QStringLiteral("key"), QStringLiteral("c-7"));
+        click(QStringLiteral("DeepL: Save translated copy"));
+        QTRY_VERIFY(control(QStringLiteral("DeepL API Key")));
+        typeInto(QStringLiteral("DeepL API Key"), key);
+        if (!useFree)
+            click(QStringLiteral("Use %1 (Free tier)").arg(Endpoints::deeplFreeApi().host()));
+
+        click(QStringLiteral("Check Setup"));
+        QTRY_COMPARE(checkLine("deeplCheckResult"), shown);
+        QTRY_COMPARE(checkLine("convaiCheckResult"), QStringLiteral("Convai: character found: Detective Bot"));
+
+        QCOMPARE(asked.requests.size(), 1);
+        QCOMPARE((useFree ? servers.deeplPaid : servers.deeplFree).requests.size(), 0);
+        QCOMPARE(asked.requests.first().method, QByteArray("GET"));
+        QCOMPARE(asked.requests.first().path, QByteArray("/v2/usage"));
+        QCOMPARE(asked.requests.first().headers.value("authorization"), "DeepL-Auth-Key " + key.toUtf8());
+        QCOMPARE(storedOrNone(Preferences::deeplApiKey.key()), QStringLiteral("(none)"));
+    }
+
+    void checkSetupKeepsThePageUsableAndShowsOnlyTheNewestAnswer()
+    {
+        CheckServers servers;
+        FakeHttpServer::Reply late = FakeHttpServer::convaiCharacter("c-7", "Old Answer");
+        late.delayMs = 1500;
+        servers.convai.enqueue(late);
+        servers.convai.enqueue(FakeHttpServer::convaiCharacter("c-7", "New Answer"));
+        OPEN_SETTINGS();
+        enterConvaiSetup(QStringLiteral("first-key"), QStringLiteral("c-7"));
+
+        click(QStringLiteral("Check Setup"));
+        QTRY_VERIFY(control(QStringLiteral("Check Setup"))->property("busy").toBool());
+        click(QStringLiteral("Check Setup")); // does nothing while one runs
+        typeInto(QStringLiteral("Initial Prompt"), QStringLiteral("typed meanwhile"));
+        QCOMPARE(fieldText(QStringLiteral("Initial Prompt")), QStringLiteral("typed meanwhile"));
+        QTRY_COMPARE(servers.convai.requests.size(), 1);
+
+        // A new key drops the check under way; the late answer to it changes nothing.
+        typeInto(QStringLiteral("API Key"), QStringLiteral("second-key"));
+        QVERIFY(!control(QStringLiteral("Check Setup"))->property("busy").toBool());
+        click(QStringLiteral("Check Setup"));
+        QTRY_COMPARE(checkLine("convaiCheckResult"), QStringLiteral("Convai: character found: New Answer"));
+        QCOMPARE(servers.convai.requests.size(), 2);
+        QCOMPARE(servers.convai.requests.last().headers.value("convai-api-key"), QByteArray("second-key"));
+        QTest::qWait(late.delayMs + 300);
+        QCOMPARE(checkLine("convaiCheckResult"), QStringLiteral("Convai: character found: New Answer"));
+
+        // An answer arriving after the page has gone touches nothing.
+        servers.convai.enqueue(late);
+        click(QStringLiteral("Check Setup"));
+        QTRY_COMPARE(servers.convai.requests.size(), 3);
+        goBack();
+        QTest::qWait(late.delayMs + 300);
+        QCOMPARE(storedOrNone(Preferences::apiKey.key()), QStringLiteral("(none)"));
+    }
+
+    void checkSetupGivesUpOnASilentServer()
+    {
+        CheckServers servers;
+        FakeHttpServer::Reply silent;
+        silent.hang = true;
+        servers.convai.enqueue(silent);
+        SetupCheckState::setTimeLimitForTests(std::chrono::milliseconds(500));
+        const auto restore = qScopeGuard([] { SetupCheckState::setTimeLimitForTests(SetupCheckState::timeLimit); });
+        OPEN_SETTINGS();
+        enterConvaiSetup(QStringLiteral("key"), QStringLiteral("c-7"));
+        click(QStringLiteral("Check Setup"));
+        QTRY_COMPARE(checkLine("convaiCheckResult"),
+                     QStringLiteral("Convai: no connection (The request timed out after 0.5 seconds)"));
+        QVERIFY(!control(QStringLiteral("Check Setup"))->property("busy").toBool());
     }
 };
 

@@ -119,6 +119,10 @@ QQC2.Page {
                     text: screenState.characterNameController
                     onTextChanged: screenState.characterNameController = text
                 }
+
+                SetupCheckSection {
+                    screenState: screenState
+                }
             }
 
             CharacterPanel {

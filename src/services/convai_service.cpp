@@ -9,8 +9,10 @@
 
 #include <QCoreApplication>
 #include <QHttpMultiPart>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkRequest>
+#include <QRegularExpression>
 #include <algorithm>
 #include <optional>
 
@@ -355,4 +357,96 @@ void ConvaiService::resetSession()
 {
     m_sessionId = QStringLiteral("-1");
     ++m_sessionEpoch;
+}
+
+// --- Checking a setup ------------------------------------------------------------
+
+namespace {
+
+/// Larger answers from the character API are not needed to tell its outcomes apart.
+constexpr qint64 maxCheckReplyBytes = 256 * 1024;
+
+/// Every text member of a JSON object, joined: Convai words its errors as
+/// {"API_ERROR": "..."}, {"ERROR": "..."} and the like.
+QString errorWords(const QJsonObject &reply)
+{
+    QStringList words;
+    for (auto member = reply.begin(); member != reply.end(); ++member)
+        if (member->isString())
+            words.append(member->toString());
+    return words.join(QLatin1Char(' '));
+}
+
+/// A refusal told apart first by what Convai says, then by its status.
+ConvaiService::CharacterCheck::Outcome refusalOutcome(int status, const QString &words)
+{
+    using Outcome = ConvaiService::CharacterCheck::Outcome;
+    static const QRegularExpression key(QStringLiteral("api[ _-]?key"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression plan(QStringLiteral("\\b(plan|subscription|upgrade)"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression character(QStringLiteral("char"), QRegularExpression::CaseInsensitiveOption);
+    // A server error may name the character too; its words are no verdict.
+    if (status >= 400 && status < 500) {
+        if (words.contains(key))
+            return Outcome::WrongKey;
+        if (words.contains(plan))
+            return Outcome::NoApiAccess;
+        if (words.contains(character))
+            return Outcome::UnknownCharacter;
+    }
+    switch (status) {
+    case 401:
+    case 403:
+        return Outcome::WrongKey;
+    case 404:
+        return Outcome::UnknownCharacter;
+    default:
+        return Outcome::OtherAnswer;
+    }
+}
+
+} // namespace
+
+QCoro::Task<ConvaiService::CharacterCheck> ConvaiService::checkCharacter(QString apiKey, QString characterId,
+                                                                         std::chrono::milliseconds limit)
+{
+    const auto self = shared_from_this();
+    CharacterCheck check;
+    QNetworkRequest request = HttpClient::request(m_apiBase.resolved(QUrl(QStringLiteral("/character/get"))));
+    request.setRawHeader("CONVAI-API-KEY", apiKey.toUtf8());
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+    // HTTP/2 has no reason phrase, and an unexpected answer is shown with the server's own.
+    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    QJsonObject lookup;
+    lookup.insert(QStringLiteral("charID"), characterId);
+    QByteArray body = QJsonDocument(lookup).toJson(QJsonDocument::Compact);
+    const HttpClient::Limits limits{limit, limit, maxCheckReplyBytes};
+    HttpClient::Response response;
+    try {
+        response =
+            co_await HttpClient::post(std::move(request), std::move(body), limits, HttpClient::OtherStatusBody::Read);
+    } catch (const std::exception &caught) {
+        check.outcome = CharacterCheck::Outcome::NoConnection;
+        check.detail = failureText(caught);
+        co_return check;
+    }
+    check.status = response.status;
+    check.reason = response.reason;
+    auto parse = [body = response.body, contentType = response.contentType] {
+        try {
+            return ConvaiReply::parse(body, contentType);
+        } catch (const std::exception &) {
+            return QJsonObject(); // not JSON: only the status tells what happened
+        }
+    };
+    const QJsonObject reply = co_await HttpClient::decodeBody(response.body.size(), std::move(parse));
+    if (response.status == 200) {
+        if (const QJsonValue name = reply.value(QStringLiteral("character_name")); name.isString()) {
+            check.outcome = CharacterCheck::Outcome::Found;
+            check.characterName = name.toString();
+            co_return check;
+        }
+    }
+    check.outcome = refusalOutcome(response.status, errorWords(reply));
+    co_return check;
 }

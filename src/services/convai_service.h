@@ -71,6 +71,33 @@ public:
     /// for the old one no longer changes the session.
     void resetSession();
 
+    // Checking a setup.
+    /// What Convai's character API said about a key and a character ID.
+    struct CharacterCheck {
+        enum class Outcome {
+            Found,
+            WrongKey,
+            UnknownCharacter,
+            /// The key works, but its plan does not include the character API.
+            NoApiAccess,
+            /// No answer: the connection failed or the time ran out.
+            NoConnection,
+            OtherAnswer,
+        };
+        Outcome outcome = Outcome::OtherAnswer;
+        /// Found: the character's name as Convai has it.
+        QString characterName;
+        /// The answer's status and reason phrase, when there was an answer.
+        int status = 0;
+        QString reason;
+        /// NoConnection: the platform's words for what went wrong.
+        QString detail;
+    };
+    /// Looks the character up in Convai's character API with the given key and
+    /// ID (not the stored ones). Never raises: every failure is an outcome.
+    /// `limit` bounds both the silence and the whole exchange.
+    QCoro::Task<CharacterCheck> checkCharacter(QString apiKey, QString characterId, std::chrono::milliseconds limit);
+
 private:
     QCoro::Task<OrderedTextMap> _getCharacterNamesMap();
     QCoro::Task<OrderedTextMap> _getCharacterInitialPromptsMap();

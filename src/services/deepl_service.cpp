@@ -3,6 +3,7 @@
 
 #include "services/clock.h"
 #include "services/endpoints.h"
+#include "services/failure.h"
 #include "services/http_client.h"
 #include "services/translation_status.h"
 
@@ -226,4 +227,57 @@ QStringList DeepLService::targetLanguageCodes()
         if (language.target)
             codes.append(QLatin1StringView(language.code));
     return codes;
+}
+
+// --- Checking a key ---------------------------------------------------------------
+
+bool DeepLService::isFreeKey(const QString &authKey)
+{
+    return authKey.endsWith(QLatin1String(":fx"));
+}
+
+QCoro::Task<DeepLService::Usage> DeepLService::usage(QString authKey, bool useFreeApi, std::chrono::milliseconds limit)
+{
+    // The usage answer is two numbers; anything near this size is not one.
+    constexpr qint64 maxUsageBytes = 64 * 1024;
+    Usage usage;
+    QNetworkRequest request =
+        HttpClient::request((useFreeApi ? m_freeApiBase : m_paidApiBase).resolved(QUrl(QStringLiteral("/v2/usage"))));
+    request.setRawHeader("Authorization", QByteArrayLiteral("DeepL-Auth-Key ") + authKey.toUtf8());
+    HttpClient::Response response;
+    try {
+        response = co_await HttpClient::get(std::move(request), HttpClient::Limits{limit, limit, maxUsageBytes});
+    } catch (const std::exception &caught) {
+        usage.outcome = Usage::Outcome::NoConnection;
+        usage.detail = failureText(caught);
+        co_return usage;
+    }
+    usage.status = response.status;
+    usage.reason = response.reason;
+    switch (response.status) {
+    case 200: {
+        const auto reply = nlohmann::json::parse(response.body.constBegin(), response.body.constEnd(), nullptr, false);
+        const auto count = reply.is_object() ? reply.find("character_count") : reply.end();
+        const auto allowed = reply.is_object() ? reply.find("character_limit") : reply.end();
+        if (count != reply.end() && allowed != reply.end() && count->is_number_integer()
+            && allowed->is_number_integer()) {
+            usage.outcome = Usage::Outcome::Counted;
+            usage.characterCount = count->get<qint64>();
+            usage.characterLimit = allowed->get<qint64>();
+        }
+        break;
+    }
+    case 403:
+        usage.outcome = Usage::Outcome::KeyRefused;
+        break;
+    case 429:
+        usage.outcome = Usage::Outcome::TooManyRequests;
+        break;
+    case 456:
+        usage.outcome = Usage::Outcome::QuotaExceeded;
+        break;
+    default:
+        break;
+    }
+    co_return usage;
 }

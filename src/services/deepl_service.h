@@ -63,6 +63,37 @@ public:
     /// as "+", pairs joined by "&", in the given order.
     static QByteArray formEncode(const QList<std::pair<QString, QString>> &fields);
 
+    /// What DeepL's /v2/usage said about a key on one host.
+    struct Usage {
+        enum class Outcome {
+            Counted,
+            /// 403: a wrong key, or a key of the other tier than the host.
+            KeyRefused,
+            /// 456: the character quota is used up.
+            QuotaExceeded,
+            /// 429: asked too often just now.
+            TooManyRequests,
+            /// No answer: the connection failed or the time ran out.
+            NoConnection,
+            OtherAnswer,
+        };
+        Outcome outcome = Outcome::OtherAnswer;
+        /// Counted: characters translated this billing period, and the limit.
+        qint64 characterCount = 0;
+        qint64 characterLimit = 0;
+        /// The answer's status and reason phrase, when there was an answer.
+        int status = 0;
+        QString reason;
+        /// NoConnection: the platform's words for what went wrong.
+        QString detail;
+    };
+    /// Asks DeepL how much of the key's quota this billing period has used, on
+    /// the free-tier or the paid host. Never raises: every failure is an
+    /// outcome. `limit` bounds both the silence and the whole exchange.
+    QCoro::Task<Usage> usage(QString authKey, bool useFreeApi, std::chrono::milliseconds limit);
+    /// DeepL's Free keys end in ":fx"; they work only on the free-tier host.
+    static bool isFreeKey(const QString &authKey);
+
 private:
     QUrl m_freeApiBase;
     QUrl m_paidApiBase;

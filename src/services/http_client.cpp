@@ -28,6 +28,8 @@ struct Progress {
     QByteArray contentType;
     QByteArray retryAfter;
     bool ended = false;
+    /// The caller wants the body whatever the status.
+    bool readsOtherStatusBody = false;
     std::coroutine_handle<> waiting;
 
     /// The first call ends the wait, from inside the signal that called it.
@@ -73,11 +75,13 @@ Failure tooLargeFailure(const Limits &limits)
 
 /// Watches `sent` until it has finished or been cut short, then hands back its answer.
 /// The frame holds `manager`, which must outlive its reply.
-QCoro::Task<Response> exchange([[maybe_unused]] Manager manager, QNetworkReply *sent, Limits limits)
+QCoro::Task<Response> exchange([[maybe_unused]] Manager manager, QNetworkReply *sent, Limits limits,
+                               OtherStatusBody otherStatusBody = OtherStatusBody::Skip)
 {
     // The reply goes later too: this frame may end inside one of its own signals.
     const std::unique_ptr<QNetworkReply, QScopedPointerDeleteLater> reply(sent);
     const auto progress = std::make_shared<Progress>();
+    progress->readsOtherStatusBody = otherStatusBody == OtherStatusBody::Read;
     QNetworkReply *const watched = reply.get();
     const auto cut = [watched, progress](Cut why) {
         if (progress->ended || progress->cut != Cut::None)
@@ -102,7 +106,7 @@ QCoro::Task<Response> exchange([[maybe_unused]] Manager manager, QNetworkReply *
         progress->reason = watched->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
         progress->contentType = watched->rawHeader("Content-Type");
         progress->retryAfter = watched->rawHeader("Retry-After");
-        if (progress->status != 200)
+        if (progress->status != 200 && !progress->readsOtherStatusBody)
             cut(Cut::Answered);
         else if (watched->header(QNetworkRequest::ContentLengthHeader).toLongLong() > limits.maxBodyBytes)
             cut(Cut::TooLarge);
@@ -148,8 +152,11 @@ QCoro::Task<Response> exchange([[maybe_unused]] Manager manager, QNetworkReply *
     response.contentType = watched->rawHeader("Content-Type");
     response.retryAfter = watched->rawHeader("Retry-After");
     // A status other than 2xx also sets an error on the reply; the status tells which one it is.
-    if (response.status != 0 && response.status != 200)
+    if (response.status != 0 && response.status != 200) {
+        if (otherStatusBody == OtherStatusBody::Read)
+            response.body = watched->readAll();
         co_return response;
+    }
     if (watched->error() == QNetworkReply::OperationCanceledError)
         throw Failure::platform(QCoreApplication::translate("Failure", "The request timed out after %1 seconds")
                                     .arg(seconds(limits.silence)));
@@ -176,11 +183,19 @@ QNetworkRequest request(const QUrl &url)
     return request;
 }
 
-QCoro::Task<Response> post(QNetworkRequest request, QByteArray body, Limits limits)
+QCoro::Task<Response> post(QNetworkRequest request, QByteArray body, Limits limits, OtherStatusBody otherStatusBody)
 {
     Manager manager = newManager();
     request.setTransferTimeout(static_cast<int>(limits.silence.count()));
     QNetworkReply *reply = manager->post(request, body);
+    return exchange(std::move(manager), reply, limits, otherStatusBody);
+}
+
+QCoro::Task<Response> get(QNetworkRequest request, Limits limits)
+{
+    Manager manager = newManager();
+    request.setTransferTimeout(static_cast<int>(limits.silence.count()));
+    QNetworkReply *reply = manager->get(request);
     return exchange(std::move(manager), reply, limits);
 }
 

@@ -44,8 +44,9 @@ struct Limits {
     qint64 maxBodyBytes;
 };
 
-/// The answer to one exchange. Only a 200 carries its body: neither service
-/// reads another, so the exchange ends as soon as another status is known.
+/// The answer to one exchange. Only a 200 carries its body, unless the caller
+/// asks for the body of other statuses too (`OtherStatusBody::Read`); otherwise
+/// the exchange ends as soon as another status is known.
 struct Response {
     int status = 0;
     QString reason;
@@ -55,10 +56,17 @@ struct Response {
     QByteArray body;
 };
 
+/// Whether the body of an answer whose status is not 200 is read (within the
+/// same limits), for a caller that tells errors apart by what the server says.
+enum class OtherStatusBody { Skip, Read };
+
 /// Posts `body` and waits for the answer within `limits`. Raises a Failure for
 /// a transport error (the platform's own text), for either limit in time and
 /// for a body over the size limit; the request is aborted at once in each case.
-QCoro::Task<Response> post(QNetworkRequest request, QByteArray body, Limits limits);
+QCoro::Task<Response> post(QNetworkRequest request, QByteArray body, Limits limits,
+                           OtherStatusBody otherStatusBody = OtherStatusBody::Skip);
+/// The same for a GET, which has no body.
+QCoro::Task<Response> get(QNetworkRequest request, Limits limits);
 /// The same for a multipart form, which goes with the reply.
 QCoro::Task<Response> post(QNetworkRequest request, std::unique_ptr<QHttpMultiPart> form, Limits limits);
 
