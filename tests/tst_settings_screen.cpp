@@ -294,7 +294,7 @@ private Q_SLOTS:
         QCOMPARE(fieldText(QStringLiteral("Initial Prompt")), QStringLiteral("Hello there"));
         QCOMPARE(control(QStringLiteral("Duration"))->property("displayText").toString(), "20");
         // A stored code is shown as stored; only saving upper-cases it.
-        QCOMPARE(m_state->deeplTargetLang(), QStringLiteral("de"));
+        QCOMPARE(m_state->form()->text(Preferences::deeplTargetLang), QStringLiteral("de"));
         QCOMPARE(control(QStringLiteral("Target Language"))->property("displayText").toString(), "DE");
         QVERIFY(m_driver->byAccessibleName(QStringLiteral("Saved Characters:")));
         QVERIFY(tile(QStringLiteral("c1")));
@@ -371,7 +371,7 @@ private Q_SLOTS:
         awaitTask(store().setText(Preferences::deeplSourceLang.key(), QStringLiteral("fr")));
         awaitTask(store().setText(Preferences::deeplTargetLang.key(), QStringLiteral("en-gb")));
         OPEN_SETTINGS();
-        QTRY_COMPARE(m_state->deeplSourceLang(), QStringLiteral("fr"));
+        QTRY_COMPARE(m_state->form()->text(Preferences::deeplSourceLang), QStringLiteral("fr"));
         click(QStringLiteral("Save Settings"));
         expectNotification(QStringLiteral("Settings saved successfully!"), Notifier::Success);
         QCOMPARE(storedText(Preferences::deeplSourceLang.key()), QVariant(QStringLiteral("FR")));

@@ -18,25 +18,25 @@ ColumnLayout {
     SettingsSwitchRow {
         text: qsTr("DeepL: Save translated copy")
         subtitle: qsTr("Create an additional file translated via DeepL")
-        checked: root.screenState.deeplEnabled
-        onToggled: root.screenState.deeplEnabled = checked
+        form: root.screenState.form
+        preference: "deepl_enabled"
     }
 
     M3TextField {
         Layout.fillWidth: true
         Layout.topMargin: Theme.spacingXS
-        visible: root.screenState.deeplEnabled
+        visible: root.screenState.form.deepl_enabled
         label: qsTr("DeepL API Key")
         placeholderText: qsTr("Enter your DeepL API key")
         echoMode: TextInput.Password
-        text: root.screenState.deeplApiKeyController
-        onTextChanged: root.screenState.deeplApiKeyController = text
+        text: root.screenState.form.deepl_api_key
+        onTextChanged: root.screenState.form.deepl_api_key = text
     }
 
     RowLayout {
         Layout.fillWidth: true
         Layout.topMargin: Theme.spacingXS
-        visible: root.screenState.deeplEnabled
+        visible: root.screenState.form.deepl_enabled
         spacing: Theme.spacingM
 
         M3ComboBox {
@@ -47,35 +47,35 @@ ColumnLayout {
             label: qsTr("Source Language")
             model: codes
             // A stored code is shown as stored, whatever its case.
-            currentIndex: codes.indexOf(root.screenState.deeplSourceLang.toUpperCase())
-            displayText: currentIndex < 0 ? root.screenState.deeplSourceLang : currentText
-            onActivated: index => root.screenState.deeplSourceLang = index >= 0 ? codes[index] : ""
+            currentIndex: codes.indexOf(root.screenState.form.deepl_source_lang.toUpperCase())
+            displayText: currentIndex < 0 ? root.screenState.form.deepl_source_lang : currentText
+            onActivated: index => root.screenState.form.deepl_source_lang = index >= 0 ? codes[index] : ""
         }
 
         M3ComboBox {
-            readonly property var codes: root.screenState._deeplLanguageCodes(false).filter(c => c !== "AUTO")
+            readonly property var codes: root.screenState._deeplLanguageCodes(false)
 
             Layout.fillWidth: true
             Layout.preferredWidth: 1
             label: qsTr("Target Language")
             model: codes
-            currentIndex: codes.indexOf(root.screenState.deeplTargetLang.toUpperCase())
-            displayText: currentIndex < 0 ? root.screenState.deeplTargetLang : currentText
-            onActivated: index => root.screenState.deeplTargetLang = index >= 0 ? codes[index] : ""
+            currentIndex: codes.indexOf(root.screenState.form.deepl_target_lang.toUpperCase())
+            displayText: currentIndex < 0 ? root.screenState.form.deepl_target_lang : currentText
+            onActivated: index => root.screenState.form.deepl_target_lang = index >= 0 ? codes[index] : ""
         }
     }
 
     M3CheckRow {
         Layout.fillWidth: true
-        visible: root.screenState.deeplEnabled
+        visible: root.screenState.form.deepl_enabled
         text: qsTr("Use %1 (Free tier)").arg(root.screenState.deeplFreeHost)
-        checked: root.screenState.deeplUseFree
-        onToggled: root.screenState.deeplUseFree = checked
+        checked: root.screenState.form.deepl_use_free
+        onToggled: root.screenState.form.deepl_use_free = checked
     }
 
     // For the researcher only: the chat page never shows it.
     SettingsNoteLabel {
-        visible: root.screenState.deeplEnabled && TranslationStatus.stopped
+        visible: root.screenState.form.deepl_enabled && TranslationStatus.stopped
         color: Theme.error
         text: TranslationStatus.notice
     }

@@ -94,8 +94,8 @@ QQC2.Page {
                     echoMode: screenState.showApiKey ? TextInput.Normal : TextInput.Password
                     trailingIconName: screenState.showApiKey ? "visibility_off" : "visibility"
                     trailingToolTip: screenState.showApiKey ? qsTr("Hide API key") : qsTr("Show API key")
-                    text: screenState.apiKeyController
-                    onTextChanged: screenState.apiKeyController = text
+                    text: screenState.form.api_key
+                    onTextChanged: screenState.form.api_key = text
                     onTrailingClicked: screenState.showApiKey = !screenState.showApiKey
                 }
 
@@ -103,11 +103,11 @@ QQC2.Page {
                     Layout.fillWidth: true
                     label: qsTr("Current Character ID")
                     placeholderText: qsTr("Enter character ID to chat with")
-                    text: screenState.characterIdController
-                    onTextChanged: screenState.characterIdController = text
+                    text: screenState.form.character_id
+                    onTextChanged: screenState.form.character_id = text
                     // The field reports the edit before its new text, so hand the text over first.
                     onTextEdited: {
-                        screenState.characterIdController = text;
+                        screenState.form.character_id = text;
                         screenState._applySelectedCharacterChange();
                     }
                 }
@@ -166,8 +166,8 @@ QQC2.Page {
                 SettingsSwitchRow {
                     text: qsTr("Save Conversations")
                     subtitle: qsTr("Save chat history to text files")
-                    checked: screenState.saveConversations
-                    onToggled: screenState.saveConversations = checked
+                    form: screenState.form
+                    preference: "save_conversations"
                 }
 
                 DeepLSection {
@@ -177,19 +177,19 @@ QQC2.Page {
                 SettingsSwitchRow {
                     text: qsTr("Supervised Mode")
                     subtitle: qsTr("Disable typing for first message; require Start Experiment")
-                    checked: screenState.supervisedMode
-                    onToggled: screenState.supervisedMode = checked
+                    form: screenState.form
+                    preference: "supervised_mode"
                 }
 
                 SettingsSwitchRow {
                     text: qsTr("Timed Experiment")
                     subtitle: qsTr("Hide messages after time limit expires")
-                    checked: screenState.timedExperimentEnabled
-                    onToggled: screenState.timedExperimentEnabled = checked
+                    form: screenState.form
+                    preference: "timed_experiment_enabled"
                 }
 
                 RowLayout {
-                    visible: screenState.timedExperimentEnabled
+                    visible: screenState.form.timed_experiment_enabled
                     spacing: Theme.spacingM
 
                     Text {
@@ -206,9 +206,9 @@ QQC2.Page {
                         // The words around it name it; an empty label keeps its outline closed.
                         //: Accessible name of the choice of the experiment's length in minutes
                         Accessible.name: qsTr("Duration")
-                        model: screenState.experimentDurationChoices
-                        currentIndex: model.indexOf(screenState.experimentDurationMinutes)
-                        onActivated: index => screenState.experimentDurationMinutes = index >= 0 ? model[index] : 0
+                        model: screenState._experimentDurationChoices(screenState.form.experiment_duration_minutes)
+                        currentIndex: model.indexOf(screenState.form.experiment_duration_minutes)
+                        onActivated: index => screenState.form.experiment_duration_minutes = index >= 0 ? model[index] : 0
                     }
 
                     Text {
@@ -222,7 +222,7 @@ QQC2.Page {
                 }
 
                 SettingsNoteLabel {
-                    visible: screenState.timedExperimentEnabled
+                    visible: screenState.form.timed_experiment_enabled
                     text: qsTr("Chat will be hidden after the time limit expires from the first message.")
                 }
 
@@ -230,7 +230,7 @@ QQC2.Page {
                     id: chatFilesButton
 
                     Layout.topMargin: Theme.spacingXS
-                    visible: screenState.saveConversations
+                    visible: screenState.form.save_conversations
                     variant: "outlined"
                     iconName: "folder_open"
                     text: qsTr("Show Chat Files Location")

@@ -18,12 +18,12 @@ ColumnLayout {
     SetupCheckState {
         id: checkState
 
-        apiKey: root.screenState.apiKeyController
-        characterId: root.screenState.characterIdController
+        apiKey: root.screenState.form.api_key
+        characterId: root.screenState.form.character_id
         characterName: root.screenState.characterNameController
-        deeplEnabled: root.screenState.deeplEnabled
-        deeplApiKey: root.screenState.deeplApiKeyController
-        deeplUseFree: root.screenState.deeplUseFree
+        deeplEnabled: root.screenState.form.deepl_enabled
+        deeplApiKey: root.screenState.form.deepl_api_key
+        deeplUseFree: root.screenState.form.deepl_use_free
     }
 
     M3Button {

@@ -3,6 +3,7 @@
 
 #include "app/notifier.h"
 #include "screens/assign_if_changed.h"
+#include "screens/property_change_scope.h"
 #include "services/clock.h"
 #include "services/convai_service.h"
 #include "services/endpoints.h"
@@ -40,23 +41,10 @@ ChatScreenState::ChatScreenState(QObject *parent)
     , _convaiService(std::make_shared<ConvaiService>(Endpoints::convaiApi(), transferTimeout()))
     , _storageService(std::make_shared<StorageService>())
     , _messages(new ChatMessageModel(this))
+    , _settings(new PreferenceForm(PreferenceForm::studyKeys(), this))
     , _participantId(std::make_shared<QString>())
 {
 }
-
-struct ChatScreenState::Snapshot {
-    bool isSending;
-    bool supervisedMode;
-    bool awaitingStart;
-    bool timedExperimentEnabled;
-    int experimentDurationMinutes;
-    bool experimentStarted;
-    bool experimentExpired;
-    QString timeRemainingText;
-    bool locked;
-    bool expiredView;
-    bool timeRemainingShown;
-};
 
 // The timer goes with the page; exchanges in flight keep their own service copies.
 ChatScreenState::~ChatScreenState() = default;
@@ -91,43 +79,6 @@ void ChatScreenState::setParticipantIdController(const QString &text)
     Q_EMIT participantIdControllerChanged();
 }
 
-ChatScreenState::Snapshot ChatScreenState::_snapshot() const
-{
-    return {_isSending,
-            _supervisedMode,
-            _awaitingStart,
-            _timedExperimentEnabled,
-            _experimentDurationMinutes,
-            experimentStarted(),
-            _experimentExpired,
-            timeRemainingText(),
-            isLocked(),
-            isExpiredView(),
-            isTimeRemainingShown()};
-}
-
-void ChatScreenState::_emitChanges(const Snapshot &before)
-{
-    const Snapshot after = _snapshot();
-    const auto report = [this](const auto &old, const auto &now, void (ChatScreenState::*changed)()) {
-        if (old != now)
-            Q_EMIT(this->*changed)();
-    };
-    report(before.isSending, after.isSending, &ChatScreenState::isSendingChanged);
-    report(before.supervisedMode, after.supervisedMode, &ChatScreenState::supervisedModeChanged);
-    report(before.awaitingStart, after.awaitingStart, &ChatScreenState::awaitingStartChanged);
-    report(before.timedExperimentEnabled, after.timedExperimentEnabled,
-           &ChatScreenState::timedExperimentEnabledChanged);
-    report(before.experimentDurationMinutes, after.experimentDurationMinutes,
-           &ChatScreenState::experimentDurationMinutesChanged);
-    report(before.experimentStarted, after.experimentStarted, &ChatScreenState::experimentStartedChanged);
-    report(before.experimentExpired, after.experimentExpired, &ChatScreenState::experimentExpiredChanged);
-    report(before.timeRemainingText, after.timeRemainingText, &ChatScreenState::timeRemainingTextChanged);
-    report(before.locked, after.locked, &ChatScreenState::lockedChanged);
-    report(before.expiredView, after.expiredView, &ChatScreenState::expiredViewChanged);
-    report(before.timeRemainingShown, after.timeRemainingShown, &ChatScreenState::timeRemainingShownChanged);
-}
-
 void ChatScreenState::_loadSettings()
 {
     startDetached(loadSettingsTask());
@@ -139,20 +90,17 @@ QCoro::Task<> ChatScreenState::loadSettingsTask()
     const auto service = _convaiService;
     ++_settingsLoadsRunning;
     QString failure;
-    bool supervised = false;
+    PreferenceForm::Reading reading;
     QString prompt;
-    bool timed = false;
-    int minutes = 0;
     try {
         co_await service->loadSettings();
-        supervised = co_await service->isSupervisedModeEnabled();
-        const QString characterId = service->characterId();
-        prompt = co_await service->getCharacterInitialPrompt(characterId);
-        timed = co_await service->isTimedExperimentEnabled();
-        minutes = co_await service->getExperimentDurationMinutes();
+        reading = co_await PreferenceForm::read(PreferenceForm::studyKeys());
+        prompt = co_await service->getCharacterInitialPrompt(service->characterId());
     } catch (const std::exception &e) {
         failure = failureText(e);
     }
+    if (failure.isEmpty())
+        failure = reading.failures.join(QStringLiteral("; "));
     if (!guard)
         co_return;
     --_settingsLoadsRunning;
@@ -163,14 +111,14 @@ QCoro::Task<> ChatScreenState::loadSettingsTask()
         _notifyError(tr("Error loading settings: %1").arg(failure));
         co_return;
     }
-    const Snapshot before = _snapshot();
-    _supervisedMode = supervised;
+    const PropertyChangeScope changes(this);
+    _settings->apply(reading.values);
+    _supervisedMode = _settings->flag(Preferences::supervisedMode);
     _initialPrompt = prompt;
-    _awaitingStart = supervised;
-    _timedExperimentEnabled = timed;
-    _experimentDurationMinutes = minutes;
+    _awaitingStart = _supervisedMode;
+    _timedExperimentEnabled = _settings->flag(Preferences::timedExperimentEnabled);
+    _experimentDurationMinutes = _settings->number(Preferences::experimentDurationMinutes);
     _settingsKnown = true;
-    _emitChanges(before);
 }
 
 bool ChatScreenState::_acceptsTurn() const
@@ -195,9 +143,10 @@ void ChatScreenState::_sendMessage()
     // delays the request; a refusal (no API key) surfaces only when awaited, after.
     QCoro::Task<QString> reply = _convaiService->sendMessage(text);
     _messages->append(ChatMessage(text, true));
-    const Snapshot before = _snapshot();
-    _isSending = true;
-    _emitChanges(before);
+    {
+        const PropertyChangeScope changes(this);
+        _isSending = true;
+    }
     setMessageController(QString());
     _scrollToBottom();
     startDetached(exchangeTask(text, std::move(reply)));
@@ -209,18 +158,20 @@ void ChatScreenState::_sendInitialPrompt()
     if (!_settingsKnown || _settingsLoadsRunning != 0 || !isLocked() || isExpiredView())
         return;
     if (_initialPrompt.trimmed().isEmpty()) {
-        const Snapshot before = _snapshot();
-        _awaitingStart = false;
-        _emitChanges(before);
+        {
+            const PropertyChangeScope changes(this);
+            _awaitingStart = false;
+        }
         _startExperiment();
         return;
     }
     if (_isSending)
         return;
-    const Snapshot before = _snapshot();
-    _isSending = true;
-    _awaitingStart = false;
-    _emitChanges(before);
+    {
+        const PropertyChangeScope changes(this);
+        _isSending = true;
+        _awaitingStart = false;
+    }
     _startExperiment();
     // The prompt goes out exactly as stored; it is logged but never shown.
     QCoro::Task<QString> reply = _convaiService->sendMessage(_initialPrompt);
@@ -244,9 +195,8 @@ QCoro::Task<> ChatScreenState::exchangeTask(QString userMessage, QCoro::Task<QSt
         // The service kept the new session's ID: the reply's came from before the clear.
         if (isCurrent()) {
             _messages->append(ChatMessage(reply, false));
-            const Snapshot before = _snapshot();
+            const PropertyChangeScope changes(this);
             _isSending = false;
-            _emitChanges(before);
         }
         // Logged even when the page has gone: the character did receive the turn.
         if (co_await storage->isSavingEnabled()) {
@@ -265,9 +215,8 @@ QCoro::Task<> ChatScreenState::exchangeTask(QString userMessage, QCoro::Task<QSt
         if (!isCurrent())
             co_return;
         _messages->append(ChatMessage(error, false));
-        const Snapshot before = _snapshot();
+        const PropertyChangeScope changes(this);
         _isSending = false;
-        _emitChanges(before);
     }
     _scrollToBottom();
 }
@@ -276,11 +225,10 @@ void ChatScreenState::_startExperiment()
 {
     if (!_timedExperimentEnabled || _experimentStartTime.isValid())
         return;
-    const Snapshot before = _snapshot();
+    const PropertyChangeScope changes(this);
     _experimentStartTime = Clock::now();
     _experimentStartedAt = Clock::monotonic();
     _startExperimentTimer();
-    _emitChanges(before);
 }
 
 void ChatScreenState::_startExperimentTimer()
@@ -301,15 +249,16 @@ void ChatScreenState::_onExperimentTick()
         return;
     const microseconds elapsed = Clock::monotonic() - _experimentStartedAt;
     const microseconds total = minutes(_experimentDurationMinutes);
-    const Snapshot before = _snapshot();
     if (elapsed < total) {
+        const PropertyChangeScope changes(this);
         _timeRemaining = total - elapsed;
-        _emitChanges(before);
         return;
     }
-    _experimentExpired = true;
-    _timeRemaining = microseconds::zero();
-    _emitChanges(before);
+    {
+        const PropertyChangeScope changes(this);
+        _experimentExpired = true;
+        _timeRemaining = microseconds::zero();
+    }
     _stopExperimentTimer();
 }
 
@@ -407,15 +356,16 @@ void ChatScreenState::_clearChatConfirmed()
     if (!std::exchange(_clearChatAsked, false))
         return;
     _messages->clear();
-    const Snapshot before = _snapshot();
-    // A turn still in flight is abandoned: its late reply is kept out of the
-    // new session, which can send at once.
-    _isSending = false;
-    _awaitingStart = _supervisedMode;
-    _experimentStartTime = QDateTime();
-    _experimentExpired = false;
-    _timeRemaining = microseconds::zero();
-    _emitChanges(before);
+    {
+        const PropertyChangeScope changes(this);
+        // A turn still in flight is abandoned: its late reply is kept out of the
+        // new session, which can send at once.
+        _isSending = false;
+        _awaitingStart = _supervisedMode;
+        _experimentStartTime = QDateTime();
+        _experimentExpired = false;
+        _timeRemaining = microseconds::zero();
+    }
     _stopExperimentTimer();
     _convaiService->resetSession();
     ++_sessionGeneration;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "models/chat_message_model.h"
+#include "screens/preference_form.h"
 #include "services/preference_keys.h"
 
 #include <QCoroTask>
@@ -25,12 +26,15 @@ class ChatScreenState : public QObject, public QQmlParserStatus
     QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(ChatMessageModel *messages READ messages CONSTANT)
+    /// The stored study settings as last loaded, by key name.
+    Q_PROPERTY(PreferenceForm *settings READ settings CONSTANT)
     Q_PROPERTY(
         QString messageController READ messageController WRITE setMessageController NOTIFY messageControllerChanged)
     Q_PROPERTY(QString participantIdController READ participantIdController WRITE setParticipantIdController NOTIFY
                    participantIdControllerChanged)
     // Each property has its own signal: the experiment clock ticks every second,
-    // and only what shows the time should be redrawn for it.
+    // and only what shows the time should be redrawn for it. A change made
+    // inside a PropertyChangeScope reports each property it moved.
     Q_PROPERTY(bool isSending READ isSending NOTIFY isSendingChanged)
     Q_PROPERTY(bool supervisedMode READ supervisedMode NOTIFY supervisedModeChanged)
     Q_PROPERTY(bool awaitingStart READ awaitingStart NOTIFY awaitingStartChanged)
@@ -53,6 +57,7 @@ public:
     ~ChatScreenState() override;
 
     ChatMessageModel *messages() const { return _messages; }
+    PreferenceForm *settings() const { return _settings; }
     QString messageController() const { return _messageController; }
     void setMessageController(const QString &text);
     QString participantIdController() const { return _participantIdController; }
@@ -143,12 +148,6 @@ private:
     /// What the researcher may do behind the PIN.
     enum class ResearcherAction { None, OpenSettings, ClearChat };
 
-    /// The values of the properties, taken before a change so that afterwards
-    /// each one that differs reports itself.
-    struct Snapshot;
-    Snapshot _snapshot() const;
-    void _emitChanges(const Snapshot &before);
-
     QCoro::Task<> loadSettingsTask();
     /// Asks for the PIN first when one is set, then does the action.
     QCoro::Task<> researcherActionTask(ResearcherAction action);
@@ -172,6 +171,8 @@ private:
     std::shared_ptr<ConvaiService> _convaiService;
     std::shared_ptr<StorageService> _storageService;
     ChatMessageModel *_messages;
+    // Read together at each load; the fields below are copied from it.
+    PreferenceForm *_settings;
     bool _isSending = false;
     // Shared with exchanges in flight, so a reply that outlives the page is
     // still logged under the last ID typed.

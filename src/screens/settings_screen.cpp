@@ -93,57 +93,18 @@ QString deleteLogFiles(const QString &folderPath)
     return {};
 }
 
-// What one load of the form could not read. A key holding another kind is shown
-// with its default and may be saved over; a secret that could not be read
-// (the credential store failed) leaves nothing that is safe to save.
-struct LoadReport {
-    QStringList failures;
-    QStringList unreadableKeys;
-    bool secretUnreadable = false;
-};
-
-void noteUnreadable(LoadReport &report, const QString &key, const std::exception &e)
-{
-    // Both secrets fail alike when the credential store does: say it once.
-    if (!report.failures.contains(failureText(e)))
-        report.failures.append(failureText(e));
-    if (PreferenceStore::isSecretKey(key))
-        report.secretUnreadable = true;
-    else
-        report.unreadableKeys.append(key);
-}
-
+// A registry key holding another kind is shown empty and may be saved over.
 template<typename T>
-QCoro::Task<T> readOr(QCoro::Task<T> read, QString key, LoadReport &report, T fallback = T())
+QCoro::Task<T> readOr(QCoro::Task<T> read, PreferenceKey key, PreferenceForm::Reading &reading)
 {
     try {
         co_return co_await std::move(read);
     } catch (const std::exception &e) {
-        noteUnreadable(report, key, e);
-        co_return fallback;
+        if (!reading.failures.contains(failureText(e)))
+            reading.failures.append(failureText(e));
+        reading.unreadable.append(key);
+        co_return T();
     }
-}
-
-template<typename T>
-QCoro::Task<T> readOr(QCoro::Task<std::optional<T>> read, QString key, LoadReport &report, T fallback = T())
-{
-    try {
-        const std::optional<T> value = co_await std::move(read);
-        co_return value.value_or(fallback);
-    } catch (const std::exception &e) {
-        noteUnreadable(report, key, e);
-        co_return fallback;
-    }
-}
-
-QCoro::Task<QString> readText(const PreferenceKey &preference, LoadReport &report)
-{
-    return readOr(store().text(preference.key()), preference.key(), report, preference.textDefault());
-}
-
-QCoro::Task<bool> readFlag(const PreferenceKey &preference, LoadReport &report)
-{
-    return readOr(store().boolean(preference.key()), preference.key(), report, preference.defaultFlag);
 }
 
 QVariantMap toVariantMap(const OrderedTextMap &map)
@@ -158,6 +119,7 @@ QVariantMap toVariantMap(const OrderedTextMap &map)
 
 SettingsScreenState::SettingsScreenState(QObject *parent)
     : QObject(parent)
+    , _form(new PreferenceForm(PreferenceForm::formKeys(), this))
     , _convaiService(std::make_shared<ConvaiService>())
     , _storageService(std::make_shared<StorageService>())
     , _savedCharacterModel(new CharacterListModel(this))
@@ -171,32 +133,11 @@ void SettingsScreenState::componentComplete()
     _loadSettings();
 }
 
-void SettingsScreenState::setDeeplSourceLang(const QString &code)
-{
-    const QString value = code.isEmpty() ? Preferences::deeplSourceLang.textDefault() : code.toUpper();
-    setText(_deeplSourceLang, value, &SettingsScreenState::deeplSourceLangChanged);
-}
-
-void SettingsScreenState::setDeeplTargetLang(const QString &code)
-{
-    const QString value = code.isEmpty() ? Preferences::deeplTargetLang.textDefault() : code.toUpper();
-    setText(_deeplTargetLang, value, &SettingsScreenState::deeplTargetLangChanged);
-}
-
-void SettingsScreenState::setExperimentDurationMinutes(int minutes)
-{
-    // The drop-down reports "no choice" as a non-positive value; that changes nothing.
-    if (minutes <= 0 || minutes == _experimentDurationMinutes)
-        return;
-    _experimentDurationMinutes = minutes;
-    Q_EMIT experimentDurationMinutesChanged();
-}
-
-QList<int> SettingsScreenState::experimentDurationChoices() const
+QList<int> SettingsScreenState::_experimentDurationChoices(int minutes)
 {
     QList<int> choices = kExperimentDurations;
-    if (!choices.contains(_experimentDurationMinutes)) {
-        choices.append(_experimentDurationMinutes);
+    if (!choices.contains(minutes)) {
+        choices.append(minutes);
         std::sort(choices.begin(), choices.end());
     }
     return choices;
@@ -240,83 +181,49 @@ QCoro::Task<> SettingsScreenState::loadSettingsTask()
 {
     QPointer guard(this);
     const auto convai = _convaiService;
-    const auto storage = _storageService;
     if (!_loaded)
         setLoadState(true, false);
 
-    LoadReport report;
-    QString apiKey;
-    QString characterId;
-    bool convaiLoaded = true;
+    PreferenceForm::Reading reading = co_await PreferenceForm::read(PreferenceForm::formKeys());
+    // A rename moves the current character when it is the service's; the
+    // reading above reports whatever fails here.
     try {
         co_await convai->loadSettings();
-        apiKey = convai->apiKey();
-        characterId = convai->characterId();
     } catch (const std::exception &) {
-        convaiLoaded = false;
     }
-    if (!convaiLoaded) {
-        // Read the two keys one by one, to learn which of them is at fault.
-        apiKey = co_await readText(Preferences::apiKey, report);
-        characterId = co_await readText(Preferences::characterId, report);
-    }
-    const bool saveConversations =
-        co_await readOr(storage->isSavingEnabled(), Preferences::saveConversations.key(), report);
+    const QString characterId =
+        reading.values.value(Preferences::characterId.key(), currentCharacterId()).toString().trimmed();
+    const auto readRegistry = [&reading](auto task, const PreferenceKey &key) {
+        return readOr(std::move(task), key, reading);
+    };
     const QStringList savedCharacters =
-        co_await readOr(convai->getSavedCharacters(), Preferences::savedCharacters.key(), report);
-    const bool supervisedMode =
-        co_await readOr(convai->isSupervisedModeEnabled(), Preferences::supervisedMode.key(), report);
-    const bool timedExperimentEnabled =
-        co_await readOr(convai->isTimedExperimentEnabled(), Preferences::timedExperimentEnabled.key(), report);
-    const int experimentDurationMinutes =
-        co_await readOr(convai->getExperimentDurationMinutes(), Preferences::experimentDurationMinutes.key(), report,
-                        Preferences::experimentDurationMinutes.defaultNumber);
+        co_await readRegistry(convai->getSavedCharacters(), Preferences::savedCharacters);
     const OrderedTextMap characterNames =
-        co_await readOr(convai->getAllCharacterNames(), Preferences::characterNames.key(), report);
-    const QString initialPrompt = co_await readOr(convai->getCharacterInitialPrompt(characterId),
-                                                  Preferences::characterInitialPrompts.key(), report);
-
-    const bool deeplEnabled = co_await readFlag(Preferences::deeplEnabled, report);
-    const QString deeplApiKey = co_await readText(Preferences::deeplApiKey, report);
-    const bool deeplUseFree = co_await readFlag(Preferences::deeplUseFree, report);
-    const QString deeplSourceLang = co_await readText(Preferences::deeplSourceLang, report);
-    const QString deeplTargetLang = co_await readText(Preferences::deeplTargetLang, report);
+        co_await readRegistry(convai->getAllCharacterNames(), Preferences::characterNames);
+    const QString initialPrompt =
+        co_await readRegistry(convai->getCharacterInitialPrompt(characterId), Preferences::characterInitialPrompts);
     const bool researcherPinSet = co_await StudyLock::isSet();
     if (!guard)
         co_return;
     if (_current)
-        reportLoadFailures(report.failures);
+        reportLoadFailures(reading.failures);
     else
-        _pendingLoadFailures = report.failures;
+        _pendingLoadFailures = reading.failures;
     // A secret that could not be read would be saved as empty: the form stays as it was.
-    if (report.secretUnreadable) {
-        _loadFailure = report.failures.join(QStringLiteral("; "));
+    if (reading.secretUnreadable) {
+        _loadFailure = reading.failures.join(QStringLiteral("; "));
         setLoadState(false, _loaded);
         co_return;
     }
-    _unreadableKeys = report.unreadableKeys;
+    _unreadableKeys = reading.unreadable;
 
-    setText(_apiKeyController, apiKey, &SettingsScreenState::apiKeyControllerChanged);
-    setText(_characterIdController, characterId, &SettingsScreenState::characterIdControllerChanged);
-    setFlag(_saveConversations, saveConversations, &SettingsScreenState::saveConversationsChanged);
+    _form->apply(reading.values);
     setSavedCharacters(savedCharacters);
-    setFlag(_supervisedMode, supervisedMode, &SettingsScreenState::supervisedModeChanged);
-    setFlag(_timedExperimentEnabled, timedExperimentEnabled, &SettingsScreenState::timedExperimentEnabledChanged);
-    if (_experimentDurationMinutes != experimentDurationMinutes) {
-        _experimentDurationMinutes = experimentDurationMinutes;
-        Q_EMIT experimentDurationMinutesChanged();
-    }
     setCharacterNames(toVariantMap(characterNames));
     setText(_initialPromptController, initialPrompt, &SettingsScreenState::initialPromptControllerChanged);
-    setFlag(_deeplEnabled, deeplEnabled, &SettingsScreenState::deeplEnabledChanged);
-    setText(_deeplApiKeyController, deeplApiKey, &SettingsScreenState::deeplApiKeyControllerChanged);
-    setFlag(_deeplUseFree, deeplUseFree, &SettingsScreenState::deeplUseFreeChanged);
-    // Stored codes are shown as stored; only saving upper-cases them.
-    setText(_deeplSourceLang, deeplSourceLang, &SettingsScreenState::deeplSourceLangChanged);
-    setText(_deeplTargetLang, deeplTargetLang, &SettingsScreenState::deeplTargetLangChanged);
     setFlag(_researcherPinSet, researcherPinSet, &SettingsScreenState::researcherPinSetChanged);
 
-    const QString currentName = _characterNames.value(_characterIdController.trimmed()).toString();
+    const QString currentName = _characterNames.value(currentCharacterId()).toString();
     setText(_characterNameController, currentName, &SettingsScreenState::characterNameControllerChanged);
     setLoadState(false, true);
     Q_EMIT settingsLoaded();
@@ -379,38 +286,22 @@ QCoro::Task<> SettingsScreenState::saveSettingsTask()
         co_return;
     }
     const auto convai = _convaiService;
-    const auto storage = _storageService;
     // The form as it stood when the user pressed save; later edits belong to the next save.
-    const QString apiKey = _apiKeyController.trimmed();
-    const QString characterId = _characterIdController.trimmed();
+    const QVariantHash values = _form->valuesToStore();
+    const QString characterId = values.value(Preferences::characterId.key()).toString();
     const QString characterName = _characterNameController.trimmed();
     const QString initialPrompt = _initialPromptController.trimmed();
-    const bool saveConversations = _saveConversations;
-    const bool supervisedMode = _supervisedMode;
-    const bool timedExperimentEnabled = _timedExperimentEnabled;
-    const int experimentDurationMinutes = _experimentDurationMinutes;
-    const bool deeplEnabled = _deeplEnabled;
-    const QString deeplApiKey = _deeplApiKeyController.trimmed();
-    const bool deeplUseFree = _deeplUseFree;
-    const QString deeplSourceLang = _deeplSourceLang.toUpper();
-    const QString deeplTargetLang = _deeplTargetLang.toUpper();
-    const QStringList unreadableKeys = _unreadableKeys;
+    const QList<PreferenceKey> unreadableKeys = _unreadableKeys;
+    const bool configured = !values.value(Preferences::apiKey.key()).toString().isEmpty() && !characterId.isEmpty();
 
     try {
-        co_await convai->saveSettings(apiKey, characterId);
-        co_await storage->setSavingEnabled(saveConversations);
-        co_await convai->setSupervisedModeEnabled(supervisedMode);
-        co_await convai->setTimedExperimentEnabled(timedExperimentEnabled);
-        co_await convai->setExperimentDurationMinutes(experimentDurationMinutes);
-        co_await store().setBoolean(Preferences::deeplEnabled.key(), deeplEnabled);
-        co_await store().setText(Preferences::deeplApiKey.key(), deeplApiKey);
-        co_await store().setBoolean(Preferences::deeplUseFree.key(), deeplUseFree);
-        co_await store().setText(Preferences::deeplSourceLang.key(), deeplSourceLang);
-        co_await store().setText(Preferences::deeplTargetLang.key(), deeplTargetLang);
+        co_await PreferenceForm::write(PreferenceForm::formKeys(), values);
         if (!characterId.isEmpty()) {
             // The form showed these empty; saving it is what repairs them.
-            for (const QString &key : unreadableKeys)
-                co_await ConvaiService::clearRegistryKey(key);
+            for (const PreferenceKey &key : unreadableKeys) {
+                if (!key.form)
+                    co_await ConvaiService::clearRegistryKey(key);
+            }
             co_await convai->saveCharacter(characterId);
             co_await convai->setCharacterName(characterId, characterName);
             co_await convai->setCharacterInitialPrompt(characterId, initialPrompt);
@@ -425,7 +316,7 @@ QCoro::Task<> SettingsScreenState::saveSettingsTask()
     if (!isShown(guard))
         co_return;
     Notifier::instance()->show(tr("Settings saved successfully!"), Notifier::Success);
-    if (convai->isConfigured())
+    if (configured)
         Q_EMIT chatRequested();
 }
 
@@ -480,7 +371,7 @@ void SettingsScreenState::_selectCharacter(const QString &id)
 
 QCoro::Task<> SettingsScreenState::selectCharacterTask(QString id)
 {
-    setText(_characterIdController, id, &SettingsScreenState::characterIdControllerChanged);
+    _form->set(Preferences::characterId, id);
     co_await applySelectedCharacterChangeTask();
 }
 
@@ -493,7 +384,7 @@ QCoro::Task<> SettingsScreenState::applySelectedCharacterChangeTask()
 {
     QPointer guard(this);
     const auto convai = _convaiService;
-    const QString id = _characterIdController.trimmed();
+    const QString id = currentCharacterId();
 
     const QString name = co_await convai->getCharacterName(id);
     if (!guard)
@@ -664,26 +555,15 @@ QCoro::Task<> SettingsScreenState::resetAllDataTask()
 
 void SettingsScreenState::clearForm()
 {
-    setText(_apiKeyController, QString(), &SettingsScreenState::apiKeyControllerChanged);
-    setText(_characterIdController, QString(), &SettingsScreenState::characterIdControllerChanged);
+    _form->resetToDefaults();
     setText(_newCharacterIdController, QString(), &SettingsScreenState::newCharacterIdControllerChanged);
     setText(_characterNameController, QString(), &SettingsScreenState::characterNameControllerChanged);
     setText(_initialPromptController, QString(), &SettingsScreenState::initialPromptControllerChanged);
     setText(_newCharacterNameController, QString(), &SettingsScreenState::newCharacterNameControllerChanged);
     setText(_newCharacterPromptController, QString(), &SettingsScreenState::newCharacterPromptControllerChanged);
-    setText(_deeplApiKeyController, QString(), &SettingsScreenState::deeplApiKeyControllerChanged);
     setText(_researcherPinController, QString(), &SettingsScreenState::researcherPinControllerChanged);
     setText(_researcherPinRepeatController, QString(), &SettingsScreenState::researcherPinRepeatControllerChanged);
     setFlag(_researcherPinSet, false, &SettingsScreenState::researcherPinSetChanged);
-
-    setFlag(_saveConversations, false, &SettingsScreenState::saveConversationsChanged);
-    setFlag(_supervisedMode, false, &SettingsScreenState::supervisedModeChanged);
-    setFlag(_timedExperimentEnabled, false, &SettingsScreenState::timedExperimentEnabledChanged);
-    setFlag(_deeplEnabled, false, &SettingsScreenState::deeplEnabledChanged);
-    setFlag(_deeplUseFree, Preferences::deeplUseFree.defaultFlag, &SettingsScreenState::deeplUseFreeChanged);
-    setText(_deeplSourceLang, Preferences::deeplSourceLang.textDefault(), &SettingsScreenState::deeplSourceLangChanged);
-    setText(_deeplTargetLang, Preferences::deeplTargetLang.textDefault(), &SettingsScreenState::deeplTargetLangChanged);
-    setExperimentDurationMinutes(Preferences::experimentDurationMinutes.defaultNumber);
     setSavedCharacters(QStringList());
     setCharacterNames(QVariantMap());
 }

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "models/character_list_model.h"
-#include "services/preference_keys.h"
+#include "screens/preference_form.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -19,7 +19,8 @@ class StorageService;
 /// State of the settings page: every stored setting as an editable form, the
 /// character registry panel, and the reset and log-folder tools.
 ///
-/// Edits change only this object; `_saveSettings` stores the whole form. The
+/// Edits change only this object; `_saveSettings` stores the whole form: every
+/// key `Preferences` marks `form`, by its name in `form`. The
 /// character panel and the reset act on the store at once. Dialogs are the
 /// view's: the state asks for them with a signal and takes the answer back
 /// through an invokable, so every rule stays here.
@@ -29,9 +30,9 @@ class SettingsScreenState : public QObject, public QQmlParserStatus
     QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
 
-    // The eight text field contents, bound both ways with their fields.
-    Q_PROPERTY(QString apiKeyController MEMBER _apiKeyController NOTIFY apiKeyControllerChanged)
-    Q_PROPERTY(QString characterIdController MEMBER _characterIdController NOTIFY characterIdControllerChanged)
+    /// The stored settings being edited, by key name ("api_key", "supervised_mode", ...).
+    Q_PROPERTY(PreferenceForm *form READ form CONSTANT)
+    // The character fields, bound both ways with their fields.
     Q_PROPERTY(QString newCharacterIdController MEMBER _newCharacterIdController NOTIFY newCharacterIdControllerChanged)
     Q_PROPERTY(QString characterNameController MEMBER _characterNameController NOTIFY characterNameControllerChanged)
     Q_PROPERTY(QString initialPromptController MEMBER _initialPromptController NOTIFY initialPromptControllerChanged)
@@ -39,17 +40,6 @@ class SettingsScreenState : public QObject, public QQmlParserStatus
         QString newCharacterNameController MEMBER _newCharacterNameController NOTIFY newCharacterNameControllerChanged)
     Q_PROPERTY(QString newCharacterPromptController MEMBER _newCharacterPromptController NOTIFY
                    newCharacterPromptControllerChanged)
-    Q_PROPERTY(QString deeplApiKeyController MEMBER _deeplApiKeyController NOTIFY deeplApiKeyControllerChanged)
-
-    Q_PROPERTY(bool deeplEnabled MEMBER _deeplEnabled NOTIFY deeplEnabledChanged)
-    Q_PROPERTY(bool deeplUseFree MEMBER _deeplUseFree NOTIFY deeplUseFreeChanged)
-    Q_PROPERTY(QString deeplSourceLang READ deeplSourceLang WRITE setDeeplSourceLang NOTIFY deeplSourceLangChanged)
-    Q_PROPERTY(QString deeplTargetLang READ deeplTargetLang WRITE setDeeplTargetLang NOTIFY deeplTargetLangChanged)
-    Q_PROPERTY(bool saveConversations MEMBER _saveConversations NOTIFY saveConversationsChanged)
-    Q_PROPERTY(bool supervisedMode MEMBER _supervisedMode NOTIFY supervisedModeChanged)
-    Q_PROPERTY(bool timedExperimentEnabled MEMBER _timedExperimentEnabled NOTIFY timedExperimentEnabledChanged)
-    Q_PROPERTY(int experimentDurationMinutes READ experimentDurationMinutes WRITE setExperimentDurationMinutes NOTIFY
-                   experimentDurationMinutesChanged)
     Q_PROPERTY(QStringList savedCharacters READ savedCharacters NOTIFY savedCharactersChanged)
     Q_PROPERTY(QVariantMap characterNames READ characterNames NOTIFY characterNamesChanged)
     /// The saved characters with their names, for the tiles; only the rows that
@@ -74,10 +64,6 @@ class SettingsScreenState : public QObject, public QQmlParserStatus
     /// this holds. Without a page (true) the state acts as if shown.
     Q_PROPERTY(bool current READ isCurrent WRITE setCurrent NOTIFY currentChanged)
 
-    /// The duration drop-down's entries: the fixed choices, plus a stored value
-    /// that is none of them so that it can still be shown.
-    Q_PROPERTY(
-        QList<int> experimentDurationChoices READ experimentDurationChoices NOTIFY experimentDurationMinutesChanged)
     /// The host name that the free-tier check box names.
     Q_PROPERTY(QString deeplFreeHost READ deeplFreeHost CONSTANT)
     /// The platform's fixed-pitch family, for IDs, paths and the log sample.
@@ -87,12 +73,7 @@ public:
     explicit SettingsScreenState(QObject *parent = nullptr);
     ~SettingsScreenState() override;
 
-    QString deeplSourceLang() const { return _deeplSourceLang; }
-    void setDeeplSourceLang(const QString &code);
-    QString deeplTargetLang() const { return _deeplTargetLang; }
-    void setDeeplTargetLang(const QString &code);
-    int experimentDurationMinutes() const { return _experimentDurationMinutes; }
-    void setExperimentDurationMinutes(int minutes);
+    PreferenceForm *form() const { return _form; }
     QStringList savedCharacters() const { return _savedCharacters; }
     QVariantMap characterNames() const { return _characterNames; }
     CharacterListModel *savedCharacterModel() const { return _savedCharacterModel; }
@@ -102,7 +83,6 @@ public:
     void setCurrent(bool current);
     bool loading() const { return _loading; }
     QString loadFailure() const { return _loaded ? QString() : _loadFailure; }
-    QList<int> experimentDurationChoices() const;
     static QString deeplFreeHost();
     static QString monospaceFamily();
 
@@ -112,6 +92,9 @@ public:
     /// DeepL's source codes with "AUTO" in front when `includeAuto` is set (the
     /// source choices), otherwise its target codes (the target choices).
     Q_INVOKABLE static QStringList _deeplLanguageCodes(bool includeAuto = false);
+    /// The duration drop-down's entries: the fixed choices, plus the value
+    /// shown when it is none of them, so that it can still be shown.
+    Q_INVOKABLE static QList<int> _experimentDurationChoices(int minutes);
 
     /// Fills the whole form from the store (not waited for).
     Q_INVOKABLE void _loadSettings();
@@ -150,22 +133,11 @@ public:
     Q_INVOKABLE void _goBack();
 
 Q_SIGNALS:
-    void apiKeyControllerChanged();
-    void characterIdControllerChanged();
     void newCharacterIdControllerChanged();
     void characterNameControllerChanged();
     void initialPromptControllerChanged();
     void newCharacterNameControllerChanged();
     void newCharacterPromptControllerChanged();
-    void deeplApiKeyControllerChanged();
-    void deeplEnabledChanged();
-    void deeplUseFreeChanged();
-    void deeplSourceLangChanged();
-    void deeplTargetLangChanged();
-    void saveConversationsChanged();
-    void supervisedModeChanged();
-    void timedExperimentEnabledChanged();
-    void experimentDurationMinutesChanged();
     void savedCharactersChanged();
     void characterNamesChanged();
     /// A load of the form from the store has finished (and was applied).
@@ -206,10 +178,10 @@ private:
     void reportLoadFailures(const QStringList &failures);
     void setText(QString &field, const QString &value, void (SettingsScreenState::*changed)());
     void setFlag(bool &field, bool value, void (SettingsScreenState::*changed)());
+    QString currentCharacterId() const { return _form->text(Preferences::characterId).trimmed(); }
     void clearForm();
 
-    QString _apiKeyController;
-    QString _characterIdController;
+    PreferenceForm *_form;
     QString _newCharacterIdController;
     QString _characterNameController;
     QString _initialPromptController;
@@ -217,15 +189,6 @@ private:
     QString _newCharacterPromptController;
     std::shared_ptr<ConvaiService> _convaiService;
     std::shared_ptr<StorageService> _storageService;
-    QString _deeplApiKeyController;
-    bool _deeplEnabled = false;
-    bool _deeplUseFree = Preferences::deeplUseFree.defaultFlag;
-    QString _deeplSourceLang = Preferences::deeplSourceLang.textDefault();
-    QString _deeplTargetLang = Preferences::deeplTargetLang.textDefault();
-    bool _saveConversations = false;
-    bool _supervisedMode = false;
-    bool _timedExperimentEnabled = false;
-    int _experimentDurationMinutes = Preferences::experimentDurationMinutes.defaultNumber;
     QStringList _savedCharacters;
     QVariantMap _characterNames;
     CharacterListModel *_savedCharacterModel;
@@ -239,7 +202,7 @@ private:
     /// A save is running; a second press of "Save Settings" does nothing.
     bool _saving = false;
     /// Keys the last load found holding another kind; saving may write over them.
-    QStringList _unreadableKeys;
+    QList<PreferenceKey> _unreadableKeys;
     QStringList _reportedLoadFailures;
     /// Found by a load that ended before the page was on top (the first load
     /// can end before the page has even been pushed); told once it is.

@@ -18,10 +18,6 @@
 
 namespace {
 
-const QString savedCharactersKey = Preferences::savedCharacters.key();
-const QString namesKey = Preferences::characterNames.key();
-const QString promptsKey = Preferences::characterInitialPrompts.key();
-
 PreferenceStore &store()
 {
     return PreferenceStore::instance();
@@ -80,13 +76,12 @@ bool moveMember(OrderedTextMap &map, const QString &oldId, const QString &newId)
     return true;
 }
 
-QCoro::Task<OrderedTextMap> readMap(QString key)
+QCoro::Task<OrderedTextMap> readMap(PreferenceKey key)
 {
-    const auto text = co_await store().text(key);
-    co_return CharacterMapCodec::decode(text.value_or(QString()));
+    co_return CharacterMapCodec::decode(co_await store().text(key));
 }
 
-QCoro::Task<> writeMap(QString key, OrderedTextMap map)
+QCoro::Task<> writeMap(PreferenceKey key, OrderedTextMap map)
 {
     co_await store().setText(key, CharacterMapCodec::encode(map));
 }
@@ -134,17 +129,17 @@ void ConvaiService::setExchangeLimitForTests(std::chrono::milliseconds limit)
 QCoro::Task<> ConvaiService::loadSettings()
 {
     const auto self = shared_from_this();
-    const auto apiKey = co_await store().text(Preferences::apiKey.key());
-    const auto characterId = co_await store().text(Preferences::characterId.key());
-    m_apiKey = apiKey.value_or(QString());
-    m_characterId = characterId.value_or(QString());
+    const QString apiKey = co_await store().text(Preferences::apiKey);
+    const QString characterId = co_await store().text(Preferences::characterId);
+    m_apiKey = apiKey;
+    m_characterId = characterId;
 }
 
 QCoro::Task<> ConvaiService::saveSettings(QString apiKey, QString characterId)
 {
     const auto self = shared_from_this();
-    co_await store().setText(Preferences::apiKey.key(), apiKey);
-    co_await store().setText(Preferences::characterId.key(), characterId);
+    co_await store().setText(Preferences::apiKey, apiKey);
+    co_await store().setText(Preferences::characterId, characterId);
     m_apiKey = apiKey;
     m_characterId = characterId;
 }
@@ -156,42 +151,39 @@ bool ConvaiService::isConfigured() const
 
 QCoro::Task<bool> ConvaiService::isSupervisedModeEnabled()
 {
-    const auto enabled = co_await store().boolean(Preferences::supervisedMode.key());
-    co_return enabled.value_or(Preferences::supervisedMode.defaultFlag);
+    co_return co_await store().flag(Preferences::supervisedMode);
 }
 
 QCoro::Task<> ConvaiService::setSupervisedModeEnabled(bool enabled)
 {
-    co_await store().setBoolean(Preferences::supervisedMode.key(), enabled);
+    co_await store().setFlag(Preferences::supervisedMode, enabled);
 }
 
 QCoro::Task<bool> ConvaiService::isTimedExperimentEnabled()
 {
-    const auto enabled = co_await store().boolean(Preferences::timedExperimentEnabled.key());
-    co_return enabled.value_or(Preferences::timedExperimentEnabled.defaultFlag);
+    co_return co_await store().flag(Preferences::timedExperimentEnabled);
 }
 
 QCoro::Task<> ConvaiService::setTimedExperimentEnabled(bool enabled)
 {
-    co_await store().setBoolean(Preferences::timedExperimentEnabled.key(), enabled);
+    co_await store().setFlag(Preferences::timedExperimentEnabled, enabled);
 }
 
 QCoro::Task<int> ConvaiService::getExperimentDurationMinutes()
 {
-    const auto minutes = co_await store().integer(Preferences::experimentDurationMinutes.key());
-    co_return static_cast<int>(minutes.value_or(Preferences::experimentDurationMinutes.defaultNumber));
+    co_return static_cast<int>(co_await store().number(Preferences::experimentDurationMinutes));
 }
 
 QCoro::Task<> ConvaiService::setExperimentDurationMinutes(int minutes)
 {
-    co_await store().setInteger(Preferences::experimentDurationMinutes.key(), minutes);
+    co_await store().setNumber(Preferences::experimentDurationMinutes, minutes);
 }
 
 // --- Character registry ------------------------------------------------------
 
 QCoro::Task<QStringList> ConvaiService::getSavedCharacters()
 {
-    co_return (co_await store().textList(savedCharactersKey)).value_or(QStringList());
+    co_return co_await store().textList(Preferences::savedCharacters);
 }
 
 QCoro::Task<> ConvaiService::saveCharacter(QString characterId)
@@ -201,7 +193,7 @@ QCoro::Task<> ConvaiService::saveCharacter(QString characterId)
     if (saved.contains(characterId))
         co_return;
     saved.append(characterId);
-    co_await store().setTextList(savedCharactersKey, saved);
+    co_await store().setTextList(Preferences::savedCharacters, saved);
 }
 
 QCoro::Task<> ConvaiService::removeCharacter(QString characterId)
@@ -209,7 +201,7 @@ QCoro::Task<> ConvaiService::removeCharacter(QString characterId)
     const auto self = shared_from_this();
     QStringList saved = co_await getSavedCharacters();
     saved.removeOne(characterId);
-    co_await store().setTextList(savedCharactersKey, saved);
+    co_await store().setTextList(Preferences::savedCharacters, saved);
 
     OrderedTextMap names = co_await _getCharacterNamesMap();
     if (removeMember(names, characterId))
@@ -236,7 +228,7 @@ QCoro::Task<> ConvaiService::renameCharacterId(QString oldId, QString newId)
     if (saved.contains(newId))
         throw Failure(QCoreApplication::translate("Failure", "A character with this ID already exists"));
     saved[saved.indexOf(oldId)] = newId;
-    co_await store().setTextList(savedCharactersKey, saved);
+    co_await store().setTextList(Preferences::savedCharacters, saved);
 
     OrderedTextMap names = co_await _getCharacterNamesMap();
     if (moveMember(names, oldId, newId))
@@ -247,7 +239,7 @@ QCoro::Task<> ConvaiService::renameCharacterId(QString oldId, QString newId)
         co_await _setCharacterInitialPromptsMap(std::move(prompts));
 
     if (m_characterId == oldId) {
-        co_await store().setText(Preferences::characterId.key(), newId);
+        co_await store().setText(Preferences::characterId, newId);
         m_characterId = newId;
     }
 }
@@ -286,32 +278,32 @@ QCoro::Task<> ConvaiService::setCharacterInitialPrompt(QString characterId, QStr
     co_await _setCharacterInitialPromptsMap(std::move(prompts));
 }
 
-QCoro::Task<> ConvaiService::clearRegistryKey(QString key)
+QCoro::Task<> ConvaiService::clearRegistryKey(PreferenceKey key)
 {
-    if (key == savedCharactersKey)
+    if (key.kind == PreferenceKey::Kind::TextList)
         co_await store().setTextList(key, {});
-    else if (key == namesKey || key == promptsKey)
+    else
         co_await writeMap(key, {});
 }
 
 QCoro::Task<OrderedTextMap> ConvaiService::_getCharacterNamesMap()
 {
-    return readMap(namesKey);
+    return readMap(Preferences::characterNames);
 }
 
 QCoro::Task<OrderedTextMap> ConvaiService::_getCharacterInitialPromptsMap()
 {
-    return readMap(promptsKey);
+    return readMap(Preferences::characterInitialPrompts);
 }
 
 QCoro::Task<> ConvaiService::_setCharacterNamesMap(OrderedTextMap map)
 {
-    return writeMap(namesKey, std::move(map));
+    return writeMap(Preferences::characterNames, std::move(map));
 }
 
 QCoro::Task<> ConvaiService::_setCharacterInitialPromptsMap(OrderedTextMap map)
 {
-    return writeMap(promptsKey, std::move(map));
+    return writeMap(Preferences::characterInitialPrompts, std::move(map));
 }
 
 // --- Conversation --------------------------------------------------------------

@@ -3,6 +3,7 @@
 
 #include "services/character_map_codec.h"
 #include "services/endpoints.h"
+#include "services/preference_keys.h"
 
 #include <QCoroTask>
 #include <QString>
@@ -62,7 +63,7 @@ public:
     QCoro::Task<> setCharacterInitialPrompt(QString characterId, QString prompt);
     /// Writes an empty value of the right kind over one of the three registry keys,
     /// for a page that could not read it and is told to save over it.
-    static QCoro::Task<> clearRegistryKey(QString key);
+    static QCoro::Task<> clearRegistryKey(PreferenceKey key);
 
     // Conversation.
     /// Sends one turn and yields the character's reply text.

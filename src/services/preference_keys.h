@@ -14,6 +14,11 @@ struct PreferenceKey {
     const char *name;
     Kind kind;
     bool secret = false;
+    /// Shown, saved and cleared by the settings page's form, and read by the
+    /// chat page unless secret.
+    bool form = false;
+    /// A text saved in capitals (a language code).
+    bool upperCase = false;
     const char *defaultText = "";
     bool defaultFlag = false;
     int defaultNumber = 0;
@@ -29,8 +34,8 @@ namespace Preferences {
 using Kind = PreferenceKey::Kind;
 
 // Convai.
-inline constexpr PreferenceKey apiKey{.name = "api_key", .kind = Kind::Text, .secret = true};
-inline constexpr PreferenceKey characterId{.name = "character_id", .kind = Kind::Text};
+inline constexpr PreferenceKey apiKey{.name = "api_key", .kind = Kind::Text, .secret = true, .form = true};
+inline constexpr PreferenceKey characterId{.name = "character_id", .kind = Kind::Text, .form = true};
 
 // Character registry.
 inline constexpr PreferenceKey savedCharacters{.name = "saved_characters", .kind = Kind::TextList};
@@ -38,11 +43,12 @@ inline constexpr PreferenceKey characterNames{.name = "character_names_json", .k
 inline constexpr PreferenceKey characterInitialPrompts{.name = "character_initial_prompts_json", .kind = Kind::Text};
 
 // Study.
-inline constexpr PreferenceKey saveConversations{.name = "save_conversations", .kind = Kind::Flag};
-inline constexpr PreferenceKey supervisedMode{.name = "supervised_mode", .kind = Kind::Flag};
-inline constexpr PreferenceKey timedExperimentEnabled{.name = "timed_experiment_enabled", .kind = Kind::Flag};
+inline constexpr PreferenceKey saveConversations{.name = "save_conversations", .kind = Kind::Flag, .form = true};
+inline constexpr PreferenceKey supervisedMode{.name = "supervised_mode", .kind = Kind::Flag, .form = true};
+inline constexpr PreferenceKey timedExperimentEnabled{
+    .name = "timed_experiment_enabled", .kind = Kind::Flag, .form = true};
 inline constexpr PreferenceKey experimentDurationMinutes{
-    .name = "experiment_duration_minutes", .kind = Kind::Number, .defaultNumber = 5};
+    .name = "experiment_duration_minutes", .kind = Kind::Number, .form = true, .defaultNumber = 5};
 // The researcher PIN's digest sits beside the API keys: it is no key to a
 // service, but a participant must not be able to read it from a file.
 inline constexpr PreferenceKey researcherPin{.name = "researcher_pin", .kind = Kind::Text, .secret = true};
@@ -54,11 +60,14 @@ inline constexpr PreferenceKey researcherPinWrongTries{.name = "researcher_pin_w
 inline constexpr PreferenceKey researcherPinLockedUntil{.name = "researcher_pin_locked_until", .kind = Kind::Number};
 
 // DeepL.
-inline constexpr PreferenceKey deeplEnabled{.name = "deepl_enabled", .kind = Kind::Flag};
-inline constexpr PreferenceKey deeplApiKey{.name = "deepl_api_key", .kind = Kind::Text, .secret = true};
-inline constexpr PreferenceKey deeplUseFree{.name = "deepl_use_free", .kind = Kind::Flag, .defaultFlag = true};
-inline constexpr PreferenceKey deeplSourceLang{.name = "deepl_source_lang", .kind = Kind::Text, .defaultText = "AUTO"};
-inline constexpr PreferenceKey deeplTargetLang{.name = "deepl_target_lang", .kind = Kind::Text, .defaultText = "EN"};
+inline constexpr PreferenceKey deeplEnabled{.name = "deepl_enabled", .kind = Kind::Flag, .form = true};
+inline constexpr PreferenceKey deeplApiKey{.name = "deepl_api_key", .kind = Kind::Text, .secret = true, .form = true};
+inline constexpr PreferenceKey deeplUseFree{
+    .name = "deepl_use_free", .kind = Kind::Flag, .form = true, .defaultFlag = true};
+inline constexpr PreferenceKey deeplSourceLang{
+    .name = "deepl_source_lang", .kind = Kind::Text, .form = true, .upperCase = true, .defaultText = "AUTO"};
+inline constexpr PreferenceKey deeplTargetLang{
+    .name = "deepl_target_lang", .kind = Kind::Text, .form = true, .upperCase = true, .defaultText = "EN"};
 
 /// Every key above. The store takes its secret keys from here, so a secret
 /// left out would be written to the preference file.

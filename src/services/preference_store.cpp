@@ -194,7 +194,7 @@ void PreferenceStore::ensureLoaded()
     m_loaded = true;
 }
 
-QJsonValue PreferenceStore::value(const QString &key)
+QJsonValue PreferenceStore::stored(const QString &key)
 {
     ensureLoaded();
     return m_memory.value(key);
@@ -222,7 +222,7 @@ QCoro::Task<std::optional<QString>> PreferenceStore::text(QString key)
         auto secrets = m_secrets;
         co_return co_await secretsOrFail(secrets).read(key);
     }
-    const QJsonValue v = value(key);
+    const QJsonValue v = stored(key);
     if (v.isUndefined())
         co_return std::nullopt;
     if (!v.isString())
@@ -232,7 +232,7 @@ QCoro::Task<std::optional<QString>> PreferenceStore::text(QString key)
 
 QCoro::Task<std::optional<bool>> PreferenceStore::boolean(QString key)
 {
-    const QJsonValue v = value(key);
+    const QJsonValue v = stored(key);
     if (v.isUndefined())
         co_return std::nullopt;
     if (!v.isBool())
@@ -242,7 +242,7 @@ QCoro::Task<std::optional<bool>> PreferenceStore::boolean(QString key)
 
 QCoro::Task<std::optional<qint64>> PreferenceStore::integer(QString key)
 {
-    const QJsonValue v = value(key);
+    const QJsonValue v = stored(key);
     if (v.isUndefined())
         co_return std::nullopt;
     const double d = v.toDouble(std::nan(""));
@@ -253,7 +253,7 @@ QCoro::Task<std::optional<qint64>> PreferenceStore::integer(QString key)
 
 QCoro::Task<std::optional<QStringList>> PreferenceStore::textList(QString key)
 {
-    const QJsonValue v = value(key);
+    const QJsonValue v = stored(key);
     if (v.isUndefined())
         co_return std::nullopt;
     if (!v.isArray())
@@ -327,4 +327,155 @@ QCoro::Task<> PreferenceStore::write(Change change)
     // no write of ours is still on its way, so none of ours is hidden.
     if (m_pendingWrites == 0)
         m_memory = result.content;
+}
+
+namespace {
+
+const char *kindName(PreferenceKey::Kind kind)
+{
+    switch (kind) {
+    case PreferenceKey::Kind::Text:
+        return "a text";
+    case PreferenceKey::Kind::Flag:
+        return "a boolean";
+    case PreferenceKey::Kind::Number:
+        return "an integer";
+    case PreferenceKey::Kind::TextList:
+        return "a list of texts";
+    }
+    return "";
+}
+
+// Asking for a kind the table does not give the key is a slip in the program,
+// not in the file: it fails the same way, so nothing reads a value as another.
+void expectKind(const PreferenceKey &key, PreferenceKey::Kind kind)
+{
+    if (key.kind != kind)
+        throw wrongKind(key.key(), kindName(kind));
+}
+
+QVariant defaultOf(const PreferenceKey &key)
+{
+    switch (key.kind) {
+    case PreferenceKey::Kind::Text:
+        return key.textDefault();
+    case PreferenceKey::Kind::Flag:
+        return key.defaultFlag;
+    case PreferenceKey::Kind::Number:
+        return qint64(key.defaultNumber);
+    case PreferenceKey::Kind::TextList:
+        return QStringList();
+    }
+    return {};
+}
+
+} // namespace
+
+QCoro::Task<QVariant> PreferenceStore::value(PreferenceKey key)
+{
+    std::optional<QVariant> stored;
+    switch (key.kind) {
+    case PreferenceKey::Kind::Text:
+        if (const auto v = co_await text(key.key()))
+            stored = *v;
+        break;
+    case PreferenceKey::Kind::Flag:
+        if (const auto v = co_await boolean(key.key()))
+            stored = *v;
+        break;
+    case PreferenceKey::Kind::Number:
+        if (const auto v = co_await integer(key.key()))
+            stored = *v;
+        break;
+    case PreferenceKey::Kind::TextList:
+        if (const auto v = co_await textList(key.key()))
+            stored = *v;
+        break;
+    }
+    co_return stored.value_or(defaultOf(key));
+}
+
+QCoro::Task<> PreferenceStore::setValue(PreferenceKey key, QVariant value)
+{
+    const auto refuse = [&] { return wrongKind(key.key(), kindName(key.kind)); };
+    switch (key.kind) {
+    case PreferenceKey::Kind::Text:
+        if (value.typeId() != QMetaType::QString)
+            throw refuse();
+        co_await setText(key.key(), value.toString());
+        break;
+    case PreferenceKey::Kind::Flag:
+        if (value.typeId() != QMetaType::Bool)
+            throw refuse();
+        co_await setBoolean(key.key(), value.toBool());
+        break;
+    case PreferenceKey::Kind::Number: {
+        // QML hands whole numbers over as int or as double.
+        bool whole = false;
+        const double number = value.toDouble(&whole);
+        if (value.typeId() == QMetaType::QString || !whole || number != std::trunc(number))
+            throw refuse();
+        co_await setInteger(key.key(), static_cast<qint64>(number));
+        break;
+    }
+    case PreferenceKey::Kind::TextList: {
+        if (!value.canConvert<QStringList>() || value.typeId() == QMetaType::QString)
+            throw refuse();
+        co_await setTextList(key.key(), value.toStringList());
+        break;
+    }
+    }
+}
+
+QCoro::Task<bool> PreferenceStore::contains(PreferenceKey key)
+{
+    if (key.secret) {
+        auto secrets = m_secrets;
+        co_return (co_await secretsOrFail(secrets).read(key.key())).has_value();
+    }
+    co_return !stored(key.key()).isUndefined();
+}
+
+QCoro::Task<QString> PreferenceStore::text(PreferenceKey key)
+{
+    expectKind(key, PreferenceKey::Kind::Text);
+    co_return (co_await value(key)).toString();
+}
+
+QCoro::Task<bool> PreferenceStore::flag(PreferenceKey key)
+{
+    expectKind(key, PreferenceKey::Kind::Flag);
+    co_return (co_await value(key)).toBool();
+}
+
+QCoro::Task<qint64> PreferenceStore::number(PreferenceKey key)
+{
+    expectKind(key, PreferenceKey::Kind::Number);
+    co_return (co_await value(key)).toLongLong();
+}
+
+QCoro::Task<QStringList> PreferenceStore::textList(PreferenceKey key)
+{
+    expectKind(key, PreferenceKey::Kind::TextList);
+    co_return (co_await value(key)).toStringList();
+}
+
+QCoro::Task<> PreferenceStore::setText(PreferenceKey key, QString value)
+{
+    co_await setValue(key, QVariant(value));
+}
+
+QCoro::Task<> PreferenceStore::setFlag(PreferenceKey key, bool value)
+{
+    co_await setValue(key, QVariant(value));
+}
+
+QCoro::Task<> PreferenceStore::setNumber(PreferenceKey key, qint64 value)
+{
+    co_await setValue(key, QVariant(value));
+}
+
+QCoro::Task<> PreferenceStore::setTextList(PreferenceKey key, QStringList value)
+{
+    co_await setValue(key, QVariant(value));
 }

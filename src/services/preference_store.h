@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "services/preference_keys.h"
 #include "services/secret_backend.h"
 
 #include <QCoroTask>
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <memory>
 #include <optional>
 
@@ -19,8 +21,9 @@ class QThreadPool;
 /// (the API keys, the PIN digest) live in the credential store instead and never
 /// touch the file.
 ///
-/// Reads yield nothing for an absent key (the caller applies its default) and fail
-/// with a Failure naming the key when it holds another kind. A write has reached
+/// Every access names a key of `Preferences`. Reads yield the key's default for an
+/// absent key and fail with a Failure naming the key when the stored value, or the
+/// one asked for, is of another kind than the key's. A write has reached
 /// the disk when its task completes: the file is re-read under a lock, changed and
 /// replaced atomically, so a crash leaves the old or the new file and two running
 /// copies keep each other's keys.
@@ -36,6 +39,23 @@ public:
 
     /// Whether the key is kept in the credential store rather than in the file.
     static bool isSecretKey(const QString &key);
+
+    /// The stored value as its kind's type (QString, bool, qint64, QStringList),
+    /// or the key's default while it is absent.
+    QCoro::Task<QVariant> value(PreferenceKey key);
+    /// Stores a value of the key's kind; a number must be whole.
+    QCoro::Task<> setValue(PreferenceKey key, QVariant value);
+    /// Whether the key holds a value of its own (a default is not one).
+    QCoro::Task<bool> contains(PreferenceKey key);
+
+    QCoro::Task<QString> text(PreferenceKey key);
+    QCoro::Task<bool> flag(PreferenceKey key);
+    QCoro::Task<qint64> number(PreferenceKey key);
+    QCoro::Task<QStringList> textList(PreferenceKey key);
+    QCoro::Task<> setText(PreferenceKey key, QString value);
+    QCoro::Task<> setFlag(PreferenceKey key, bool value);
+    QCoro::Task<> setNumber(PreferenceKey key, qint64 value);
+    QCoro::Task<> setTextList(PreferenceKey key, QStringList value);
 
     QCoro::Task<std::optional<QString>> text(QString key);
     QCoro::Task<std::optional<bool>> boolean(QString key);
@@ -69,7 +89,7 @@ private:
     ~PreferenceStore();
 
     void ensureLoaded();
-    QJsonValue value(const QString &key);
+    QJsonValue stored(const QString &key);
     QCoro::Task<> write(Change change);
 
     QString m_path;

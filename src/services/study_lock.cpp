@@ -20,10 +20,6 @@ using namespace std::chrono;
 
 namespace {
 
-const QString digestKey = Preferences::researcherPin.key();
-const QString setKey = Preferences::researcherPinSet.key();
-const QString wrongTriesKey = Preferences::researcherPinWrongTries.key();
-const QString lockedUntilKey = Preferences::researcherPinLockedUntil.key();
 const QString scheme = QStringLiteral("pbkdf2-sha256");
 constexpr int saltBytes = 16;
 constexpr int digestBytes = 32;
@@ -61,8 +57,8 @@ QDeadlineTimer deadlineFromStored(qint64 lockedUntilMs)
 
 QCoro::Task<> storeTries(int wrongInARow, qint64 lockedUntilMs)
 {
-    co_await PreferenceStore::instance().setInteger(wrongTriesKey, wrongInARow);
-    co_await PreferenceStore::instance().setInteger(lockedUntilKey, lockedUntilMs);
+    co_await PreferenceStore::instance().setNumber(Preferences::researcherPinWrongTries, wrongInARow);
+    co_await PreferenceStore::instance().setNumber(Preferences::researcherPinLockedUntil, lockedUntilMs);
 }
 
 QByteArray derive(const QString &pin, const QByteArray &salt, int rounds)
@@ -109,7 +105,7 @@ bool StudyLock::matches(const QString &pin, const QString &storedDigest)
 QCoro::Task<bool> StudyLock::isSet()
 {
     try {
-        co_return (co_await PreferenceStore::instance().boolean(setKey)).value_or(false);
+        co_return co_await PreferenceStore::instance().flag(Preferences::researcherPinSet);
     } catch (const std::exception &) {
         // A mark that cannot be read counts as set: the lock fails closed.
         co_return true;
@@ -123,8 +119,8 @@ QCoro::Task<> StudyLock::setPin(QString pin)
     // A named future: GCC 12 destroys a lambda's captures twice inside co_await.
     auto digesting = QtConcurrent::run(&StudyLock::digest, pin, digestRounds);
     const QString stored = co_await digesting;
-    co_await PreferenceStore::instance().setText(digestKey, stored);
-    co_await PreferenceStore::instance().setBoolean(setKey, true);
+    co_await PreferenceStore::instance().setText(Preferences::researcherPin, stored);
+    co_await PreferenceStore::instance().setFlag(Preferences::researcherPinSet, true);
 }
 
 QString StudyLock::tooShortText()
@@ -134,8 +130,8 @@ QString StudyLock::tooShortText()
 
 QCoro::Task<> StudyLock::removePin()
 {
-    co_await PreferenceStore::instance().setBoolean(setKey, false);
-    co_await PreferenceStore::instance().setText(digestKey, QString());
+    co_await PreferenceStore::instance().setFlag(Preferences::researcherPinSet, false);
+    co_await PreferenceStore::instance().setText(Preferences::researcherPin, QString());
     co_await storeTries(0, 0);
     tries().wrongInARow = 0;
     tries().lockedUntil = QDeadlineTimer(0);
@@ -146,8 +142,8 @@ QCoro::Task<> StudyLock::readTries()
 {
     PreferenceStore &store = PreferenceStore::instance();
     co_await store.refresh();
-    const qint64 wrong = (co_await store.integer(wrongTriesKey)).value_or(0);
-    const qint64 lockedUntilMs = (co_await store.integer(lockedUntilKey)).value_or(0);
+    const qint64 wrong = co_await store.number(Preferences::researcherPinWrongTries);
+    const qint64 lockedUntilMs = co_await store.number(Preferences::researcherPinLockedUntil);
     Tries &state = tries();
     state.wrongInARow = int(std::clamp<qint64>(wrong, 0, maxWrongTries));
     if (lockedUntilMs == state.storedLockedUntilMs)
@@ -167,10 +163,10 @@ QCoro::Task<StudyLock::Verdict> StudyLock::check(QString pin)
     co_await readTries();
     if (lockedOutFor() > milliseconds::zero())
         co_return Verdict::LockedOut;
-    const std::optional<QString> stored = co_await PreferenceStore::instance().text(digestKey);
-    if (!stored || stored->isEmpty())
+    // An absent digest reads as empty.
+    const QString digestText = co_await PreferenceStore::instance().text(Preferences::researcherPin);
+    if (digestText.isEmpty())
         co_return Verdict::Unreadable;
-    const QString digestText = *stored;
     auto matching = QtConcurrent::run(&StudyLock::matches, pin, digestText);
     const bool right = co_await matching;
     Tries &state = tries();
