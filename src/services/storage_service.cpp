@@ -34,7 +34,7 @@ QByteArray entryBytes(const QTime &time, const QString &participantText, const Q
 struct DeepLSettings {
     bool enabled = false;
     QString authKey;
-    bool useFree = true;
+    bool useFree{};
     QString targetLang;
     QString sourceLang;
 };
@@ -45,15 +45,13 @@ QCoro::Task<DeepLSettings> readDeepLSettings()
 {
     DeepLSettings settings;
     using namespace Preferences;
-    settings.enabled = (co_await store().boolean(deeplEnabled.key())).value_or(deeplEnabled.defaultFlag);
+    settings.enabled = co_await store().flag(deeplEnabled);
     if (!settings.enabled)
         co_return settings;
-    settings.authKey = (co_await store().text(deeplApiKey.key())).value_or(deeplApiKey.textDefault());
-    settings.useFree = (co_await store().boolean(deeplUseFree.key())).value_or(deeplUseFree.defaultFlag);
-    settings.targetLang =
-        (co_await store().text(deeplTargetLang.key())).value_or(deeplTargetLang.textDefault()).toUpper();
-    settings.sourceLang =
-        (co_await store().text(deeplSourceLang.key())).value_or(deeplSourceLang.textDefault()).toUpper();
+    settings.authKey = co_await store().text(deeplApiKey);
+    settings.useFree = co_await store().flag(deeplUseFree);
+    settings.targetLang = (co_await store().text(deeplTargetLang)).toUpper();
+    settings.sourceLang = (co_await store().text(deeplSourceLang)).toUpper();
     co_return settings;
 }
 
@@ -61,13 +59,12 @@ QCoro::Task<DeepLSettings> readDeepLSettings()
 
 QCoro::Task<bool> StorageService::isSavingEnabled()
 {
-    const auto enabled = co_await store().boolean(Preferences::saveConversations.key());
-    co_return enabled.value_or(Preferences::saveConversations.defaultFlag);
+    co_return co_await store().flag(Preferences::saveConversations);
 }
 
 QCoro::Task<> StorageService::setSavingEnabled(bool enabled)
 {
-    co_await store().setBoolean(Preferences::saveConversations.key(), enabled);
+    co_await store().setFlag(Preferences::saveConversations, enabled);
 }
 
 QCoro::Task<QString> StorageService::getChatDirectory()
