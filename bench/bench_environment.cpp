@@ -63,8 +63,8 @@ void finishWithSystemStore()
 void configure()
 {
     auto &store = PreferenceStore::instance();
-    awaitTask(store.setText(Preferences::apiKey.key(), QStringLiteral("bench-key")));
-    awaitTask(store.setText(Preferences::characterId.key(), QStringLiteral("bench-character")));
+    awaitTask(store.setText(Preferences::apiKey, QStringLiteral("bench-key")));
+    awaitTask(store.setText(Preferences::characterId, QStringLiteral("bench-character")));
 }
 
 QStringList seedCharacters(int count)
@@ -81,9 +81,9 @@ QStringList seedCharacters(int count)
     auto &store = PreferenceStore::instance();
     QString namesText = CharacterMapCodec::encode(names);
     QString promptsText = CharacterMapCodec::encode(prompts);
-    awaitTask(store.setTextList(Preferences::savedCharacters.key(), ids));
-    awaitTask(store.setText(Preferences::characterNames.key(), std::move(namesText)));
-    awaitTask(store.setText(Preferences::characterInitialPrompts.key(), std::move(promptsText)));
+    awaitTask(store.setTextList(Preferences::savedCharacters, ids));
+    awaitTask(store.setText(Preferences::characterNames, std::move(namesText)));
+    awaitTask(store.setText(Preferences::characterInitialPrompts, std::move(promptsText)));
     return ids;
 }
 

@@ -210,7 +210,7 @@ BENCHMARK(BM_RemoveCharacter)->UseRealTime()->Unit(benchmark::kMicrosecond);
 void BM_PreferenceWrite(benchmark::State &state)
 {
     for (auto _ : state)
-        awaitTask(PreferenceStore::instance().setTextList(Preferences::savedCharacters.key(), registry));
+        awaitTask(PreferenceStore::instance().setTextList(Preferences::savedCharacters, registry));
 }
 BENCHMARK(BM_PreferenceWrite)->UseRealTime()->Unit(benchmark::kMicrosecond);
 

@@ -38,21 +38,21 @@ namespace {
 class Shot
 {
 public:
-    void store(const QString &key, const QString &value)
+    void store(const PreferenceKey &key, const QString &value)
     {
         awaitTask(PreferenceStore::instance().setText(key, value));
         PreferenceStore::instance().reload();
     }
 
-    void storeSwitch(const QString &key, bool value)
+    void storeSwitch(const PreferenceKey &key, bool value)
     {
-        awaitTask(PreferenceStore::instance().setBoolean(key, value));
+        awaitTask(PreferenceStore::instance().setFlag(key, value));
         PreferenceStore::instance().reload();
     }
 
-    void storeNumber(const QString &key, qint64 value)
+    void storeNumber(const PreferenceKey &key, qint64 value)
     {
-        awaitTask(PreferenceStore::instance().setInteger(key, value));
+        awaitTask(PreferenceStore::instance().setNumber(key, value));
         PreferenceStore::instance().reload();
     }
 
@@ -85,13 +85,13 @@ public:
     }
 
     /// Opens the chat of a configured program, with the switches given.
-    bool chat(const QStringList &switches = {})
+    bool chat(const QList<PreferenceKey> &switches = {})
     {
-        store(Preferences::apiKey.key(), QStringLiteral("key"));
-        store(Preferences::characterId.key(), QStringLiteral("character"));
-        for (const QString &name : switches)
-            storeSwitch(name, true);
-        storeNumber(Preferences::experimentDurationMinutes.key(), 5);
+        store(Preferences::apiKey, QStringLiteral("key"));
+        store(Preferences::characterId, QStringLiteral("character"));
+        for (const PreferenceKey &key : switches)
+            storeSwitch(key, true);
+        storeNumber(Preferences::experimentDurationMinutes, 5);
         server();
         return open().waitForPage(QStringLiteral("chatScreen"));
     }
@@ -219,14 +219,14 @@ const QList<State> &states()
          }},
         {"chat",
          [](Shot &s) {
-             s.store(Preferences::apiKey.key(), "key");
-             s.store(Preferences::characterId.key(), "character");
+             s.store(Preferences::apiKey, "key");
+             s.store(Preferences::characterId, "character");
              return s.open().waitForPage("chatScreen");
          }},
         {"chat-notification",
          [](Shot &s) {
-             s.store(Preferences::apiKey.key(), "key");
-             s.store(Preferences::characterId.key(), "character");
+             s.store(Preferences::apiKey, "key");
+             s.store(Preferences::characterId, "character");
              Notifier::instance()->show("Setup completed successfully!", Notifier::Success);
              return s.open().waitForPage("chatScreen");
          }},
@@ -240,16 +240,16 @@ const QList<State> &states()
              return s.chat() && s.sendAndAnswer("Hi, who are you?", reply)
                  && s.send("What do you like to do?", noAnswer());
          }},
-        {"chat-locked", [](Shot &s) { return s.chat({Preferences::supervisedMode.key()}); }},
+        {"chat-locked", [](Shot &s) { return s.chat({Preferences::supervisedMode}); }},
         {"chat-timed",
          [](Shot &s) {
-             return s.chat({Preferences::supervisedMode.key(), Preferences::timedExperimentEnabled.key()})
+             return s.chat({Preferences::supervisedMode, Preferences::timedExperimentEnabled})
                  && s.press("Start Experiment") && s.sendAndAnswer("Hello", reply) && (s.advanceClock(75), true);
          },
          1600},
         {"chat-expired",
          [](Shot &s) {
-             return s.chat({Preferences::timedExperimentEnabled.key()}) && s.sendAndAnswer("Hello", reply)
+             return s.chat({Preferences::timedExperimentEnabled}) && s.sendAndAnswer("Hello", reply)
                  && (s.advanceClock(301), s.waitFor("Experiment Time Expired"));
          }},
         {"chat-clear-dialog",
@@ -272,8 +272,8 @@ const QList<State> &states()
 /// A configured program with two named characters, "Detective Bot" the current one.
 void storeSettingsProfile(Shot &s)
 {
-    s.store(Preferences::apiKey.key(), "sk-4f8c2d91e7a3b6c5");
-    s.store(Preferences::characterId.key(), "a1b2c3d4-detective");
+    s.store(Preferences::apiKey, "sk-4f8c2d91e7a3b6c5");
+    s.store(Preferences::characterId, "a1b2c3d4-detective");
     const auto service = std::make_shared<ConvaiService>();
     const QList<std::pair<QString, QString>> characters{{"a1b2c3d4-detective", "Detective Bot"},
                                                         {"e5f6a7b8-tutor", "Language Tutor"}};
@@ -282,12 +282,6 @@ void storeSettingsProfile(Shot &s)
         awaitTask(service->setCharacterName(id, name));
     }
     awaitTask(service->setCharacterInitialPrompt("a1b2c3d4-detective", "Introduce yourself as the detective."));
-    PreferenceStore::instance().reload();
-}
-
-void storeFlag(const QString &key, bool value)
-{
-    awaitTask(PreferenceStore::instance().setBoolean(key, value));
     PreferenceStore::instance().reload();
 }
 
@@ -333,10 +327,10 @@ const QList<State> &settingsStates()
         {"settings-chat",
          [](Shot &s) {
              storeSettingsProfile(s);
-             for (const QString &flag : {Preferences::saveConversations.key(), Preferences::deeplEnabled.key(),
-                                         Preferences::timedExperimentEnabled.key()})
-                 storeFlag(flag, true);
-             s.store(Preferences::deeplApiKey.key(), "9e1c7b42-deepl-key:fx");
+             for (const PreferenceKey &flag :
+                  {Preferences::saveConversations, Preferences::deeplEnabled, Preferences::timedExperimentEnabled})
+                 s.storeSwitch(flag, true);
+             s.store(Preferences::deeplApiKey, "9e1c7b42-deepl-key:fx");
              return openSettings(s) && scrollToCard(s, "chatSettingsCard");
          }},
         {"settings-many-characters",

@@ -70,7 +70,7 @@ private:
         study.write();
     }
 
-    void setBool(const QString &key, bool value) { awaitTask(store().setBoolean(key, value)); }
+    void setBool(const PreferenceKey &key, bool value) { awaitTask(store().setFlag(key, value)); }
 
     void setPrompt(const QString &prompt)
     {
@@ -188,7 +188,7 @@ private Q_SLOTS:
     void aWholeSessionCarriesTheSessionAndLogsUnderTheIdAtReplyTime()
     {
         configure();
-        setBool(Preferences::saveConversations.key(), true);
+        setBool(Preferences::saveConversations, true);
         openChat();
         QVERIFY(!driver().byObjectName(QStringLiteral("timeRemainingLine")));
         QVERIFY(!driver().byObjectName(QStringLiteral("supervisedBanner")));
@@ -270,7 +270,7 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         QFETCH(int, requests);
         configure();
-        setBool(Preferences::saveConversations.key(), true);
+        setBool(Preferences::saveConversations, true);
         if (requests)
             m_server->enqueue(reply);
         openChat();
@@ -295,8 +295,8 @@ private Q_SLOTS:
     void supervisedModeSendsThePromptAndLocksAgainAfterSettings()
     {
         configure();
-        setBool(Preferences::supervisedMode.key(), true);
-        setBool(Preferences::saveConversations.key(), true);
+        setBool(Preferences::supervisedMode, true);
+        setBool(Preferences::saveConversations, true);
         setPrompt(QStringLiteral("Please introduce yourself. "));
         openChat();
 
@@ -332,8 +332,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, prompt);
         configure();
-        setBool(Preferences::supervisedMode.key(), true);
-        setBool(Preferences::timedExperimentEnabled.key(), true);
+        setBool(Preferences::supervisedMode, true);
+        setBool(Preferences::timedExperimentEnabled, true);
         if (!prompt.isEmpty())
             setPrompt(prompt);
         openChat();
@@ -351,8 +351,8 @@ private Q_SLOTS:
     void aTimedExperimentExpiresAndCanBeRunAgain()
     {
         configure();
-        setBool(Preferences::timedExperimentEnabled.key(), true);
-        awaitTask(store().setInteger(Preferences::experimentDurationMinutes.key(), 1));
+        setBool(Preferences::timedExperimentEnabled, true);
+        awaitTask(store().setNumber(Preferences::experimentDurationMinutes, 1));
         openChat();
         QVERIFY(!driver().byObjectName(QStringLiteral("timeRemainingLine")));
 
@@ -374,11 +374,11 @@ private Q_SLOTS:
         QCOMPARE(shown().size(), 2); // hidden, not dropped
 
         // Turning the switch off shows the conversation again on return.
-        setBool(Preferences::timedExperimentEnabled.key(), false);
+        setBool(Preferences::timedExperimentEnabled, false);
         openAndLeaveSettings();
         QVERIFY(driver().byObjectName(QStringLiteral("messageList")));
         QVERIFY(messageField());
-        setBool(Preferences::timedExperimentEnabled.key(), true);
+        setBool(Preferences::timedExperimentEnabled, true);
         openAndLeaveSettings();
         QVERIFY(control("Experiment Time Expired"));
 
@@ -397,10 +397,12 @@ private Q_SLOTS:
         QCOMPARE(m_server->requests.last().formField("sessionID"), QStringLiteral("-1"));
     }
 
-    void aTickChangesOnlyTheRemainingTime()
+    // Each property that a step of the clock moves tells its bindings once, and
+    // no other does, however many of the fields it derives from changed.
+    void aTickReportsExactlyThePropertiesItMoved()
     {
         configure();
-        setBool(Preferences::timedExperimentEnabled.key(), true);
+        setBool(Preferences::timedExperimentEnabled, true);
         openChat();
         send(QStringLiteral("Hi"));
         QTRY_COMPARE(shown().size(), 2);
@@ -431,6 +433,23 @@ private Q_SLOTS:
         QTRY_VERIFY(timeLineShows(QStringLiteral("04:59")));
         QTest::qWait(100);
         QCOMPARE(emitted(), QStringList{QStringLiteral("timeRemainingText x1")});
+
+        // Expiry moves several properties in one step.
+        QVariantMap before;
+        for (const auto &[name, spy] : spies) {
+            spy->clear();
+            before.insert(QString::fromLatin1(name), state()->property(name.constData()));
+        }
+        advanceClock(299);
+        QTRY_VERIFY(state()->experimentExpired());
+        QTest::qWait(100);
+        QStringList moved;
+        for (const auto &[name, value] : before.asKeyValueRange()) {
+            if (state()->property(name.toLatin1().constData()) != value)
+                moved.append(name + QStringLiteral(" x1"));
+        }
+        QVERIFY2(moved.size() > 2, qPrintable(moved.join(", ")));
+        QCOMPARE(emitted(), moved);
     }
 
     void theClockStartsOnlyIntoAnEmptyConversation()
@@ -439,7 +458,7 @@ private Q_SLOTS:
         openChat();
         send(QStringLiteral("Hi"));
         QTRY_COMPARE(shown().size(), 2);
-        setBool(Preferences::timedExperimentEnabled.key(), true);
+        setBool(Preferences::timedExperimentEnabled, true);
         openAndLeaveSettings();
         send(QStringLiteral("More"));
         QTRY_COMPARE(shown().size(), 4);
@@ -449,7 +468,7 @@ private Q_SLOTS:
     void clearChatAsksFirstAndKeepsWhatItShould()
     {
         configure();
-        setBool(Preferences::supervisedMode.key(), true);
+        setBool(Preferences::supervisedMode, true);
         openChat();
         driver().click(control("Start Experiment"));
         send(QStringLiteral("Hi"));
@@ -489,7 +508,7 @@ private Q_SLOTS:
         QFETCH(int, lateReplyMs);
         QFETCH(int, freshReplyMs);
         configure();
-        setBool(Preferences::saveConversations.key(), true);
+        setBool(Preferences::saveConversations, true);
         openChat();
         m_server->enqueue(FakeHttpServer::convaiTurn("s-old", "late answer", lateReplyMs));
         m_server->enqueue(FakeHttpServer::convaiTurn("s-new", "fresh answer", freshReplyMs));
@@ -530,10 +549,10 @@ private Q_SLOTS:
     {
         QFETCH(QString, rule);
         configure();
-        setBool(Preferences::saveConversations.key(), true);
+        setBool(Preferences::saveConversations, true);
         const bool locked = rule == QStringLiteral("locked");
-        setBool(locked ? Preferences::supervisedMode.key() : Preferences::timedExperimentEnabled.key(), true);
-        awaitTask(store().setInteger(Preferences::experimentDurationMinutes.key(), 1));
+        setBool(locked ? Preferences::supervisedMode : Preferences::timedExperimentEnabled, true);
+        awaitTask(store().setNumber(Preferences::experimentDurationMinutes, 1));
         openChat();
         if (locked)
             driver().click(control("Start Experiment"));
@@ -575,7 +594,7 @@ private Q_SLOTS:
     {
         using namespace std::chrono_literals;
         configure();
-        setBool(Preferences::supervisedMode.key(), true);
+        setBool(Preferences::supervisedMode, true);
         TestEnvironment::secrets()->readDelay = 600ms;
         m_driver = std::make_unique<QuickDriver>();
         QVERIFY(driver().waitForPage(QStringLiteral("chatScreen"), 10000));
@@ -590,7 +609,7 @@ private Q_SLOTS:
     void aFailedSettingsLoadIsShownAndTakesNoTurn()
     {
         configure();
-        setBool(Preferences::supervisedMode.key(), true);
+        setBool(Preferences::supervisedMode, true);
         openChat();
         driver().click(control("Start Experiment"));
         TestEnvironment::secrets()->available = false;
@@ -620,7 +639,7 @@ private Q_SLOTS:
     void theExperimentClockIgnoresWallClockJumps()
     {
         configure();
-        setBool(Preferences::timedExperimentEnabled.key(), true);
+        setBool(Preferences::timedExperimentEnabled, true);
         openChat();
         send(QStringLiteral("Hi"));
         QTRY_VERIFY(timeLineShows(QStringLiteral("05:00")));
@@ -639,7 +658,7 @@ private Q_SLOTS:
     void aReplyAfterTheChatHasGoneIsOnlyLogged()
     {
         configure();
-        setBool(Preferences::saveConversations.key(), true);
+        setBool(Preferences::saveConversations, true);
         openChat();
         m_server->enqueue(FakeHttpServer::convaiTurn("s-1", "too late", 300));
         send(QStringLiteral("Bye"));
@@ -654,7 +673,7 @@ private Q_SLOTS:
     void aFailedLogWriteIsReported()
     {
         configure();
-        setBool(Preferences::saveConversations.key(), true);
+        setBool(Preferences::saveConversations, true);
         QDir().mkpath(QFileInfo(chatFolder()).path());
         QFile blocker(chatFolder()); // a file where the log folder belongs
         QVERIFY(blocker.open(QIODevice::WriteOnly));

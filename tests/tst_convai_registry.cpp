@@ -16,18 +16,18 @@
 
 namespace {
 
-const QString names = Preferences::characterNames.key();
-const QString prompts = Preferences::characterInitialPrompts.key();
-const QString saved = Preferences::savedCharacters.key();
-const QString current = Preferences::characterId.key();
+constexpr const PreferenceKey &names = Preferences::characterNames;
+constexpr const PreferenceKey &prompts = Preferences::characterInitialPrompts;
+constexpr const PreferenceKey &saved = Preferences::savedCharacters;
+constexpr const PreferenceKey &current = Preferences::characterId;
 // What a key holds on disk when the operation under test did not write it.
 const QString untouched = QStringLiteral("(untouched)");
 
 using TestEnvironment::store;
 
-QString storedText(const QString &key)
+QString storedText(const PreferenceKey &key)
 {
-    return awaitTask(store().text(key)).value_or(QStringLiteral("(absent)"));
+    return awaitTask(store().contains(key)) ? awaitTask(store().text(key)) : QStringLiteral("(absent)");
 }
 
 QStringList flatten(const OrderedTextMap &map)
@@ -56,11 +56,12 @@ QHash<QString, QJsonValue> &markers()
 // rewriting it behind the store's back shows afterwards which keys an operation
 // wrote. A map keeps its content in a spaced form, since an operation may read
 // it after another key's write has brought the marked file into memory.
-void markOnDisk(const QStringList &keys)
+void markOnDisk(std::initializer_list<PreferenceKey> preferences)
 {
     QJsonObject content = fileContent();
     markers().clear();
-    for (const QString &key : keys) {
+    for (const PreferenceKey &preference : preferences) {
+        const QString key = preference.key();
         QString marker = untouched;
         if (content.value(key).toString().startsWith('{'))
             marker = content.value(key).toString().replace(QStringLiteral("\",\""), QStringLiteral("\", \""));
@@ -73,8 +74,9 @@ void markOnDisk(const QStringList &keys)
 }
 
 // A list shows as its elements joined by commas; a marked value not written since as "(untouched)".
-QString onDisk(const QString &key)
+QString onDisk(const PreferenceKey &preference)
 {
+    const QString key = preference.key();
     const QJsonValue value = fileContent().value(key);
     if (markers().contains(key) && markers().value(key) == value)
         return untouched;

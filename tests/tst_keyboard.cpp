@@ -6,6 +6,7 @@
 #include "app/notifier.h"
 #include "models/chat_message_model.h"
 #include "screens/chat_screen.h"
+#include "screens/preference_form.h"
 #include "screens/settings_screen.h"
 #include "services/convai_service.h"
 #include "services/endpoints.h"
@@ -55,7 +56,7 @@ private:
 
     QuickDriver &driver() const { return *m_driver; }
 
-    void setBool(const PreferenceKey &key, bool value) { awaitTask(store().setBoolean(key.key(), value)); }
+    void setBool(const PreferenceKey &key, bool value) { awaitTask(store().setFlag(key, value)); }
 
     void start(const QString &page)
     {
@@ -85,7 +86,7 @@ private:
         }
         if (what == QStringLiteral("start-up failure")) {
             // With a PIN set, a store that cannot be read offers "Retry", never the setup form.
-            awaitTask(store().setBoolean(Preferences::researcherPinSet.key(), true));
+            awaitTask(store().setFlag(Preferences::researcherPinSet, true));
             TestEnvironment::secrets()->available = false;
             store().reload();
             m_driver = std::make_unique<QuickDriver>();
@@ -169,6 +170,7 @@ private Q_SLOTS:
                                "Show API key",
                                "Current Character ID",
                                "Character Name (for your reference)",
+                               "Check Setup",
                                "New Character ID",
                                "Name (optional)",
                                "Add",
@@ -283,26 +285,26 @@ private Q_SLOTS:
     void spaceAndEnterFlipTheFocusedSwitch()
     {
         open(QStringLiteral("settings"));
-        auto settings = driver().currentPage()->findChild<SettingsScreenState *>();
+        PreferenceForm *form = driver().currentPage()->findChild<SettingsScreenState *>()->form();
         const QString freeTier = QStringLiteral("Use %1 (Free tier)").arg(SettingsScreenState::deeplFreeHost());
 
         tabTo(QStringLiteral("Save Conversations"));
         driver().pressKey(Qt::Key_Space);
-        QVERIFY(settings->property("saveConversations").toBool());
+        QVERIFY(form->flag(Preferences::saveConversations));
         tabTo(QStringLiteral("Show Chat Files Location"));
         tabTo(QStringLiteral("Save Conversations"));
         driver().pressKey(Qt::Key_Return);
-        QVERIFY(!settings->property("saveConversations").toBool());
+        QVERIFY(!form->flag(Preferences::saveConversations));
 
         tabTo(QStringLiteral("DeepL: Save translated copy"));
         driver().pressKey(Qt::Key_Enter);
-        QVERIFY(settings->property("deeplEnabled").toBool());
+        QVERIFY(form->flag(Preferences::deeplEnabled));
         tabTo(freeTier);
-        QVERIFY(settings->property("deeplUseFree").toBool());
+        QVERIFY(form->flag(Preferences::deeplUseFree));
         driver().pressKey(Qt::Key_Space);
-        QVERIFY(!settings->property("deeplUseFree").toBool());
+        QVERIFY(!form->flag(Preferences::deeplUseFree));
         driver().pressKey(Qt::Key_Return);
-        QVERIFY(settings->property("deeplUseFree").toBool());
+        QVERIFY(form->flag(Preferences::deeplUseFree));
         QCOMPARE(driver().focusedName(), freeTier);
     }
 
@@ -327,7 +329,7 @@ private Q_SLOTS:
         StudySetup().write();
         setBool(Preferences::timedExperimentEnabled, true);
         // No time at all: the first tick after the first message ends the experiment.
-        awaitTask(store().setInteger(Preferences::experimentDurationMinutes.key(), 0));
+        awaitTask(store().setNumber(Preferences::experimentDurationMinutes, 0));
         start(QStringLiteral("chatScreen"));
         QTRY_COMPARE(driver().focusedName(), QStringLiteral("Type your message..."));
         driver().typeKeys(QStringLiteral("Hi"));

@@ -43,15 +43,14 @@ private Q_SLOTS:
         const QString deeplKey = QStringLiteral("deepl-key-%1:fx").arg(QCoreApplication::applicationPid());
         auto writer = std::make_shared<ConvaiService>();
         awaitTask(writer->saveSettings(apiKey, QStringLiteral("character-1")));
-        awaitTask(PreferenceStore::instance().setText(Preferences::deeplApiKey.key(), deeplKey));
+        awaitTask(PreferenceStore::instance().setText(Preferences::deeplApiKey, deeplKey));
 
         PreferenceStore::instance().reload();
         auto reader = std::make_shared<ConvaiService>();
         awaitTask(reader->loadSettings());
         QCOMPARE(reader->apiKey(), apiKey);
         QCOMPARE(reader->characterId(), QStringLiteral("character-1"));
-        QCOMPARE(awaitTask(PreferenceStore::instance().text(Preferences::deeplApiKey.key())).value_or(QString()),
-                 deeplKey);
+        QCOMPARE(awaitTask(PreferenceStore::instance().text(Preferences::deeplApiKey)), deeplKey);
 
         QDirIterator files(TestEnvironment::home(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
         while (files.hasNext()) {
@@ -90,7 +89,7 @@ private Q_SLOTS:
 #ifndef Q_OS_WIN
         QSKIP("Credential Manager only");
 #else
-        awaitTask(PreferenceStore::instance().setText(Preferences::apiKey.key(), QStringLiteral("named-key")));
+        awaitTask(PreferenceStore::instance().setText(Preferences::apiKey, QStringLiteral("named-key")));
         const QString target = m_service + QStringLiteral("/api_key");
         PCREDENTIALW credential = nullptr;
         QVERIFY(CredReadW(reinterpret_cast<const wchar_t *>(target.utf16()), CRED_TYPE_GENERIC, 0, &credential));
@@ -104,7 +103,7 @@ private Q_SLOTS:
         auto reader = std::make_shared<ConvaiService>();
         awaitTask(reader->loadSettings());
         QCOMPARE(reader->apiKey(), QString());
-        QVERIFY(!awaitTask(PreferenceStore::instance().text(Preferences::deeplApiKey.key())).has_value());
+        QVERIFY(!awaitTask(PreferenceStore::instance().contains(Preferences::deeplApiKey)));
     }
 };
 
@@ -114,7 +113,7 @@ private Q_SLOTS:
 int startWithoutSecretService()
 {
     registerPlatformFacilities();
-    awaitTask(PreferenceStore::instance().setText(Preferences::characterId.key(), QStringLiteral("c1")));
+    awaitTask(PreferenceStore::instance().setText(Preferences::characterId, QStringLiteral("c1")));
     QuickDriver driver;
     if (!driver.waitForPage(QStringLiteral("setupScreen"), 30000)
         || !QTest::qWaitFor([] { return Notifier::instance()->isShown(); }, 30000))

@@ -337,9 +337,9 @@ private Q_SLOTS:
     void anExchangeCountsOnceForTheLogAndItsTranslation()
     {
         QFETCH(bool, mainBlocked);
-        awaitTask(store().setBoolean(Preferences::deeplEnabled.key(), true));
-        awaitTask(store().setText(Preferences::deeplApiKey.key(), QStringLiteral("deepl-key")));
-        awaitTask(store().setText(Preferences::deeplTargetLang.key(), QStringLiteral("DE")));
+        awaitTask(store().setFlag(Preferences::deeplEnabled, true));
+        awaitTask(store().setText(Preferences::deeplApiKey, QStringLiteral("deepl-key")));
+        awaitTask(store().setText(Preferences::deeplTargetLang, QStringLiteral("DE")));
         m_deepl->defaultReply = FakeHttpServer::json(R"({"translations":[{"text":"übersetzt"}]})");
         const QString translated =
             chatFolder() + QLatin1Char('/') + LogFileName::translatedLog(kParticipant, kToday, QStringLiteral("DE"));
@@ -515,8 +515,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, unsaved);
         QFETCH(QString, warning);
-        awaitTask(store().setText(Preferences::apiKey.key(), QStringLiteral("key")));
-        awaitTask(store().setText(Preferences::characterId.key(), QStringLiteral("char-1")));
+        awaitTask(store().setText(Preferences::apiKey, QStringLiteral("key")));
+        awaitTask(store().setText(Preferences::characterId, QStringLiteral("char-1")));
         if (unsaved == QStringLiteral("reply")) {
             FakeHttpServer::Reply silent;
             silent.hang = true;

@@ -306,7 +306,7 @@ private Q_SLOTS:
             QTRY_VERIFY(!openDialog(name));
         }
 
-        QCOMPARE(awaitTask(store().text(Preferences::apiKey.key())), std::optional<QString>(QStringLiteral("key-1")));
+        QCOMPARE(awaitTask(store().text(Preferences::apiKey)), QStringLiteral("key-1"));
         QVERIFY(QFile::exists(logPath()));
         QCOMPARE(awaitTask(std::make_shared<ConvaiService>()->getSavedCharacters()), QStringList{"abc"});
         QCOMPARE(awaitTask(std::make_shared<ConvaiService>()->getCharacterName(QStringLiteral("abc"))),
@@ -425,7 +425,7 @@ private Q_SLOTS:
         else
             QCOMPARE(Notifier::instance()->text(), notice);
         if (what == QStringLiteral("reset back"))
-            QCOMPARE(awaitTask(store().text(Preferences::apiKey.key())), std::optional<QString>());
+            QVERIFY(!awaitTask(store().contains(Preferences::apiKey)));
         TestEnvironment::secrets()->readDelay = 0ms;
         Notifier::instance()->dismiss();
 

@@ -7,6 +7,7 @@
 #include "support/await_task.h"
 #include "support/memory_secret_backend.h"
 #include "support/test_environment.h"
+#include "support/test_files.h"
 
 #include <QCoroTask>
 #include <QDir>
@@ -17,6 +18,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -38,12 +41,12 @@ void writeRawFile(const QByteArray &bytes)
     file.write(bytes);
 }
 
-// Child mode: write `count` values under `key` as fast as possible.
+// Child mode: write `count` values under the number key named `key` as fast as possible.
 int writeLoop(const QString &key, int count)
 {
     try {
         for (int i = 1; i <= count; ++i)
-            awaitTask(store().setInteger(key, i));
+            awaitTask(store().setNumber(TestEnvironment::preferenceNamed(key), i));
     } catch (const std::exception &e) {
         qCritical("write %d failed: %s", count, e.what());
         return 1;
@@ -62,23 +65,115 @@ private Q_SLOTS:
 
     void everyKindRoundTripsThroughTheFile()
     {
-        awaitTask(store().setText(Preferences::characterId.key(), QStringLiteral("Zoë \"7\"")));
-        awaitTask(store().setBoolean(Preferences::supervisedMode.key(), true));
-        awaitTask(store().setInteger(Preferences::experimentDurationMinutes.key(), 30));
-        awaitTask(store().setTextList(Preferences::savedCharacters.key(), {"a", "b c", ""}));
+        awaitTask(store().setText(Preferences::characterId, QStringLiteral("Zoë \"7\"")));
+        awaitTask(store().setFlag(Preferences::supervisedMode, true));
+        awaitTask(store().setNumber(Preferences::experimentDurationMinutes, 30));
+        awaitTask(store().setTextList(Preferences::savedCharacters, {"a", "b c", ""}));
 
         store().reload();
-        QCOMPARE(awaitTask(store().text(Preferences::characterId.key())),
-                 std::optional<QString>(QStringLiteral("Zoë \"7\"")));
-        QCOMPARE(awaitTask(store().boolean(Preferences::supervisedMode.key())), std::optional<bool>(true));
-        QCOMPARE(awaitTask(store().integer(Preferences::experimentDurationMinutes.key())), std::optional<qint64>(30));
-        QCOMPARE(awaitTask(store().textList(Preferences::savedCharacters.key())),
-                 std::optional<QStringList>({"a", "b c", ""}));
+        QCOMPARE(awaitTask(store().text(Preferences::characterId)), QStringLiteral("Zoë \"7\""));
+        QCOMPARE(awaitTask(store().flag(Preferences::supervisedMode)), true);
+        QCOMPARE(awaitTask(store().number(Preferences::experimentDurationMinutes)), 30);
+        QCOMPARE(awaitTask(store().textList(Preferences::savedCharacters)), QStringList({"a", "b c", ""}));
 
         const QJsonObject onDisk = fileContent();
         QVERIFY(onDisk.value(Preferences::supervisedMode.key()).isBool());
         QVERIFY(onDisk.value(Preferences::experimentDurationMinutes.key()).isDouble());
         QVERIFY(onDisk.value(Preferences::savedCharacters.key()).isArray());
+    }
+
+    // Every key reads as the default the table declares for its kind, and
+    // nothing is written on the way.
+    void aFreshStoreYieldsEachKeysDeclaredDefault()
+    {
+        for (const PreferenceKey *key : Preferences::all) {
+            QVariant declared;
+            switch (key->kind) {
+            case PreferenceKey::Kind::Text:
+                declared = QString::fromLatin1(key->defaultText);
+                QCOMPARE(awaitTask(store().text(*key)), declared.toString());
+                break;
+            case PreferenceKey::Kind::Flag:
+                declared = key->defaultFlag;
+                QCOMPARE(awaitTask(store().flag(*key)), declared.toBool());
+                break;
+            case PreferenceKey::Kind::Number:
+                declared = qint64(key->defaultNumber);
+                QCOMPARE(awaitTask(store().number(*key)), declared.toLongLong());
+                break;
+            case PreferenceKey::Kind::TextList:
+                declared = QStringList();
+                QCOMPARE(awaitTask(store().textList(*key)), QStringList());
+                break;
+            }
+            QCOMPARE(awaitTask(store().value(*key)), declared);
+            QVERIFY2(!awaitTask(store().contains(*key)), key->name);
+        }
+        QVERIFY(!QFile::exists(TestEnvironment::preferencesPath()));
+        QVERIFY(TestEnvironment::secrets()->secrets.isEmpty());
+    }
+
+    // A slip in the program that reads or writes a key as another kind fails
+    // naming the key, and leaves the file and the credential store as they were.
+    void anotherKindIsRefusedBothWaysWithoutTouchingTheStore()
+    {
+        using Kind = PreferenceKey::Kind;
+        awaitTask(store().setText(Preferences::characterId, QStringLiteral("kept")));
+        awaitTask(store().setText(Preferences::apiKey, QStringLiteral("secret")));
+        const QByteArray fileBefore = TestFiles::readAll(TestEnvironment::preferencesPath());
+        const auto secretsBefore = TestEnvironment::secrets()->secrets;
+
+        const auto readAs = [](Kind kind, const PreferenceKey &key) {
+            switch (kind) {
+            case Kind::Text:
+                awaitTask(store().text(key));
+                break;
+            case Kind::Flag:
+                awaitTask(store().flag(key));
+                break;
+            case Kind::Number:
+                awaitTask(store().number(key));
+                break;
+            case Kind::TextList:
+                awaitTask(store().textList(key));
+                break;
+            }
+        };
+        // A value of each kind, and values that would merely convert to one.
+        const QList<std::pair<Kind, QVariant>> values = {
+            {Kind::Text, QStringLiteral("5")},  {Kind::Flag, true},
+            {Kind::Number, qint64(1)},          {Kind::Number, 2},
+            {Kind::TextList, QStringList{"a"}}, {Kind::TextList, QVariantList{QStringLiteral("a")}},
+        };
+        const QList<QVariant> neverAValue = {QVariant(), 2.5, QVariantList{1}};
+
+        const auto refused = [](const PreferenceKey &key, const std::function<void()> &access) {
+            try {
+                access();
+            } catch (const Failure &failure) {
+                return failure.text().contains('"' + key.key() + '"');
+            }
+            return false;
+        };
+        for (const PreferenceKey *key : Preferences::all) {
+            for (const Kind kind : {Kind::Text, Kind::Flag, Kind::Number, Kind::TextList}) {
+                if (kind != key->kind)
+                    QVERIFY2(refused(*key, [&] { readAs(kind, *key); }), key->name);
+            }
+            for (const auto &[kind, value] : values) {
+                if (kind != key->kind)
+                    QVERIFY2(refused(*key, [&] { awaitTask(store().setValue(*key, value)); }),
+                             qPrintable(QStringLiteral("%1 took %2").arg(key->key(), value.toString())));
+            }
+            for (const QVariant &value : neverAValue) {
+                QVERIFY2(refused(*key, [&] { awaitTask(store().setValue(*key, value)); }),
+                         qPrintable(QStringLiteral("%1 took %2").arg(key->key(), value.toString())));
+            }
+        }
+        QCOMPARE(TestFiles::readAll(TestEnvironment::preferencesPath()), fileBefore);
+        QCOMPARE(TestEnvironment::secrets()->secrets, secretsBefore);
+        QCOMPARE(awaitTask(store().text(Preferences::characterId)), QStringLiteral("kept"));
+        QVERIFY(!awaitTask(store().contains(Preferences::supervisedMode)));
     }
 
     void readersApplyTheirDefaultsOnAnEmptyStore()
@@ -145,7 +240,7 @@ private Q_SLOTS:
             else if (key == Preferences::experimentDurationMinutes.key())
                 awaitTask(convai->getExperimentDurationMinutes());
             else
-                awaitTask(store().textList(key));
+                awaitTask(store().textList(Preferences::savedCharacters));
             QFAIL("the read did not fail");
         } catch (const Failure &failure) {
             QVERIFY2(failure.text().startsWith("Exception: "), qPrintable(failure.text()));
@@ -158,7 +253,7 @@ private Q_SLOTS:
         writeRawFile("{\"supervised_mode\": tru");
         store().reload();
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression("Preferences file was unreadable.*"));
-        QVERIFY(!awaitTask(store().boolean(Preferences::supervisedMode.key())).has_value());
+        QVERIFY(!awaitTask(store().contains(Preferences::supervisedMode)));
 
         const QDir folder = QFileInfo(TestEnvironment::preferencesPath()).dir();
         const QStringList aside = folder.entryList({"preferences.json.corrupt-*"}, QDir::Files);
@@ -167,7 +262,7 @@ private Q_SLOTS:
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), QByteArray("{\"supervised_mode\": tru"));
 
-        awaitTask(store().setBoolean(Preferences::timedExperimentEnabled.key(), true));
+        awaitTask(store().setFlag(Preferences::timedExperimentEnabled, true));
         QCOMPARE(fileContent().value(Preferences::timedExperimentEnabled.key()).toBool(), true);
         QFile::remove(folder.filePath(aside.first()));
     }
@@ -176,7 +271,7 @@ private Q_SLOTS:
     {
         auto convai = std::make_shared<ConvaiService>();
         awaitTask(convai->saveSettings(QStringLiteral("convai-secret"), QStringLiteral("char")));
-        awaitTask(store().setText(Preferences::deeplApiKey.key(), QStringLiteral("deepl-secret")));
+        awaitTask(store().setText(Preferences::deeplApiKey, QStringLiteral("deepl-secret")));
 
         QCOMPARE(TestEnvironment::secrets()->secrets.value(Preferences::apiKey.key()), QStringLiteral("convai-secret"));
         QCOMPARE(TestEnvironment::secrets()->secrets.value(Preferences::deeplApiKey.key()),
@@ -207,7 +302,7 @@ private Q_SLOTS:
     {
         auto convai = std::make_shared<ConvaiService>();
         awaitTask(convai->saveSettings(QStringLiteral("k"), QStringLiteral("c")));
-        awaitTask(store().setText(Preferences::deeplApiKey.key(), QStringLiteral("d")));
+        awaitTask(store().setText(Preferences::deeplApiKey, QStringLiteral("d")));
         awaitTask(convai->setSupervisedModeEnabled(true));
 
         awaitTask(store().clear());
@@ -222,7 +317,7 @@ private Q_SLOTS:
 
     void aWriterKilledMidWriteLeavesAParseableFile()
     {
-        awaitTask(store().setText(Preferences::characterId.key(), QStringLiteral("kept")));
+        awaitTask(store().setText(Preferences::characterId, QStringLiteral("kept")));
         for (int round = 0; round < 5; ++round) {
             QProcess child;
             child.start(QCoreApplication::applicationFilePath(),
@@ -252,7 +347,8 @@ private Q_SLOTS:
         QProcess second;
         first.start(QCoreApplication::applicationFilePath(),
                     {"--write-loop", Preferences::experimentDurationMinutes.key(), "60"});
-        second.start(QCoreApplication::applicationFilePath(), {"--write-loop", "unrelated_counter", "60"});
+        second.start(QCoreApplication::applicationFilePath(),
+                     {"--write-loop", Preferences::researcherPinWrongTries.key(), "60"});
         QVERIFY(first.waitForFinished(60000));
         QVERIFY(second.waitForFinished(60000));
         QVERIFY2(first.exitStatus() == QProcess::NormalExit && first.exitCode() == 0,
@@ -262,7 +358,7 @@ private Q_SLOTS:
 
         const QJsonObject onDisk = fileContent();
         QCOMPARE(onDisk.value(Preferences::experimentDurationMinutes.key()).toInt(), 60);
-        QCOMPARE(onDisk.value("unrelated_counter").toInt(), 60);
+        QCOMPARE(onDisk.value(Preferences::researcherPinWrongTries.key()).toInt(), 60);
     }
 };
 

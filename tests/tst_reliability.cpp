@@ -273,13 +273,16 @@ struct ChildWriter {
     const QString agentText{kKillEntryChars, QLatin1Char('a')};
 };
 
+// The killed child's store writes count its appends under a number key; which one does not matter.
+constexpr const PreferenceKey &kKillCounter = Preferences::researcherPinWrongTries;
+
 int appendUntilKilled()
 {
     const ChildWriter writer;
     for (int i = 1;; ++i) {
         if (!writer.append())
             return 1;
-        awaitTask(store().setInteger(QStringLiteral("append_counter"), i));
+        awaitTask(store().setNumber(kKillCounter, i));
     }
 }
 
@@ -379,7 +382,7 @@ int writeOnePreference()
     const ChildWriter writer;
     QString failure;
     try {
-        awaitTask(store().setBoolean(Preferences::supervisedMode.key(), true));
+        awaitTask(store().setFlag(Preferences::supervisedMode, true));
     } catch (const std::exception &e) {
         failure = failureText(e);
     }
@@ -460,16 +463,16 @@ private:
 
     void configure(bool saving = true)
     {
-        awaitTask(store().setText(Preferences::apiKey.key(), kConvaiKey));
-        awaitTask(store().setText(Preferences::characterId.key(), QStringLiteral("char-1")));
-        awaitTask(store().setBoolean(Preferences::saveConversations.key(), saving));
+        awaitTask(store().setText(Preferences::apiKey, kConvaiKey));
+        awaitTask(store().setText(Preferences::characterId, QStringLiteral("char-1")));
+        awaitTask(store().setFlag(Preferences::saveConversations, saving));
     }
 
     void configureDeepL(const QString &target)
     {
-        awaitTask(store().setBoolean(Preferences::deeplEnabled.key(), true));
-        awaitTask(store().setText(Preferences::deeplApiKey.key(), kDeepLKey));
-        awaitTask(store().setText(Preferences::deeplTargetLang.key(), target));
+        awaitTask(store().setFlag(Preferences::deeplEnabled, true));
+        awaitTask(store().setText(Preferences::deeplApiKey, kDeepLKey));
+        awaitTask(store().setText(Preferences::deeplTargetLang, target));
     }
 
     void openChat(QSize windowSize = {})
@@ -890,7 +893,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, content);
         QFETCH(bool, keptAside);
         QFETCH(QString, notification);
-        awaitTask(store().setText(Preferences::apiKey.key(), kConvaiKey));
+        awaitTask(store().setText(Preferences::apiKey, kConvaiKey));
         writeAll(TestEnvironment::preferencesPath(), content);
         store().reload();
         const QDir configFolder = QFileInfo(TestEnvironment::preferencesPath()).dir();
@@ -949,11 +952,9 @@ private Q_SLOTS:
         QFETCH(QByteArray, value);
         QFETCH(Shown, afterOneTurn);
         configure();
-        awaitTask(store().setBoolean(Preferences::supervisedMode.key(), false));
-        QJsonObject file = QJsonDocument::fromJson(readAll(TestEnvironment::preferencesPath())).object();
-        file.insert(key, QJsonDocument::fromJson("[" + value + "]").array().first());
-        writeAll(TestEnvironment::preferencesPath(), QJsonDocument(file).toJson());
-        store().reload();
+        awaitTask(store().setFlag(Preferences::supervisedMode, false));
+        TestEnvironment::plantPreference(TestEnvironment::preferenceNamed(key),
+                                         QJsonDocument::fromJson("[" + value + "]").array().first());
         openChat();
 
         QVERIFY(!state()->isLocked());
@@ -976,6 +977,7 @@ private Q_SLOTS:
 
         // Repaired (as a save of the settings page would): Send loads the
         // settings again, and the next Send's turn goes, logged.
+        QJsonObject file = QJsonDocument::fromJson(readAll(TestEnvironment::preferencesPath())).object();
         file.remove(key);
         writeAll(TestEnvironment::preferencesPath(), QJsonDocument(file).toJson());
         store().reload();
@@ -1061,7 +1063,7 @@ private Q_SLOTS:
                 QJsonDocument::fromJson(readAll(TestEnvironment::preferencesPath()), &error);
             QCOMPARE(error.error, QJsonParseError::NoError);
             QCOMPARE(preferences.object().value(Preferences::characterId.key()).toString(), QStringLiteral("char-1"));
-            const QJsonValue counter = preferences.object().value(QStringLiteral("append_counter"));
+            const QJsonValue counter = preferences.object().value(kKillCounter.key());
             QVERIFY(counter.isUndefined() || counter.toInt() >= 1);
 
             // The next append takes back whatever the killed one left half-written.

@@ -44,16 +44,9 @@ PreferenceStore &store()
 }
 
 // What a key holds; an invalid QVariant when it is absent.
-QVariant storedText(const QString &key)
+QVariant stored(const PreferenceKey &key)
 {
-    const auto value = awaitTask(store().text(key));
-    return value ? QVariant(*value) : QVariant();
-}
-
-QVariant storedFlag(const QString &key)
-{
-    const auto value = awaitTask(store().boolean(key));
-    return value ? QVariant(*value) : QVariant();
+    return awaitTask(store().contains(key)) ? awaitTask(store().value(key)) : QVariant();
 }
 
 QStringList savedCharacters()
@@ -276,16 +269,58 @@ private Q_SLOTS:
         QTRY_VERIFY(control(QStringLiteral("Show Chat Files Location")));
     }
 
+    // The page's switch rows and the table agree: each row sets a switch the
+    // form keeps, and each such switch has its row, so a key added to the table
+    // is never left without a way to set it.
+    void eachFormSwitchHasOneRowAndAClickOnItSetsTheForm()
+    {
+        OPEN_SETTINGS();
+        QTRY_VERIFY(m_state->loaded());
+        QHash<QString, QQuickItem *> rows;
+        QList<QQuickItem *> items{m_driver->currentPage()};
+        while (!items.isEmpty()) {
+            QQuickItem *item = items.takeLast();
+            items.append(item->childItems());
+            const QVariant preference = item->property("preference");
+            if (!preference.isValid())
+                continue;
+            QVERIFY2(!rows.contains(preference.toString()), qPrintable(preference.toString()));
+            rows.insert(preference.toString(), item);
+        }
+
+        // The free tier is a choice within the DeepL part, a check box of its own.
+        const QString noRow = Preferences::deeplUseFree.key();
+        QSet<QString> switches;
+        for (const PreferenceKey *key : Preferences::all) {
+            if (key->kind == PreferenceKey::Kind::Flag && key->form && key->key() != noRow)
+                switches.insert(key->key());
+        }
+        const QList<QString> shown = rows.keys();
+        QCOMPARE(QSet<QString>(shown.cbegin(), shown.cend()), switches);
+
+        for (const PreferenceKey *key : Preferences::all) {
+            QQuickItem *row = rows.value(key->key());
+            if (!row)
+                continue;
+            for (const bool expected : {!key->defaultFlag, key->defaultFlag}) {
+                settle();
+                m_driver->click(row);
+                QTRY_COMPARE(m_state->form()->flag(*key), expected);
+                QCOMPARE(row->property("checked").toBool(), expected);
+            }
+        }
+    }
+
     void theFormShowsTheStoredValues()
     {
-        awaitTask(store().setText(Preferences::apiKey.key(), QStringLiteral("key")));
-        awaitTask(store().setText(Preferences::characterId.key(), QStringLiteral("c2")));
+        awaitTask(store().setText(Preferences::apiKey, QStringLiteral("key")));
+        awaitTask(store().setText(Preferences::characterId, QStringLiteral("c2")));
         storeCharacter(QStringLiteral("c1"), QStringLiteral("One"), QString());
         storeCharacter(QStringLiteral("c2"), QStringLiteral("Two"), QStringLiteral("Hello there"));
-        awaitTask(store().setBoolean(Preferences::timedExperimentEnabled.key(), true));
-        awaitTask(store().setInteger(Preferences::experimentDurationMinutes.key(), 20));
-        awaitTask(store().setBoolean(Preferences::deeplEnabled.key(), true));
-        awaitTask(store().setText(Preferences::deeplTargetLang.key(), QStringLiteral("de")));
+        awaitTask(store().setFlag(Preferences::timedExperimentEnabled, true));
+        awaitTask(store().setNumber(Preferences::experimentDurationMinutes, 20));
+        awaitTask(store().setFlag(Preferences::deeplEnabled, true));
+        awaitTask(store().setText(Preferences::deeplTargetLang, QStringLiteral("de")));
         OPEN_SETTINGS();
 
         QTRY_COMPARE(fieldText(QStringLiteral("API Key")), QStringLiteral("key"));
@@ -338,17 +373,17 @@ private Q_SLOTS:
 
         expectNotification(QStringLiteral("Settings saved successfully!"), Notifier::Success);
         // An empty secret and an absent one read the same.
-        QCOMPARE(storedText(Preferences::apiKey.key()).toString(), apiKey.trimmed());
-        QCOMPARE(storedText(Preferences::characterId.key()), QVariant(characterId.trimmed()));
-        QCOMPARE(storedFlag(Preferences::saveConversations.key()), QVariant(false));
-        QCOMPARE(storedFlag(Preferences::supervisedMode.key()), QVariant(true));
-        QCOMPARE(storedFlag(Preferences::timedExperimentEnabled.key()), QVariant(false));
-        QCOMPARE(awaitTask(store().integer(Preferences::experimentDurationMinutes.key())).value_or(0), 10);
-        QCOMPARE(storedFlag(Preferences::deeplEnabled.key()), QVariant(true));
-        QCOMPARE(storedText(Preferences::deeplApiKey.key()), QVariant(QStringLiteral("dk")));
-        QCOMPARE(storedFlag(Preferences::deeplUseFree.key()), QVariant(false));
-        QCOMPARE(storedText(Preferences::deeplSourceLang.key()), QVariant(QStringLiteral("DE")));
-        QCOMPARE(storedText(Preferences::deeplTargetLang.key()), QVariant(QStringLiteral("EN")));
+        QCOMPARE(stored(Preferences::apiKey).toString(), apiKey.trimmed());
+        QCOMPARE(stored(Preferences::characterId), QVariant(characterId.trimmed()));
+        QCOMPARE(stored(Preferences::saveConversations), QVariant(false));
+        QCOMPARE(stored(Preferences::supervisedMode), QVariant(true));
+        QCOMPARE(stored(Preferences::timedExperimentEnabled), QVariant(false));
+        QCOMPARE(stored(Preferences::experimentDurationMinutes), QVariant(qint64(10)));
+        QCOMPARE(stored(Preferences::deeplEnabled), QVariant(true));
+        QCOMPARE(stored(Preferences::deeplApiKey), QVariant(QStringLiteral("dk")));
+        QCOMPARE(stored(Preferences::deeplUseFree), QVariant(false));
+        QCOMPARE(stored(Preferences::deeplSourceLang), QVariant(QStringLiteral("DE")));
+        QCOMPARE(stored(Preferences::deeplTargetLang), QVariant(QStringLiteral("EN")));
         if (characterId.trimmed().isEmpty()) {
             QCOMPARE(savedCharacters(), QStringList());
         } else {
@@ -368,14 +403,14 @@ private Q_SLOTS:
 
     void savingUpperCasesStoredLanguageCodes()
     {
-        awaitTask(store().setText(Preferences::deeplSourceLang.key(), QStringLiteral("fr")));
-        awaitTask(store().setText(Preferences::deeplTargetLang.key(), QStringLiteral("en-gb")));
+        awaitTask(store().setText(Preferences::deeplSourceLang, QStringLiteral("fr")));
+        awaitTask(store().setText(Preferences::deeplTargetLang, QStringLiteral("en-gb")));
         OPEN_SETTINGS();
         QTRY_COMPARE(m_state->form()->text(Preferences::deeplSourceLang), QStringLiteral("fr"));
         click(QStringLiteral("Save Settings"));
         expectNotification(QStringLiteral("Settings saved successfully!"), Notifier::Success);
-        QCOMPARE(storedText(Preferences::deeplSourceLang.key()), QVariant(QStringLiteral("FR")));
-        QCOMPARE(storedText(Preferences::deeplTargetLang.key()), QVariant(QStringLiteral("EN-GB")));
+        QCOMPARE(stored(Preferences::deeplSourceLang), QVariant(QStringLiteral("FR")));
+        QCOMPARE(stored(Preferences::deeplTargetLang), QVariant(QStringLiteral("EN-GB")));
     }
 
     void storedLanguageCodesStaySelectedAndAreSavedUnchanged_data()
@@ -390,8 +425,8 @@ private Q_SLOTS:
     void storedLanguageCodesStaySelectedAndAreSavedUnchanged()
     {
         QFETCH(QString, code);
-        awaitTask(store().setBoolean(Preferences::deeplEnabled.key(), true));
-        awaitTask(store().setText(Preferences::deeplTargetLang.key(), code));
+        awaitTask(store().setFlag(Preferences::deeplEnabled, true));
+        awaitTask(store().setText(Preferences::deeplTargetLang, code));
         OPEN_SETTINGS();
         QQuickItem *target = nullptr;
         QTRY_VERIFY((target = control(QStringLiteral("Target Language"))));
@@ -399,7 +434,7 @@ private Q_SLOTS:
         QVERIFY(target->property("currentIndex").toInt() >= 0);
         click(QStringLiteral("Save Settings"));
         expectNotification(QStringLiteral("Settings saved successfully!"), Notifier::Success);
-        QCOMPARE(storedText(Preferences::deeplTargetLang.key()), QVariant(code));
+        QCOMPARE(stored(Preferences::deeplTargetLang), QVariant(code));
     }
 
     void theLanguageListsOfferDeepLsCurrentCodesOnce()
@@ -425,7 +460,7 @@ private Q_SLOTS:
 
     void choosingAScriptVariantStoresIt()
     {
-        awaitTask(store().setBoolean(Preferences::deeplEnabled.key(), true));
+        awaitTask(store().setFlag(Preferences::deeplEnabled, true));
         OPEN_SETTINGS();
         QTRY_VERIFY(control(QStringLiteral("Target Language")));
         // The entry lies below the fold of the open list: the keyboard brings it into view.
@@ -439,7 +474,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!popup->property("visible").toBool());
         click(QStringLiteral("Save Settings"));
         expectNotification(QStringLiteral("Settings saved successfully!"), Notifier::Success);
-        QCOMPARE(storedText(Preferences::deeplTargetLang.key()), QVariant(QStringLiteral("ZH-HANS")));
+        QCOMPARE(stored(Preferences::deeplTargetLang), QVariant(QStringLiteral("ZH-HANS")));
     }
 
     void goingBackStoresNothing()
@@ -448,8 +483,8 @@ private Q_SLOTS:
         typeInto(QStringLiteral("API Key"), QStringLiteral("key"));
         click(QStringLiteral("Supervised Mode"));
         goBack();
-        QCOMPARE(storedText(Preferences::apiKey.key()), QVariant());
-        QCOMPARE(storedFlag(Preferences::supervisedMode.key()), QVariant());
+        QCOMPARE(stored(Preferences::apiKey), QVariant());
+        QCOMPARE(stored(Preferences::supervisedMode), QVariant());
     }
 
     void aFailedSaveIsReportedAndKeepsTheEdits()
@@ -466,7 +501,7 @@ private Q_SLOTS:
         TestEnvironment::secrets()->available = true;
         QCOMPARE(m_driver->currentPage()->objectName(), QStringLiteral("settingsScreen"));
         QCOMPARE(fieldText(QStringLiteral("API Key")), QStringLiteral("key"));
-        QCOMPARE(storedText(Preferences::characterId.key()), QVariant());
+        QCOMPARE(stored(Preferences::characterId), QVariant());
     }
 
     void enteredTextIsStoredExactly_data()
@@ -494,7 +529,7 @@ private Q_SLOTS:
         }
         click(QStringLiteral("Save Settings"));
         expectNotification(QStringLiteral("Settings saved successfully!"), Notifier::Success);
-        QCOMPARE(storedText(Preferences::characterId.key()), QVariant(id));
+        QCOMPARE(stored(Preferences::characterId), QVariant(id));
         QCOMPARE(savedCharacters(), QStringList{id});
         QCOMPARE(characterName(id), name);
         QCOMPARE(characterPrompt(id), prompt);
@@ -503,19 +538,19 @@ private Q_SLOTS:
     // The store as a researcher left it: every key away from its default.
     void storeAConfiguredStudy()
     {
-        awaitTask(store().setText(Preferences::apiKey.key(), QStringLiteral("key")));
-        awaitTask(store().setText(Preferences::characterId.key(), QStringLiteral("c1")));
+        awaitTask(store().setText(Preferences::apiKey, QStringLiteral("key")));
+        awaitTask(store().setText(Preferences::characterId, QStringLiteral("c1")));
         storeCharacter(QStringLiteral("c1"), QStringLiteral("One"), QStringLiteral("Begin"));
         storeCharacter(QStringLiteral("c2"), QStringLiteral("Two"), QStringLiteral("Hello"));
-        awaitTask(store().setBoolean(Preferences::saveConversations.key(), true));
-        awaitTask(store().setBoolean(Preferences::supervisedMode.key(), true));
-        awaitTask(store().setBoolean(Preferences::timedExperimentEnabled.key(), true));
-        awaitTask(store().setInteger(Preferences::experimentDurationMinutes.key(), 20));
-        awaitTask(store().setBoolean(Preferences::deeplEnabled.key(), true));
-        awaitTask(store().setText(Preferences::deeplApiKey.key(), QStringLiteral("dk")));
-        awaitTask(store().setBoolean(Preferences::deeplUseFree.key(), false));
-        awaitTask(store().setText(Preferences::deeplSourceLang.key(), QStringLiteral("DE")));
-        awaitTask(store().setText(Preferences::deeplTargetLang.key(), QStringLiteral("FR")));
+        awaitTask(store().setFlag(Preferences::saveConversations, true));
+        awaitTask(store().setFlag(Preferences::supervisedMode, true));
+        awaitTask(store().setFlag(Preferences::timedExperimentEnabled, true));
+        awaitTask(store().setNumber(Preferences::experimentDurationMinutes, 20));
+        awaitTask(store().setFlag(Preferences::deeplEnabled, true));
+        awaitTask(store().setText(Preferences::deeplApiKey, QStringLiteral("dk")));
+        awaitTask(store().setFlag(Preferences::deeplUseFree, false));
+        awaitTask(store().setText(Preferences::deeplSourceLang, QStringLiteral("DE")));
+        awaitTask(store().setText(Preferences::deeplTargetLang, QStringLiteral("FR")));
     }
 
     static QJsonObject preferenceFile()
@@ -643,7 +678,7 @@ private Q_SLOTS:
         QCOMPARE(tileText(QStringLiteral("first"), "tileSubtitle"), QString());
         // Adding does not make the character the current one.
         QCOMPARE(fieldText(QStringLiteral("Current Character ID")), QString());
-        QCOMPARE(storedText(Preferences::characterId.key()), QVariant());
+        QCOMPARE(stored(Preferences::characterId), QVariant());
     }
 
     void addingABlankIdStoresNothingAndKeepsTheFields()
@@ -656,7 +691,7 @@ private Q_SLOTS:
         QCOMPARE(fieldText(QStringLiteral("Name (optional)")), QStringLiteral("Bot"));
         QCOMPARE(fieldText(QStringLiteral("New Character ID")), QStringLiteral("   "));
         QCOMPARE(savedCharacters(), QStringList());
-        QCOMPARE(storedText(Preferences::characterNames.key()), QVariant());
+        QCOMPARE(stored(Preferences::characterNames), QVariant());
     }
 
     void addingAnExistingIdKeepsItsPlace_data()
@@ -688,7 +723,7 @@ private Q_SLOTS:
 
     void aPanelChangeReloadsTheWholeForm()
     {
-        awaitTask(store().setText(Preferences::apiKey.key(), QStringLiteral("stored")));
+        awaitTask(store().setText(Preferences::apiKey, QStringLiteral("stored")));
         OPEN_SETTINGS();
         QTRY_COMPARE(fieldText(QStringLiteral("API Key")), QStringLiteral("stored"));
         typeInto(QStringLiteral("API Key"), QStringLiteral("typed"));
@@ -699,7 +734,7 @@ private Q_SLOTS:
 
     void removingTheCurrentCharacterKeepsItCurrent()
     {
-        awaitTask(store().setText(Preferences::characterId.key(), QStringLiteral("abc")));
+        awaitTask(store().setText(Preferences::characterId, QStringLiteral("abc")));
         storeCharacter(QStringLiteral("abc"), QStringLiteral("Bot"), QStringLiteral("Hi"));
         OPEN_SETTINGS();
         QTRY_COMPARE(fieldText(QStringLiteral("Character Name (for your reference)")), QStringLiteral("Bot"));
@@ -712,13 +747,13 @@ private Q_SLOTS:
         QTRY_COMPARE(fieldText(QStringLiteral("Character Name (for your reference)")), QString());
         QCOMPARE(fieldText(QStringLiteral("Initial Prompt")), QString());
         QCOMPARE(savedCharacters(), QStringList());
-        QCOMPARE(storedText(Preferences::characterId.key()), QVariant(QStringLiteral("abc")));
+        QCOMPARE(stored(Preferences::characterId), QVariant(QStringLiteral("abc")));
     }
 
     void usingACharacterChangesOnlyTheForm()
     {
-        awaitTask(store().setText(Preferences::apiKey.key(), QStringLiteral("key")));
-        awaitTask(store().setText(Preferences::characterId.key(), QStringLiteral("old")));
+        awaitTask(store().setText(Preferences::apiKey, QStringLiteral("key")));
+        awaitTask(store().setText(Preferences::characterId, QStringLiteral("old")));
         storeCharacter(QStringLiteral("old"), QStringLiteral("Old"), QString());
         storeCharacter(QStringLiteral("new"), QStringLiteral("New"), QStringLiteral("Start"));
         OPEN_SETTINGS();
@@ -730,7 +765,7 @@ private Q_SLOTS:
         QTRY_COMPARE(fieldText(QStringLiteral("Character Name (for your reference)")), QStringLiteral("New"));
         QTRY_COMPARE(fieldText(QStringLiteral("Initial Prompt")), QStringLiteral("Start"));
         goBack();
-        QCOMPARE(storedText(Preferences::characterId.key()), QVariant(QStringLiteral("old")));
+        QCOMPARE(stored(Preferences::characterId), QVariant(QStringLiteral("old")));
     }
 
     // A long registry: only the tiles in view exist, each exactly where a full
@@ -850,7 +885,7 @@ private Q_SLOTS:
 
     void editingTheCurrentCharacterRenamesItEverywhere()
     {
-        awaitTask(store().setText(Preferences::characterId.key(), QStringLiteral("abc")));
+        awaitTask(store().setText(Preferences::characterId, QStringLiteral("abc")));
         storeCharacter(QStringLiteral("first"), QString(), QString());
         storeCharacter(QStringLiteral("abc"), QStringLiteral("Bot"), QStringLiteral("Hi"));
         OPEN_SETTINGS();
@@ -866,7 +901,7 @@ private Q_SLOTS:
 
         expectNotification(QStringLiteral("Avatar updated"), Notifier::Success);
         QCOMPARE(savedCharacters(), (QStringList{"first", "xyz"}));
-        QCOMPARE(storedText(Preferences::characterId.key()), QVariant(QStringLiteral("xyz")));
+        QCOMPARE(stored(Preferences::characterId), QVariant(QStringLiteral("xyz")));
         QCOMPARE(characterName(QStringLiteral("xyz")), QString());
         QCOMPARE(characterPrompt(QStringLiteral("xyz")), QStringLiteral("Go"));
         QTRY_COMPARE(fieldText(QStringLiteral("Current Character ID")), QStringLiteral("xyz"));
@@ -917,7 +952,7 @@ private Q_SLOTS:
     void cancellingTheResetKeepsEverything()
     {
         QFETCH(bool, clickBeside);
-        awaitTask(store().setText(Preferences::apiKey.key(), QStringLiteral("key")));
+        awaitTask(store().setText(Preferences::apiKey, QStringLiteral("key")));
         storeCharacter(QStringLiteral("abc"), QStringLiteral("Bot"), QString());
         OPEN_SETTINGS();
         QTRY_VERIFY(tile(QStringLiteral("abc")));
@@ -932,7 +967,7 @@ private Q_SLOTS:
             click(QStringLiteral("Cancel"), dialog(QStringLiteral("resetDialog")));
         QTRY_VERIFY(!dialog(QStringLiteral("resetDialog")));
 
-        QCOMPARE(storedText(Preferences::apiKey.key()), QVariant(QStringLiteral("key")));
+        QCOMPARE(stored(Preferences::apiKey), QVariant(QStringLiteral("key")));
         QCOMPARE(savedCharacters(), QStringList{"abc"});
         QCOMPARE(fieldText(QStringLiteral("API Key")), QStringLiteral("unsaved"));
         QCOMPARE(control(QStringLiteral("Supervised Mode"))->property("checked").toBool(), true);
@@ -950,15 +985,15 @@ private Q_SLOTS:
     void aConfirmedResetEmptiesStoreFormAndLogs()
     {
         QFETCH(bool, foreignFile);
-        awaitTask(store().setText(Preferences::apiKey.key(), QStringLiteral("key")));
-        awaitTask(store().setText(Preferences::characterId.key(), QStringLiteral("abc")));
-        awaitTask(store().setText(Preferences::deeplApiKey.key(), QStringLiteral("dk")));
-        awaitTask(store().setBoolean(Preferences::deeplEnabled.key(), true));
-        awaitTask(store().setBoolean(Preferences::deeplUseFree.key(), false));
-        awaitTask(store().setText(Preferences::deeplTargetLang.key(), QStringLiteral("DE")));
-        awaitTask(store().setBoolean(Preferences::saveConversations.key(), true));
-        awaitTask(store().setBoolean(Preferences::timedExperimentEnabled.key(), true));
-        awaitTask(store().setInteger(Preferences::experimentDurationMinutes.key(), 20));
+        awaitTask(store().setText(Preferences::apiKey, QStringLiteral("key")));
+        awaitTask(store().setText(Preferences::characterId, QStringLiteral("abc")));
+        awaitTask(store().setText(Preferences::deeplApiKey, QStringLiteral("dk")));
+        awaitTask(store().setFlag(Preferences::deeplEnabled, true));
+        awaitTask(store().setFlag(Preferences::deeplUseFree, false));
+        awaitTask(store().setText(Preferences::deeplTargetLang, QStringLiteral("DE")));
+        awaitTask(store().setFlag(Preferences::saveConversations, true));
+        awaitTask(store().setFlag(Preferences::timedExperimentEnabled, true));
+        awaitTask(store().setNumber(Preferences::experimentDurationMinutes, 20));
         storeCharacter(QStringLiteral("abc"), QStringLiteral("Bot"), QStringLiteral("Hi"));
         const QDir folder(chatDirectory());
         QVERIFY(folder.mkpath(QStringLiteral(".")));
@@ -991,13 +1026,8 @@ private Q_SLOTS:
         QTRY_VERIFY(!dialog(QStringLiteral("resetDialog")));
 
         // The store and the credential store are empty.
-        for (const QString &key :
-             {Preferences::apiKey.key(), Preferences::characterId.key(), Preferences::deeplApiKey.key(),
-              Preferences::deeplTargetLang.key(), Preferences::characterNames.key()})
-            QCOMPARE(storedText(key), QVariant());
-        for (const QString &key : {Preferences::deeplEnabled.key(), Preferences::saveConversations.key(),
-                                   Preferences::timedExperimentEnabled.key()})
-            QCOMPARE(storedFlag(key), QVariant());
+        for (const PreferenceKey *key : Preferences::all)
+            QVERIFY2(!awaitTask(store().contains(*key)), key->name);
         QCOMPARE(savedCharacters(), QStringList());
         QVERIFY(TestEnvironment::secrets()->secrets.isEmpty());
 
@@ -1036,7 +1066,7 @@ private Q_SLOTS:
 
     void aResetFinishingAfterThePageHasGoneShowsNothing()
     {
-        awaitTask(store().setText(Preferences::apiKey.key(), QStringLiteral("key")));
+        awaitTask(store().setText(Preferences::apiKey, QStringLiteral("key")));
         const QDir folder(chatDirectory());
         QVERIFY(folder.mkpath(QStringLiteral(".")));
         writeFile(folder.filePath(QStringLiteral("chat_P1_2025-01-01.txt")));
@@ -1047,7 +1077,7 @@ private Q_SLOTS:
 
         // The user confirmed, so the data still goes; only the page's part is skipped.
         QTRY_VERIFY(!folder.exists());
-        QCOMPARE(storedText(Preferences::apiKey.key()), QVariant());
+        QCOMPARE(stored(Preferences::apiKey), QVariant());
         QTest::qWait(100);
         QVERIFY(!Notifier::instance()->isShown());
     }
@@ -1069,7 +1099,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!dialog(QStringLiteral("chatDirectoryDialog")));
         QCOMPARE(QGuiApplication::clipboard()->text(), path);
         expectNotification(QStringLiteral("Path copied to clipboard"), Notifier::Information);
-        QCOMPARE(storedFlag(Preferences::saveConversations.key()), QVariant());
+        QCOMPARE(stored(Preferences::saveConversations), QVariant());
     }
 
     // The folder is made first: nothing may have been logged yet.
@@ -1148,9 +1178,9 @@ private Q_SLOTS:
             Clock::setForTests({});
             TranslationStatus::instance()->reportTranslated();
         });
-        awaitTask(store().setBoolean(Preferences::saveConversations.key(), true));
-        awaitTask(store().setBoolean(Preferences::deeplEnabled.key(), true));
-        awaitTask(store().setText(Preferences::deeplApiKey.key(), QStringLiteral("deepl-key")));
+        awaitTask(store().setFlag(Preferences::saveConversations, true));
+        awaitTask(store().setFlag(Preferences::deeplEnabled, true));
+        awaitTask(store().setText(Preferences::deeplApiKey, QStringLiteral("deepl-key")));
         OPEN_SETTINGS();
         QTRY_VERIFY(control(QStringLiteral("DeepL API Key")));
         QVERIFY(!m_driver->byAccessibleName(notice));
@@ -1200,9 +1230,9 @@ private:
     }
 
     // What a key holds in the store, or "(none)".
-    QString storedOrNone(const QString &key)
+    QString storedOrNone(const PreferenceKey &key)
     {
-        const QVariant value = storedText(key);
+        const QVariant value = stored(key);
         return value.isValid() ? value.toString() : QStringLiteral("(none)");
     }
 
@@ -1269,8 +1299,8 @@ private Q_SLOTS:
             QCOMPARE(QJsonDocument::fromJson(asked.body).object().value("charID").toString(), QStringLiteral("c-7"));
         }
         // Nothing of the unsaved form reached the store.
-        QCOMPARE(storedOrNone(Preferences::apiKey.key()), QStringLiteral("(none)"));
-        QCOMPARE(storedOrNone(Preferences::characterId.key()), QStringLiteral("(none)"));
+        QCOMPARE(storedOrNone(Preferences::apiKey), QStringLiteral("(none)"));
+        QCOMPARE(storedOrNone(Preferences::characterId), QStringLiteral("(none)"));
         QVERIFY(savedCharacters().isEmpty());
     }
 
@@ -1350,7 +1380,7 @@ private Q_SLOTS:
         QCOMPARE(asked.requests.first().method, QByteArray("GET"));
         QCOMPARE(asked.requests.first().path, QByteArray("/v2/usage"));
         QCOMPARE(asked.requests.first().headers.value("authorization"), "DeepL-Auth-Key " + key.toUtf8());
-        QCOMPARE(storedOrNone(Preferences::deeplApiKey.key()), QStringLiteral("(none)"));
+        QCOMPARE(storedOrNone(Preferences::deeplApiKey), QStringLiteral("(none)"));
     }
 
     void checkSetupKeepsThePageUsableAndShowsOnlyTheNewestAnswer()
@@ -1386,7 +1416,7 @@ private Q_SLOTS:
         QTRY_COMPARE(servers.convai.requests.size(), 3);
         goBack();
         QTest::qWait(late.delayMs + 300);
-        QCOMPARE(storedOrNone(Preferences::apiKey.key()), QStringLiteral("(none)"));
+        QCOMPARE(storedOrNone(Preferences::apiKey), QStringLiteral("(none)"));
     }
 
     void checkSetupGivesUpOnASilentServer()

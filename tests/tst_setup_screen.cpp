@@ -17,9 +17,9 @@ namespace {
 
 using TestEnvironment::store;
 
-QString storedText(const QString &key)
+QString storedText(const PreferenceKey &key)
 {
-    return awaitTask(store().text(key)).value_or(QStringLiteral("<absent>"));
+    return awaitTask(store().contains(key)) ? awaitTask(store().text(key)) : QStringLiteral("<absent>");
 }
 
 QStringList savedCharacters()
@@ -89,8 +89,8 @@ private Q_SLOTS:
         QCOMPARE(Notifier::instance()->kind(), Notifier::Error);
         QTest::qWait(50);
         QCOMPARE(driver().currentPage()->objectName(), QStringLiteral("setupScreen"));
-        QCOMPARE(storedText(Preferences::apiKey.key()), QStringLiteral("<absent>"));
-        QCOMPARE(storedText(Preferences::characterId.key()), QStringLiteral("<absent>"));
+        QCOMPARE(storedText(Preferences::apiKey), QStringLiteral("<absent>"));
+        QCOMPARE(storedText(Preferences::characterId), QStringLiteral("<absent>"));
         QVERIFY(driver().byAccessibleName(QStringLiteral("Start Chatting"))->isEnabled());
     }
 
@@ -117,8 +117,8 @@ private Q_SLOTS:
         QCOMPARE(driver().stackDepth(), 1);
         QCOMPARE(Notifier::instance()->text(), QStringLiteral("Setup completed successfully!"));
         QCOMPARE(Notifier::instance()->kind(), Notifier::Success);
-        QCOMPARE(storedText(Preferences::apiKey.key()), QStringLiteral("key-1"));
-        QCOMPARE(storedText(Preferences::characterId.key()), QStringLiteral("char-1"));
+        QCOMPARE(storedText(Preferences::apiKey), QStringLiteral("key-1"));
+        QCOMPARE(storedText(Preferences::characterId), QStringLiteral("char-1"));
         QCOMPARE(savedCharacters(), savedAfter);
         // The new chat has no back control: nothing lies beneath it.
         QVERIFY(!driver().byAccessibleName(QStringLiteral("Back")));

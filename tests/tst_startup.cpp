@@ -45,9 +45,9 @@ private Q_SLOTS:
         QFETCH(QString, characterId);
         QFETCH(QString, page);
         if (!apiKey.isNull())
-            awaitTask(PreferenceStore::instance().setText(Preferences::apiKey.key(), apiKey));
+            awaitTask(PreferenceStore::instance().setText(Preferences::apiKey, apiKey));
         if (!characterId.isNull())
-            awaitTask(PreferenceStore::instance().setText(Preferences::characterId.key(), characterId));
+            awaitTask(PreferenceStore::instance().setText(Preferences::characterId, characterId));
         PreferenceStore::instance().reload();
 
         QuickDriver driver;
@@ -73,8 +73,8 @@ private Q_SLOTS:
     // start-up page with "Retry", which goes on once the store answers.
     void withAPinSetAFailedLoadOffersRetryInsteadOfSetup()
     {
-        awaitTask(PreferenceStore::instance().setBoolean(Preferences::researcherPinSet.key(), true));
-        awaitTask(PreferenceStore::instance().setText(Preferences::characterId.key(), QStringLiteral("char")));
+        awaitTask(PreferenceStore::instance().setFlag(Preferences::researcherPinSet, true));
+        awaitTask(PreferenceStore::instance().setText(Preferences::characterId, QStringLiteral("char")));
         TestEnvironment::secrets()->secrets.insert(Preferences::apiKey.key(), QStringLiteral("key"));
         TestEnvironment::secrets()->available = false;
         PreferenceStore::instance().reload();

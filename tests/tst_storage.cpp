@@ -17,6 +17,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QGuiApplication>
+#include <QJsonValue>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
@@ -89,11 +90,11 @@ class TestStorage : public QObject
     void configureDeepL(bool enabled, const QString &key, const QString &target = QStringLiteral("DE"),
                         const QString &source = QStringLiteral("AUTO"), bool useFree = true)
     {
-        awaitTask(store().setBoolean(Preferences::deeplEnabled.key(), enabled));
-        awaitTask(store().setText(Preferences::deeplApiKey.key(), key));
-        awaitTask(store().setText(Preferences::deeplTargetLang.key(), target));
-        awaitTask(store().setText(Preferences::deeplSourceLang.key(), source));
-        awaitTask(store().setBoolean(Preferences::deeplUseFree.key(), useFree));
+        awaitTask(store().setFlag(Preferences::deeplEnabled, enabled));
+        awaitTask(store().setText(Preferences::deeplApiKey, key));
+        awaitTask(store().setText(Preferences::deeplTargetLang, target));
+        awaitTask(store().setText(Preferences::deeplSourceLang, source));
+        awaitTask(store().setFlag(Preferences::deeplUseFree, useFree));
     }
 
     static void removeChatFolder()
@@ -470,7 +471,7 @@ private Q_SLOTS:
     void failureAfterTheMainEntryKeepsIt()
     {
         awaitTask(m_storage->setSavingEnabled(true));
-        awaitTask(store().setBoolean(Preferences::deeplEnabled.key(), true));
+        awaitTask(store().setFlag(Preferences::deeplEnabled, true));
         TestEnvironment::secrets()->available = false;
 
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^Error saving conversation: .+")));
@@ -481,7 +482,7 @@ private Q_SLOTS:
 
     void unreadableSavingSwitchReachesTheCaller()
     {
-        awaitTask(store().setText(Preferences::saveConversations.key(), QStringLiteral("yes")));
+        TestEnvironment::plantPreference(Preferences::saveConversations, QStringLiteral("yes"));
         QVERIFY_THROWS_EXCEPTION(Failure, save(QStringLiteral("P07"), QStringLiteral("u"), QStringLiteral("b")));
         QVERIFY(!QFileInfo::exists(chatFolder()));
     }

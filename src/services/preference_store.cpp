@@ -44,6 +44,9 @@ struct FileResult {
     QString error;
 };
 
+// Beyond 2^53 a JSON number no longer holds every whole number exactly.
+constexpr double maxExactInteger = 9007199254740992.0;
+
 const QString corruptCopySuffix = QStringLiteral(".corrupt-");
 
 // A file that does not parse is moved aside rather than overwritten, so whatever
@@ -157,12 +160,6 @@ void PreferenceStore::setSecretBackend(std::shared_ptr<SecretBackend> backend)
     m_secrets = std::move(backend);
 }
 
-bool PreferenceStore::isSecretKey(const QString &key)
-{
-    static const QStringList keys = secretKeys();
-    return keys.contains(key);
-}
-
 void PreferenceStore::reload()
 {
     m_writer->waitForDone();
@@ -216,88 +213,20 @@ SecretBackend &secretsOrFail(const std::shared_ptr<SecretBackend> &secrets)
 
 } // namespace
 
-QCoro::Task<std::optional<QString>> PreferenceStore::text(QString key)
+QCoro::Task<std::optional<QString>> PreferenceStore::readSecret(QString key)
 {
-    if (isSecretKey(key)) {
-        auto secrets = m_secrets;
-        co_return co_await secretsOrFail(secrets).read(key);
-    }
-    const QJsonValue v = stored(key);
-    if (v.isUndefined())
-        co_return std::nullopt;
-    if (!v.isString())
-        throw wrongKind(key, "a text");
-    co_return v.toString();
+    auto secrets = m_secrets;
+    co_return co_await secretsOrFail(secrets).read(key);
 }
 
-QCoro::Task<std::optional<bool>> PreferenceStore::boolean(QString key)
+QCoro::Task<> PreferenceStore::writeSecret(QString key, QString value)
 {
-    const QJsonValue v = stored(key);
-    if (v.isUndefined())
-        co_return std::nullopt;
-    if (!v.isBool())
-        throw wrongKind(key, "a boolean");
-    co_return v.toBool();
-}
-
-QCoro::Task<std::optional<qint64>> PreferenceStore::integer(QString key)
-{
-    const QJsonValue v = stored(key);
-    if (v.isUndefined())
-        co_return std::nullopt;
-    const double d = v.toDouble(std::nan(""));
-    if (!v.isDouble() || d != std::trunc(d) || std::abs(d) > 9007199254740992.0)
-        throw wrongKind(key, "an integer");
-    co_return static_cast<qint64>(d);
-}
-
-QCoro::Task<std::optional<QStringList>> PreferenceStore::textList(QString key)
-{
-    const QJsonValue v = stored(key);
-    if (v.isUndefined())
-        co_return std::nullopt;
-    if (!v.isArray())
-        throw wrongKind(key, "a list of texts");
-    QStringList list;
-    for (const QJsonValue &element : v.toArray()) {
-        if (!element.isString())
-            throw wrongKind(key, "a list of texts");
-        list.append(element.toString());
-    }
-    co_return list;
-}
-
-QCoro::Task<> PreferenceStore::setText(QString key, QString value)
-{
-    if (isSecretKey(key)) {
-        auto secrets = m_secrets;
-        // An empty key is no secret: store nothing rather than an empty entry.
-        if (value.isEmpty())
-            co_await secretsOrFail(secrets).remove(key);
-        else
-            co_await secretsOrFail(secrets).write(key, value);
-        co_return;
-    }
-    Change change{Change::Set, key, QJsonValue(value)};
-    co_await write(std::move(change));
-}
-
-QCoro::Task<> PreferenceStore::setBoolean(QString key, bool value)
-{
-    Change change{Change::Set, key, QJsonValue(value)};
-    co_await write(std::move(change));
-}
-
-QCoro::Task<> PreferenceStore::setInteger(QString key, qint64 value)
-{
-    Change change{Change::Set, key, QJsonValue(value)};
-    co_await write(std::move(change));
-}
-
-QCoro::Task<> PreferenceStore::setTextList(QString key, QStringList value)
-{
-    Change change{Change::Set, key, QJsonValue(QJsonArray::fromStringList(value))};
-    co_await write(std::move(change));
+    auto secrets = m_secrets;
+    // An empty key is no secret: store nothing rather than an empty entry.
+    if (value.isEmpty())
+        co_await secretsOrFail(secrets).remove(key);
+    else
+        co_await secretsOrFail(secrets).write(key, value);
 }
 
 QCoro::Task<> PreferenceStore::clear()
@@ -369,70 +298,109 @@ QVariant defaultOf(const PreferenceKey &key)
     return {};
 }
 
-} // namespace
-
-QCoro::Task<QVariant> PreferenceStore::value(PreferenceKey key)
-{
-    std::optional<QVariant> stored;
-    switch (key.kind) {
-    case PreferenceKey::Kind::Text:
-        if (const auto v = co_await text(key.key()))
-            stored = *v;
-        break;
-    case PreferenceKey::Kind::Flag:
-        if (const auto v = co_await boolean(key.key()))
-            stored = *v;
-        break;
-    case PreferenceKey::Kind::Number:
-        if (const auto v = co_await integer(key.key()))
-            stored = *v;
-        break;
-    case PreferenceKey::Kind::TextList:
-        if (const auto v = co_await textList(key.key()))
-            stored = *v;
-        break;
-    }
-    co_return stored.value_or(defaultOf(key));
-}
-
-QCoro::Task<> PreferenceStore::setValue(PreferenceKey key, QVariant value)
+// The stored value as the key's kind's type, or a failure naming the key.
+QVariant fromJson(const PreferenceKey &key, const QJsonValue &v)
 {
     const auto refuse = [&] { return wrongKind(key.key(), kindName(key.kind)); };
     switch (key.kind) {
     case PreferenceKey::Kind::Text:
-        if (value.typeId() != QMetaType::QString)
+        if (!v.isString())
             throw refuse();
-        co_await setText(key.key(), value.toString());
-        break;
+        return v.toString();
     case PreferenceKey::Kind::Flag:
-        if (value.typeId() != QMetaType::Bool)
+        if (!v.isBool())
             throw refuse();
-        co_await setBoolean(key.key(), value.toBool());
-        break;
+        return v.toBool();
     case PreferenceKey::Kind::Number: {
-        // QML hands whole numbers over as int or as double.
-        bool whole = false;
-        const double number = value.toDouble(&whole);
-        if (value.typeId() == QMetaType::QString || !whole || number != std::trunc(number))
+        const double d = v.toDouble(std::nan(""));
+        if (!v.isDouble() || d != std::trunc(d) || std::abs(d) > maxExactInteger)
             throw refuse();
-        co_await setInteger(key.key(), static_cast<qint64>(number));
-        break;
+        return qint64(d);
     }
     case PreferenceKey::Kind::TextList: {
-        if (!value.canConvert<QStringList>() || value.typeId() == QMetaType::QString)
+        if (!v.isArray())
             throw refuse();
-        co_await setTextList(key.key(), value.toStringList());
-        break;
+        QStringList list;
+        for (const QJsonValue &element : v.toArray()) {
+            if (!element.isString())
+                throw refuse();
+            list.append(element.toString());
+        }
+        return list;
     }
     }
+    throw refuse();
+}
+
+// A value to store as the key's kind's JSON, or a failure naming the key; a
+// value another kind would merely convert to (a flag to 1, a text to a list) is refused.
+QJsonValue toJson(const PreferenceKey &key, const QVariant &value)
+{
+    const auto refuse = [&] { return wrongKind(key.key(), kindName(key.kind)); };
+    const int type = value.typeId();
+    switch (key.kind) {
+    case PreferenceKey::Kind::Text:
+        if (type != QMetaType::QString)
+            throw refuse();
+        return value.toString();
+    case PreferenceKey::Kind::Flag:
+        if (type != QMetaType::Bool)
+            throw refuse();
+        return value.toBool();
+    case PreferenceKey::Kind::Number: {
+        // QML hands whole numbers over as int or as double.
+        const bool numeric = type == QMetaType::Int || type == QMetaType::UInt || type == QMetaType::LongLong
+            || type == QMetaType::ULongLong || type == QMetaType::Double;
+        const double number = value.toDouble();
+        if (!numeric || number != std::trunc(number) || std::abs(number) > maxExactInteger)
+            throw refuse();
+        return qint64(number);
+    }
+    case PreferenceKey::Kind::TextList: {
+        if (type == QMetaType::QStringList)
+            return QJsonArray::fromStringList(value.toStringList());
+        if (type != QMetaType::QVariantList)
+            throw refuse();
+        QJsonArray list;
+        for (const QVariant &element : value.toList()) {
+            if (element.typeId() != QMetaType::QString)
+                throw refuse();
+            list.append(element.toString());
+        }
+        return list;
+    }
+    }
+    throw refuse();
+}
+
+} // namespace
+
+QCoro::Task<QVariant> PreferenceStore::value(PreferenceKey key)
+{
+    // The table keeps secrets as texts only.
+    if (key.secret) {
+        const std::optional<QString> secret = co_await readSecret(key.key());
+        co_return secret ? QVariant(*secret) : defaultOf(key);
+    }
+    const QJsonValue v = stored(key.key());
+    co_return v.isUndefined() ? defaultOf(key) : fromJson(key, v);
+}
+
+QCoro::Task<> PreferenceStore::setValue(PreferenceKey key, QVariant value)
+{
+    QJsonValue json = toJson(key, value);
+    if (key.secret) {
+        co_await writeSecret(key.key(), json.toString());
+        co_return;
+    }
+    Change change{Change::Set, key.key(), std::move(json)};
+    co_await write(std::move(change));
 }
 
 QCoro::Task<bool> PreferenceStore::contains(PreferenceKey key)
 {
-    if (key.secret) {
-        auto secrets = m_secrets;
-        co_return (co_await secretsOrFail(secrets).read(key.key())).has_value();
-    }
+    if (key.secret)
+        co_return (co_await readSecret(key.key())).has_value();
     co_return !stored(key.key()).isUndefined();
 }
 

@@ -37,9 +37,6 @@ public:
     void setSecretBackend(std::shared_ptr<SecretBackend> backend);
     std::shared_ptr<SecretBackend> secretBackend() const { return m_secrets; }
 
-    /// Whether the key is kept in the credential store rather than in the file.
-    static bool isSecretKey(const QString &key);
-
     /// The stored value as its kind's type (QString, bool, qint64, QStringList),
     /// or the key's default while it is absent.
     QCoro::Task<QVariant> value(PreferenceKey key);
@@ -56,16 +53,6 @@ public:
     QCoro::Task<> setFlag(PreferenceKey key, bool value);
     QCoro::Task<> setNumber(PreferenceKey key, qint64 value);
     QCoro::Task<> setTextList(PreferenceKey key, QStringList value);
-
-    QCoro::Task<std::optional<QString>> text(QString key);
-    QCoro::Task<std::optional<bool>> boolean(QString key);
-    QCoro::Task<std::optional<qint64>> integer(QString key);
-    QCoro::Task<std::optional<QStringList>> textList(QString key);
-
-    QCoro::Task<> setText(QString key, QString value);
-    QCoro::Task<> setBoolean(QString key, bool value);
-    QCoro::Task<> setInteger(QString key, qint64 value);
-    QCoro::Task<> setTextList(QString key, QStringList value);
 
     /// Removes every key of the program, the secrets included.
     QCoro::Task<> clear();
@@ -90,6 +77,8 @@ private:
 
     void ensureLoaded();
     QJsonValue stored(const QString &key);
+    QCoro::Task<std::optional<QString>> readSecret(QString key);
+    QCoro::Task<> writeSecret(QString key, QString value);
     QCoro::Task<> write(Change change);
 
     QString m_path;

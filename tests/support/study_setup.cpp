@@ -9,10 +9,10 @@
 void StudySetup::write() const
 {
     PreferenceStore &store = PreferenceStore::instance();
-    awaitTask(store.setText(Preferences::apiKey.key(), apiKey));
-    awaitTask(store.setText(Preferences::characterId.key(), characterId));
+    awaitTask(store.setText(Preferences::apiKey, apiKey));
+    awaitTask(store.setText(Preferences::characterId, characterId));
     if (saveConversations)
-        awaitTask(store.setBoolean(Preferences::saveConversations.key(), true));
+        awaitTask(store.setFlag(Preferences::saveConversations, true));
     if (!listCharacter)
         return;
     const auto convai = std::make_shared<ConvaiService>();

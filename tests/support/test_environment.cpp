@@ -3,13 +3,17 @@
 
 #include "app/platform_registration.h"
 #include "services/log_backlog.h"
+#include "services/preference_keys.h"
 #include "services/preference_store.h"
 #include "support/await_task.h"
 #include "support/memory_secret_backend.h"
+#include "support/test_files.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -156,6 +160,28 @@ std::shared_ptr<MemorySecretBackend> secrets()
 PreferenceStore &store()
 {
     return PreferenceStore::instance();
+}
+
+const PreferenceKey &preferenceNamed(const QString &name)
+{
+    for (const PreferenceKey *key : Preferences::all) {
+        if (key->key() == name)
+            return *key;
+    }
+    qFatal("No preference is named %s", qPrintable(name));
+}
+
+void plantPreference(const PreferenceKey &key, const QJsonValue &value)
+{
+    auto &store = PreferenceStore::instance();
+    // Pending writes land first, so the planted value is not overwritten.
+    store.reload();
+    QJsonObject content;
+    if (QFile::exists(preferencesPath()))
+        content = QJsonDocument::fromJson(TestFiles::readAll(preferencesPath())).object();
+    content.insert(key.key(), value);
+    TestFiles::writeAll(preferencesPath(), QJsonDocument(content).toJson());
+    store.reload();
 }
 
 void resetStore()

@@ -7,6 +7,8 @@
 
 class MemorySecretBackend;
 class PreferenceStore;
+class QJsonValue;
+struct PreferenceKey;
 
 /// Test processes run with a throw-away HOME (on Windows also the user profile the
 /// Documents and AppData folders come from) and Qt's test locations, so nothing
@@ -34,6 +36,14 @@ QString chatFolder();
 std::shared_ptr<MemorySecretBackend> secrets();
 /// The program's one preference store, as the tests reach it.
 PreferenceStore &store();
+
+/// The key of `Preferences` with this name; stops the test process when there is none.
+const PreferenceKey &preferenceNamed(const QString &name);
+
+/// Writes a raw value under the key into the preference file, whatever its kind,
+/// as a hand edit or another version of the program would, and has the store
+/// read the file again. The store itself refuses a value of the wrong kind.
+void plantPreference(const PreferenceKey &key, const QJsonValue &value);
 
 /// Empties the preference file, the in-memory copy and the in-memory secrets,
 /// and forgets the log entries waiting to be written.
