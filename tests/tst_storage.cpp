@@ -12,6 +12,7 @@
 #include "support/fake_http_server.h"
 #include "support/memory_secret_backend.h"
 #include "support/test_environment.h"
+#include "support/test_files.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -409,6 +410,31 @@ private Q_SLOTS:
             QVERIFY2(path == chatFolder() || QFileInfo(path).absolutePath() == chatFolder()
                          || QFileInfo(path).absolutePath() == chatFolder() + QStringLiteral("/.parlavox"),
                      qPrintable(path));
+    }
+
+    // What a reset removes: every name the writer can make, with its note, and
+    // nothing a researcher put beside them.
+    void deletingLogsTakesEveryLogNameAndNothingElse()
+    {
+        awaitTask(m_storage->setSavingEnabled(true));
+        configureDeepL(true, QStringLiteral("deepl-key"), QStringLiteral("../de"));
+        m_freeDeepL.defaultReply = FakeHttpServer::json(translationReply("Hallo"));
+        for (const QString &id : {QStringLiteral("P07"), QStringLiteral("a_b.c"), QStringLiteral("../x"),
+                                  QString(300, QLatin1Char('x')), QString()})
+            QCOMPARE(save(id, QStringLiteral("u"), QStringLiteral("b")), QString());
+        QCOMPARE(logFiles().size(), 10);
+        const QStringList theirs = {QStringLiteral("notes.txt"), QStringLiteral("chat_P07.txt"),
+                                    QStringLiteral("chat_P07_2025-03-03.txt.bak"),
+                                    QStringLiteral("chat_P07_2025-3-3.txt")};
+        for (const QString &name : theirs)
+            TestFiles::writeAll(chatFolder() + QLatin1Char('/') + name, "kept");
+
+        QCOMPARE(StorageService::deleteLogFiles(chatFolder()), QString());
+        QStringList left = QDir(chatFolder()).entryList(QDir::Files);
+        left.sort();
+        QStringList expected = theirs;
+        expected.sort();
+        QCOMPARE(left, expected);
     }
 
     void hostileTargetCodeStaysInsideTheFolder()

@@ -2,6 +2,7 @@
 #include "services/log_file_name.h"
 
 #include <QCryptographicHash>
+#include <QRegularExpression>
 
 namespace {
 
@@ -9,6 +10,9 @@ namespace {
 // common file systems allow, even when both components need a hash tag.
 constexpr int kMaxParticipantBytes = 140;
 constexpr int kMaxLanguageBytes = 16;
+
+const QString kPrefix = QStringLiteral("chat_");
+const QString kExtension = QStringLiteral(".txt");
 
 bool isUnsafe(char32_t c)
 {
@@ -81,8 +85,7 @@ QString dateText(QDate date)
 QString baseName(const QString &participantId, QDate date)
 {
     const QString participant = participantId.isEmpty() ? QStringLiteral("default") : participantId;
-    return QStringLiteral("chat_") + LogFileName::safeComponent(participant, kMaxParticipantBytes) + QLatin1Char('_')
-        + dateText(date);
+    return kPrefix + LogFileName::safeComponent(participant, kMaxParticipantBytes) + QLatin1Char('_') + dateText(date);
 }
 
 } // namespace
@@ -118,13 +121,23 @@ QString safeComponent(const QString &text, int maxUtf8Bytes)
 
 QString mainLog(const QString &participantId, QDate date)
 {
-    return baseName(participantId, date) + QStringLiteral(".txt");
+    return baseName(participantId, date) + kExtension;
 }
 
 QString translatedLog(const QString &participantId, QDate date, const QString &targetLang)
 {
     return baseName(participantId, date) + QLatin1Char('.') + safeComponent(targetLang.toLower(), kMaxLanguageBytes)
-        + QStringLiteral(".txt");
+        + kExtension;
+}
+
+bool isLogFile(const QString &fileName)
+{
+    // The participant part may hold "_" and "." itself, and a language code
+    // typed into the store may hold "." too.
+    static const QRegularExpression pattern(QLatin1Char('^') + QRegularExpression::escape(kPrefix)
+                                            + QStringLiteral(R"(.+_\d+-\d{2}-\d{2}(\..+)?)")
+                                            + QRegularExpression::escape(kExtension) + QLatin1Char('$'));
+    return pattern.match(fileName).hasMatch();
 }
 
 } // namespace LogFileName

@@ -27,4 +27,8 @@ QString mainLog(const QString &participantId, QDate date);
 /// The main log's name with "." and the lower-case target code before ".txt".
 QString translatedLog(const QString &participantId, QDate date, const QString &targetLang);
 
+/// Whether `fileName` is one that `mainLog` or `translatedLog` could have made.
+/// Anything else a researcher keeps in the folder is theirs.
+bool isLogFile(const QString &fileName);
+
 } // namespace LogFileName

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "services/storage_service.h"
 
+#include "platform/durable_file.h"
 #include "services/clock.h"
 #include "services/deepl_service.h"
 #include "services/failure.h"
@@ -11,6 +12,8 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 
 namespace {
@@ -131,4 +134,30 @@ QCoro::Task<> StorageService::appendExchange(QString participantId, QString user
         co_await LogBacklog::instance()->append(folder, translatedPath, std::move(translatedEntry), exchange);
     if (!translated.failure.isEmpty())
         failed.append(translated);
+}
+
+QString StorageService::deleteLogFiles(const QString &folderPath)
+{
+    QDir folder(folderPath);
+    if (!folder.exists())
+        return {};
+    QStringList refused;
+    const QStringList files = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : files) {
+        if (!LogFileName::isLogFile(name))
+            continue;
+        for (const QString &path : {DurableFile::notePath(folder.filePath(name)), folder.filePath(name)}) {
+            QFile file(path);
+            if (file.exists() && !file.remove())
+                refused.append(file.fileName() + QStringLiteral(": ") + file.errorString());
+        }
+    }
+    if (!refused.isEmpty())
+        return refused.size() == 1 ? refused.first()
+                                   : QCoreApplication::translate("StorageService", "%1 (and %2 more)")
+                                         .arg(refused.first())
+                                         .arg(refused.size() - 1);
+    if (folder.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
+        QDir().rmdir(folderPath);
+    return {};
 }

@@ -30,6 +30,12 @@ public:
     /// (no log folder, a failed flush), or an empty text.
     QCoro::Task<QString> saveConversation(QString participantId, QString userMessage, QString botResponse);
 
+    /// Deletes the log files in the folder with the notes the writer keeps for
+    /// them, then the folder if nothing else is in it. Goes on past a file it
+    /// cannot delete, and yields the platform's complaint about the first such
+    /// file, or an empty text. Blocks: run it off the UI thread.
+    static QString deleteLogFiles(const QString &folderPath);
+
 private:
     /// The protected part of a save: adds each failed append to `failed`, and
     /// raises when the exchange cannot be logged at all, keeping what was
