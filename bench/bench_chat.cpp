@@ -4,6 +4,7 @@
 // the settings form reloading with a large character registry. Prints one
 // "name value" line per figure. Run as: bench_chat [messages] [turns]
 #include "bench_environment.h"
+#include "screens/character_panel.h"
 #include "screens/chat_screen.h"
 #include "screens/settings_screen.h"
 #include "services/endpoints.h"
@@ -381,7 +382,7 @@ void settingsReload(QuickDriver &driver, int count)
     if (!driver.waitForPage(QStringLiteral("settingsScreen"), 20000))
         qFatal("the settings page did not open");
     auto *state = driver.currentPage()->findChild<SettingsScreenState *>();
-    if (state->savedCharacters().size() < registrySize
+    if (state->characterPanel()->savedCharacters().size() < registrySize
         && !emitsAfter(state, &SettingsScreenState::settingsLoaded, [] {}))
         qFatal("the settings page did not load");
     BenchEnvironment::waitForFrame(driver.window());

@@ -4,6 +4,7 @@
 // character registry at 1,000 characters against one plain preference write.
 #include "bench_environment.h"
 #include "platform/durable_file.h"
+#include "screens/character_panel.h"
 #include "screens/settings_screen.h"
 #include "services/convai_service.h"
 #include "services/preference_keys.h"
@@ -232,7 +233,7 @@ void BM_SettingsFormReload(benchmark::State &state)
             loop.exec();
         }
     }
-    if (form.savedCharacters().size() != registrySize)
+    if (form.characterPanel()->savedCharacters().size() != registrySize)
         state.SkipWithError("the form did not load the registry");
 }
 BENCHMARK(BM_SettingsFormReload)->UseRealTime()->Unit(benchmark::kMicrosecond);

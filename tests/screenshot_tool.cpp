@@ -6,6 +6,7 @@
 //     screenshot_tool <output folder> [state name ...]
 
 #include "app/notifier.h"
+#include "screens/character_panel.h"
 #include "screens/settings_screen.h"
 #include "services/clock.h"
 #include "services/convai_service.h"
@@ -362,7 +363,10 @@ const QList<State> &settingsStates()
          [](Shot &s) {
              storeSettingsProfile(s);
              auto state = openSettings(s);
-             return state && QMetaObject::invokeMethod(state, "_editCharacter", Q_ARG(QString, "a1b2c3d4-detective"));
+             if (!state)
+                 return false;
+             state->characterPanel()->_editCharacter(QStringLiteral("a1b2c3d4-detective"));
+             return true;
          }},
         {"settings-chat-folder",
          [](Shot &s) {

@@ -8,6 +8,7 @@ M3SectionCard {
     id: root
 
     required property SettingsScreenState screenState
+    readonly property CharacterPanelState panelState: root.screenState.characterPanel
     /// The part of the page in view, in this panel's coordinates: its top and height.
     required property real viewportTop
     required property real viewportHeight
@@ -23,8 +24,8 @@ M3SectionCard {
             Layout.preferredWidth: 1
             label: qsTr("New Character ID")
             placeholderText: qsTr("Enter character ID")
-            text: root.screenState.newCharacterIdController
-            onTextChanged: root.screenState.newCharacterIdController = text
+            text: root.panelState.newCharacterIdController
+            onTextChanged: root.panelState.newCharacterIdController = text
         }
 
         M3TextField {
@@ -32,14 +33,14 @@ M3SectionCard {
             Layout.preferredWidth: 1
             label: qsTr("Name (optional)")
             placeholderText: qsTr("e.g., Detective Bot")
-            text: root.screenState.newCharacterNameController
-            onTextChanged: root.screenState.newCharacterNameController = text
+            text: root.panelState.newCharacterNameController
+            onTextChanged: root.panelState.newCharacterNameController = text
         }
 
         M3Button {
             //: Button: saves the new character to the list
             text: qsTr("Add")
-            onClicked: root.screenState._addCharacter()
+            onClicked: root.panelState._addCharacter()
         }
     }
 
@@ -47,8 +48,8 @@ M3SectionCard {
         Layout.fillWidth: true
         label: qsTr("Initial Prompt (optional)")
         placeholderText: qsTr("First message sent when using Supervised Mode")
-        text: root.screenState.newCharacterPromptController
-        onExactTextChanged: root.screenState.newCharacterPromptController = exactText
+        text: root.panelState.newCharacterPromptController
+        onExactTextChanged: root.panelState.newCharacterPromptController = exactText
     }
 
     Text {
@@ -87,7 +88,7 @@ M3SectionCard {
             contentY: originY + y
             interactive: false
             spacing: root.spacing
-            model: root.screenState.savedCharacterModel
+            model: root.panelState.savedCharacterModel
             Accessible.role: Accessible.List
             Accessible.name: qsTr("Saved Characters")
 
@@ -148,21 +149,21 @@ M3SectionCard {
                     M3IconButton {
                         iconName: "drive_file_rename_outline"
                         toolTip: qsTr("Edit name/prompt")
-                        onClicked: root.screenState._editCharacter(tile.characterId)
+                        onClicked: root.panelState._editCharacter(tile.characterId)
                     }
 
                     M3IconButton {
                         iconName: "content_copy"
                         //: Button: copies the character's ID to the clipboard
                         toolTip: qsTr("Copy ID")
-                        onClicked: root.screenState._copyCharacterId(tile.characterId)
+                        onClicked: root.panelState._copyCharacterId(tile.characterId)
                     }
 
                     M3IconButton {
                         iconName: "play_arrow"
                         toolTip: qsTr("Use this character")
                         iconColor: Theme.accent
-                        onClicked: root.screenState._selectCharacter(tile.characterId)
+                        onClicked: root.panelState._selectCharacter(tile.characterId)
                     }
 
                     M3IconButton {
@@ -170,7 +171,7 @@ M3SectionCard {
                         //: Button: removes the character from the saved list
                         toolTip: qsTr("Remove")
                         iconColor: Theme.error
-                        onClicked: root.screenState._removeCharacter(tile.characterId)
+                        onClicked: root.panelState._removeCharacter(tile.characterId)
                     }
                 }
             }

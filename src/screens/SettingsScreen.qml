@@ -32,10 +32,17 @@ QQC2.Page {
         // By URL: the chat page opens this page, so naming its type here would
         // make the two types depend on each other, which QML refuses.
         onChatRequested: root.stackView.replace(root, Qt.resolvedUrl("ChatScreen.qml"))
-        onEditDialogRequested: (id, name, prompt) => editDialog.openFor(id, name, prompt)
         onResetConfirmationRequested: resetDialog.open()
         onChatDirectoryReady: path => chatDirectoryDialog.openFor(path)
         onBackRequested: root.stackView.pop()
+    }
+
+    Connections {
+        target: screenState.characterPanel
+
+        function onEditDialogRequested(id, name, prompt) {
+            editDialog.openFor(id, name, prompt);
+        }
     }
 
     header: M3TopAppBar {
@@ -245,63 +252,10 @@ QQC2.Page {
                 }
             }
 
-            M3SectionCard {
-                objectName: "studyLockCard"
-                Layout.fillWidth: true
+            StudyLockCard {
                 Layout.leftMargin: Theme.spacingL
                 Layout.rightMargin: Theme.spacingL
-                spacing: Theme.spacingL
-                title: qsTr("Study Lock")
-
-                SettingsNoteLabel {
-                    objectName: "studyLockStatus"
-                    text: screenState.researcherPinSet ? qsTr("Settings and Clear Chat ask for the researcher PIN first.") : qsTr("Anyone at this computer can open Settings and clear the chat. Set a PIN to ask for it first.")
-                }
-
-                M3TextField {
-                    Layout.fillWidth: true
-                    label: qsTr("Researcher PIN")
-                    placeholderText: screenState.researcherPinSet ? qsTr("Enter a new PIN to change it") : qsTr("At least 4 characters")
-                    echoMode: TextInput.Password
-                    inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
-                    text: screenState.researcherPinController
-                    onTextChanged: screenState.researcherPinController = text
-                    onAccepted: repeatPinField.forceActiveFocus()
-                }
-
-                M3TextField {
-                    id: repeatPinField
-
-                    Layout.fillWidth: true
-                    label: qsTr("Repeat PIN")
-                    echoMode: TextInput.Password
-                    inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
-                    text: screenState.researcherPinRepeatController
-                    onTextChanged: screenState.researcherPinRepeatController = text
-                }
-
-                RowLayout {
-                    spacing: Theme.spacingS
-
-                    M3Button {
-                        iconName: "lock"
-                        text: qsTr("Set PIN")
-                        enabled: screenState.researcherPinController.length > 0 && screenState.researcherPinRepeatController.length > 0
-                        onClicked: screenState._setResearcherPin()
-                    }
-
-                    M3Button {
-                        visible: screenState.researcherPinSet
-                        variant: "outlined"
-                        iconName: "lock_open"
-                        text: qsTr("Remove PIN")
-                        onClicked: screenState._removeResearcherPin()
-                    }
-                }
-
-                SettingsNoteLabel {
-                    text: qsTr("Keep the PIN safe. If it is lost, remove \"researcher_pin_set\" from Parlavox's preferences.json (the README says where it is) to open Settings again.")
-                }
+                screenState: screenState
             }
 
             M3SectionCard {
@@ -380,7 +334,7 @@ QQC2.Page {
     EditCharacterDialog {
         id: editDialog
 
-        onSaveRequested: (id, newId, name, prompt) => screenState._updateCharacter(id, newId, name, prompt)
+        onSaveRequested: (id, newId, name, prompt) => screenState.characterPanel._updateCharacter(id, newId, name, prompt)
     }
 
     ConfirmDialog {
@@ -393,92 +347,9 @@ QQC2.Page {
         onConfirmed: screenState._confirmResetAllData()
     }
 
-    M3Dialog {
+    ChatFolderDialog {
         id: chatDirectoryDialog
 
-        property string path
-
-        function openFor(folder) {
-            path = folder;
-            open();
-        }
-
-        objectName: "chatDirectoryDialog"
-        title: qsTr("Chat Files Location")
-        onOpened: copyButton.forceActiveFocus()
-        onClosed: path = ""
-
-        ColumnLayout {
-            width: chatDirectoryDialog.availableWidth
-            spacing: Theme.spacingM
-
-            Text {
-                text: qsTr("Chat files are saved in:")
-                color: Theme.onSurfaceVariant
-                font.pixelSize: Theme.bodyMedium
-                Accessible.role: Accessible.StaticText
-                Accessible.name: text
-            }
-
-            Rectangle {
-                Layout.fillWidth: true
-                implicitHeight: pathText.implicitHeight + 2 * Theme.spacingS
-                radius: Theme.radiusSmall
-                color: Theme.surfaceContainerHighest
-                border.width: 1
-                border.color: Theme.outlineVariant
-
-                TextEdit {
-                    id: pathText
-
-                    objectName: "chatDirectoryPath"
-                    anchors.fill: parent
-                    anchors.margins: Theme.spacingS
-                    text: chatDirectoryDialog.path
-                    readOnly: true
-                    selectByMouse: true
-                    wrapMode: TextEdit.WrapAnywhere
-                    color: Theme.onSurface
-                    selectionColor: Theme.primaryContainer
-                    selectedTextColor: Theme.onPrimaryContainer
-                    font.family: screenState.monospaceFamily
-                    font.pixelSize: Theme.bodySmall
-                    Accessible.role: Accessible.EditableText
-                    Accessible.name: qsTr("Chat files are saved in:")
-                    Accessible.description: text
-                    Accessible.readOnly: true
-                }
-            }
-        }
-
-        buttons: [
-            M3Button {
-                id: copyButton
-
-                variant: "text"
-                text: qsTr("Copy Path")
-                onClicked: {
-                    const copied = chatDirectoryDialog.path;
-                    chatDirectoryDialog.close();
-                    screenState._copyChatDirectory(copied);
-                }
-            },
-            M3Button {
-                variant: "text"
-                //: Button: shows the folder in the file manager
-                text: qsTr("Open Folder")
-                onClicked: {
-                    const opened = chatDirectoryDialog.path;
-                    chatDirectoryDialog.close();
-                    screenState._openChatDirectory(opened);
-                }
-            },
-            M3Button {
-                variant: "text"
-                //: Button: closes the dialog
-                text: qsTr("Close")
-                onClicked: chatDirectoryDialog.close()
-            }
-        ]
+        screenState: screenState
     }
 }

@@ -8,21 +8,6 @@
 
 namespace {
 
-QVariant defaultOf(const PreferenceKey &key)
-{
-    switch (key.kind) {
-    case PreferenceKey::Kind::Text:
-        return key.textDefault();
-    case PreferenceKey::Kind::Flag:
-        return key.defaultFlag;
-    case PreferenceKey::Kind::Number:
-        return key.defaultNumber;
-    case PreferenceKey::Kind::TextList:
-        return QStringList();
-    }
-    return {};
-}
-
 // The view hands over what its control holds: whole numbers as doubles, a
 // cleared choice as nothing. A value that cannot be of the key's kind keeps
 // the one before.
@@ -68,7 +53,7 @@ QList<PreferenceKey> PreferenceForm::formKeys()
 
 QList<PreferenceKey> PreferenceForm::studyKeys()
 {
-    return keysWhere([](const PreferenceKey &key) { return key.form && !key.secret; });
+    return keysWhere([](const PreferenceKey &key) { return key.study; });
 }
 
 PreferenceForm::PreferenceForm(QList<PreferenceKey> keys, QObject *parent)
@@ -136,8 +121,8 @@ void PreferenceForm::apply(const QVariantHash &values)
 void PreferenceForm::resetToDefaults()
 {
     for (const PreferenceKey &key : std::as_const(m_keys)) {
-        if (value(key.key()) != defaultOf(key) || !contains(key.key()))
-            insert(key.key(), defaultOf(key));
+        if (value(key.key()) != key.defaultValue() || !contains(key.key()))
+            insert(key.key(), key.defaultValue());
     }
 }
 

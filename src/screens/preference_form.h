@@ -35,7 +35,7 @@ public:
 
     /// The settings page's form: every key marked `form`.
     static QList<PreferenceKey> formKeys();
-    /// What the chat page reads: the form's keys but the secrets.
+    /// What the chat page reads: the rules of the study.
     static QList<PreferenceKey> studyKeys();
 
     explicit PreferenceForm(QList<PreferenceKey> keys, QObject *parent = nullptr);

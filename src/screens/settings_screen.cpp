@@ -2,8 +2,8 @@
 #include "screens/settings_screen.h"
 
 #include "app/notifier.h"
-#include "platform/durable_file.h"
 #include "screens/assign_if_changed.h"
+#include "screens/character_panel.h"
 #include "services/convai_service.h"
 #include "services/deepl_service.h"
 #include "services/endpoints.h"
@@ -19,11 +19,9 @@
 #include <QDebug>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QUrl>
 
@@ -39,58 +37,25 @@ PreferenceStore &store()
     return PreferenceStore::instance();
 }
 
-// A panel or load step that fails is not the user's business, but a developer
-// reading the console should still learn why the form did not change.
-QCoro::Task<> logFailure(QCoro::Task<> task, QString what)
+// The form, its Convai values through the service: a rename moves the current
+// character only when it is the service's own. When the service cannot load,
+// each key is read on its own to learn which one is at fault.
+QCoro::Task<PreferenceForm::Reading> readForm(std::shared_ptr<ConvaiService> convai)
 {
+    QList<PreferenceKey> keys = PreferenceForm::formKeys();
+    QVariantHash loaded;
     try {
-        co_await std::move(task);
-    } catch (const std::exception &e) {
-        qDebug().noquote() << what << failureText(e);
+        co_await convai->loadSettings();
+        loaded.insert(Preferences::apiKey.key(), convai->apiKey());
+        loaded.insert(Preferences::characterId.key(), convai->characterId());
+        keys.removeIf([](const PreferenceKey &key) {
+            return key.key() == Preferences::apiKey.key() || key.key() == Preferences::characterId.key();
+        });
+    } catch (const std::exception &) {
     }
-}
-
-void runLogged(QCoro::Task<> task, const char *what)
-{
-    startDetached(logFailure(std::move(task), QString::fromLatin1(what)));
-}
-
-// Only the names the log writer produces: chat_<participant>_<date>.txt and
-// its translated copy chat_<participant>_<date>.<lang>.txt. Anything else the
-// user keeps in the folder is theirs.
-bool isLogFileName(const QString &name)
-{
-    static const QRegularExpression pattern(QStringLiteral(R"(^chat_.+_\d+-\d{2}-\d{2}(\.[^.]+)?\.txt$)"));
-    return pattern.match(name).hasMatch();
-}
-
-/// Deletes the log files in the folder with the notes the writer keeps for
-/// them, then the folder if nothing else is in it. Goes on past a file it cannot
-/// delete, and yields the platform's complaint about the first such file.
-QString deleteLogFiles(const QString &folderPath)
-{
-    QDir folder(folderPath);
-    if (!folder.exists())
-        return {};
-    QStringList refused;
-    const QStringList files = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString &name : files) {
-        if (!isLogFileName(name))
-            continue;
-        for (const QString &path : {DurableFile::notePath(folder.filePath(name)), folder.filePath(name)}) {
-            QFile file(path);
-            if (file.exists() && !file.remove())
-                refused.append(file.fileName() + QStringLiteral(": ") + file.errorString());
-        }
-    }
-    if (!refused.isEmpty())
-        return refused.size() == 1 ? refused.first()
-                                   : QCoreApplication::translate("SettingsScreenState", "%1 (and %2 more)")
-                                         .arg(refused.first())
-                                         .arg(refused.size() - 1);
-    if (folder.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
-        QDir().rmdir(folderPath);
-    return {};
+    PreferenceForm::Reading reading = co_await PreferenceForm::read(keys);
+    reading.values.insert(loaded);
+    co_return reading;
 }
 
 // A registry key holding another kind is shown empty and may be saved over.
@@ -122,8 +87,10 @@ SettingsScreenState::SettingsScreenState(QObject *parent)
     , _form(new PreferenceForm(PreferenceForm::formKeys(), this))
     , _convaiService(std::make_shared<ConvaiService>())
     , _storageService(std::make_shared<StorageService>())
-    , _savedCharacterModel(new CharacterListModel(this))
+    , _characterPanel(new CharacterPanelState(
+          _convaiService, [this] { return loadSettingsTask(); }, this))
 {
+    connect(_characterPanel, &CharacterPanelState::characterSelected, this, &SettingsScreenState::_selectCharacter);
 }
 
 SettingsScreenState::~SettingsScreenState() = default;
@@ -174,7 +141,7 @@ void SettingsScreenState::setFlag(bool &field, bool value, void (SettingsScreenS
 
 void SettingsScreenState::_loadSettings()
 {
-    runLogged(loadSettingsTask(), "Loading settings failed:");
+    startLogged(loadSettingsTask(), "Loading settings failed:");
 }
 
 QCoro::Task<> SettingsScreenState::loadSettingsTask()
@@ -184,15 +151,8 @@ QCoro::Task<> SettingsScreenState::loadSettingsTask()
     if (!_loaded)
         setLoadState(true, false);
 
-    PreferenceForm::Reading reading = co_await PreferenceForm::read(PreferenceForm::formKeys());
-    // A rename moves the current character when it is the service's; the
-    // reading above reports whatever fails here.
-    try {
-        co_await convai->loadSettings();
-    } catch (const std::exception &) {
-    }
-    const QString characterId =
-        reading.values.value(Preferences::characterId.key(), currentCharacterId()).toString().trimmed();
+    PreferenceForm::Reading reading = co_await readForm(convai);
+    const QString characterId = reading.values.value(Preferences::characterId.key()).toString().trimmed();
     const auto readRegistry = [&reading](auto task, const PreferenceKey &key) {
         return readOr(std::move(task), key, reading);
     };
@@ -218,12 +178,12 @@ QCoro::Task<> SettingsScreenState::loadSettingsTask()
     _unreadableKeys = reading.unreadable;
 
     _form->apply(reading.values);
-    setSavedCharacters(savedCharacters);
-    setCharacterNames(toVariantMap(characterNames));
+    const QVariantMap names = toVariantMap(characterNames);
+    _characterPanel->setCharacters(savedCharacters, names);
     setText(_initialPromptController, initialPrompt, &SettingsScreenState::initialPromptControllerChanged);
     setFlag(_researcherPinSet, researcherPinSet, &SettingsScreenState::researcherPinSetChanged);
 
-    const QString currentName = _characterNames.value(currentCharacterId()).toString();
+    const QString currentName = names.value(currentCharacterId()).toString();
     setText(_characterNameController, currentName, &SettingsScreenState::characterNameControllerChanged);
     setLoadState(false, true);
     Q_EMIT settingsLoaded();
@@ -234,6 +194,7 @@ void SettingsScreenState::setCurrent(bool current)
     if (current == _current)
         return;
     _current = current;
+    _characterPanel->setCurrent(current);
     Q_EMIT currentChanged();
     if (_current)
         reportLoadFailures(std::exchange(_pendingLoadFailures, QStringList()));
@@ -322,51 +283,9 @@ QCoro::Task<> SettingsScreenState::saveSettingsTask()
 
 // ---- Character panel ---------------------------------------------------------
 
-void SettingsScreenState::_addCharacter()
-{
-    runLogged(addCharacterTask(), "Adding a character failed:");
-}
-
-QCoro::Task<> SettingsScreenState::addCharacterTask()
-{
-    QPointer guard(this);
-    const auto convai = _convaiService;
-    const QString id = _newCharacterIdController.trimmed();
-    const QString name = _newCharacterNameController.trimmed();
-    const QString prompt = _newCharacterPromptController.trimmed();
-    if (id.isEmpty())
-        co_return;
-
-    co_await convai->saveCharacter(id);
-    if (!name.isEmpty())
-        co_await convai->setCharacterName(id, name);
-    if (!prompt.isEmpty())
-        co_await convai->setCharacterInitialPrompt(id, prompt);
-    if (!guard)
-        co_return;
-    setText(_newCharacterIdController, QString(), &SettingsScreenState::newCharacterIdControllerChanged);
-    setText(_newCharacterNameController, QString(), &SettingsScreenState::newCharacterNameControllerChanged);
-    setText(_newCharacterPromptController, QString(), &SettingsScreenState::newCharacterPromptControllerChanged);
-    _loadSettings();
-}
-
-void SettingsScreenState::_removeCharacter(const QString &id)
-{
-    runLogged(removeCharacterTask(id), "Removing a character failed:");
-}
-
-QCoro::Task<> SettingsScreenState::removeCharacterTask(QString id)
-{
-    QPointer guard(this);
-    const auto convai = _convaiService;
-    co_await convai->removeCharacter(id);
-    if (guard)
-        _loadSettings();
-}
-
 void SettingsScreenState::_selectCharacter(const QString &id)
 {
-    runLogged(selectCharacterTask(id), "Selecting a character failed:");
+    startLogged(selectCharacterTask(id), "Selecting a character failed:");
 }
 
 QCoro::Task<> SettingsScreenState::selectCharacterTask(QString id)
@@ -377,7 +296,7 @@ QCoro::Task<> SettingsScreenState::selectCharacterTask(QString id)
 
 void SettingsScreenState::_applySelectedCharacterChange()
 {
-    runLogged(applySelectedCharacterChangeTask(), "Reading the character failed:");
+    startLogged(applySelectedCharacterChangeTask(), "Reading the character failed:");
 }
 
 QCoro::Task<> SettingsScreenState::applySelectedCharacterChangeTask()
@@ -395,60 +314,6 @@ QCoro::Task<> SettingsScreenState::applySelectedCharacterChangeTask()
     if (!guard)
         co_return;
     setText(_initialPromptController, prompt, &SettingsScreenState::initialPromptControllerChanged);
-}
-
-void SettingsScreenState::_editCharacter(const QString &id)
-{
-    runLogged(editCharacterTask(id), "Reading the character failed:");
-}
-
-QCoro::Task<> SettingsScreenState::editCharacterTask(QString id)
-{
-    QPointer guard(this);
-    const auto convai = _convaiService;
-    const QString name = co_await convai->getCharacterName(id);
-    const QString prompt = co_await convai->getCharacterInitialPrompt(id);
-    if (isShown(guard))
-        Q_EMIT editDialogRequested(id, name, prompt);
-}
-
-void SettingsScreenState::_updateCharacter(const QString &id, const QString &newId, const QString &name,
-                                           const QString &prompt)
-{
-    startDetached(updateCharacterTask(id, newId, name, prompt));
-}
-
-QCoro::Task<> SettingsScreenState::updateCharacterTask(QString id, QString newId, QString name, QString prompt)
-{
-    QPointer guard(this);
-    const auto convai = _convaiService;
-    QString currentId = id;
-    const QString trimmedId = newId.trimmed();
-    try {
-        if (trimmedId != currentId) {
-            co_await convai->renameCharacterId(currentId, trimmedId);
-            currentId = trimmedId;
-        }
-        co_await convai->setCharacterName(currentId, name.trimmed());
-        co_await convai->setCharacterInitialPrompt(currentId, prompt.trimmed());
-        if (guard)
-            co_await loadSettingsTask();
-    } catch (const std::exception &e) {
-        if (isShown(guard))
-            Notifier::instance()->show(tr("Failed to update: %1").arg(failureText(e)), Notifier::Error);
-        co_return;
-    }
-    //: The character was updated.
-    if (isShown(guard))
-        Notifier::instance()->show(tr("Avatar updated"), Notifier::Success);
-}
-
-void SettingsScreenState::_copyCharacterId(const QString &id)
-{
-    if (!_current)
-        return;
-    QGuiApplication::clipboard()->setText(id);
-    Notifier::instance()->show(tr("Character ID copied"), Notifier::Information);
 }
 
 // ---- Study lock --------------------------------------------------------------
@@ -540,7 +405,7 @@ QCoro::Task<> SettingsScreenState::resetAllDataTask()
         const QString folder = co_await storage->getChatDirectory();
         // With the waiting exchanges and the writer's hidden folder, on the
         // writer's thread: no append recreates a log meanwhile.
-        const std::function<QString()> removeLogs = [folder] { return deleteLogFiles(folder); };
+        const std::function<QString()> removeLogs = [folder] { return StorageService::deleteLogFiles(folder); };
         const QString failure = co_await LogBacklog::instance()->discardAll(folder, removeLogs);
         if (!failure.isEmpty())
             throw Failure::platform(failure);
@@ -556,39 +421,17 @@ QCoro::Task<> SettingsScreenState::resetAllDataTask()
 void SettingsScreenState::clearForm()
 {
     _form->resetToDefaults();
-    setText(_newCharacterIdController, QString(), &SettingsScreenState::newCharacterIdControllerChanged);
+    _characterPanel->clear();
     setText(_characterNameController, QString(), &SettingsScreenState::characterNameControllerChanged);
     setText(_initialPromptController, QString(), &SettingsScreenState::initialPromptControllerChanged);
-    setText(_newCharacterNameController, QString(), &SettingsScreenState::newCharacterNameControllerChanged);
-    setText(_newCharacterPromptController, QString(), &SettingsScreenState::newCharacterPromptControllerChanged);
     setText(_researcherPinController, QString(), &SettingsScreenState::researcherPinControllerChanged);
     setText(_researcherPinRepeatController, QString(), &SettingsScreenState::researcherPinRepeatControllerChanged);
     setFlag(_researcherPinSet, false, &SettingsScreenState::researcherPinSetChanged);
-    setSavedCharacters(QStringList());
-    setCharacterNames(QVariantMap());
-}
-
-void SettingsScreenState::setSavedCharacters(const QStringList &ids)
-{
-    if (ids == _savedCharacters)
-        return;
-    _savedCharacters = ids;
-    _savedCharacterModel->setCharacters(_savedCharacters, _characterNames);
-    Q_EMIT savedCharactersChanged();
-}
-
-void SettingsScreenState::setCharacterNames(const QVariantMap &names)
-{
-    if (names == _characterNames)
-        return;
-    _characterNames = names;
-    _savedCharacterModel->setCharacters(_savedCharacters, _characterNames);
-    Q_EMIT characterNamesChanged();
 }
 
 void SettingsScreenState::_showChatDirectory()
 {
-    runLogged(showChatDirectoryTask(), "Finding the chat folder failed:");
+    startLogged(showChatDirectoryTask(), "Finding the chat folder failed:");
 }
 
 QCoro::Task<> SettingsScreenState::showChatDirectoryTask()

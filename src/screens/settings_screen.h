@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "models/character_list_model.h"
 #include "screens/preference_form.h"
 
 #include <QCoroTask>
@@ -13,15 +12,18 @@
 #include <QVariantMap>
 #include <memory>
 
+class CharacterPanelState;
 class ConvaiService;
 class StorageService;
 
 /// State of the settings page: every stored setting as an editable form, the
-/// character registry panel, and the reset and log-folder tools.
+/// current character's name and prompt, the study lock, and the reset and
+/// log-folder tools. The character registry card has its own state,
+/// `characterPanel`.
 ///
 /// Edits change only this object; `_saveSettings` stores the whole form: every
 /// key `Preferences` marks `form`, by its name in `form`. The
-/// character panel and the reset act on the store at once. Dialogs are the
+/// study lock and the reset act on the store at once. Dialogs are the
 /// view's: the state asks for them with a signal and takes the answer back
 /// through an invokable, so every rule stays here.
 class SettingsScreenState : public QObject, public QQmlParserStatus
@@ -32,19 +34,11 @@ class SettingsScreenState : public QObject, public QQmlParserStatus
 
     /// The stored settings being edited, by key name ("api_key", "supervised_mode", ...).
     Q_PROPERTY(PreferenceForm *form READ form CONSTANT)
-    // The character fields, bound both ways with their fields.
-    Q_PROPERTY(QString newCharacterIdController MEMBER _newCharacterIdController NOTIFY newCharacterIdControllerChanged)
+    /// The "Character Management" card.
+    Q_PROPERTY(CharacterPanelState *characterPanel READ characterPanel CONSTANT)
+    // The current character's fields, bound both ways with their fields.
     Q_PROPERTY(QString characterNameController MEMBER _characterNameController NOTIFY characterNameControllerChanged)
     Q_PROPERTY(QString initialPromptController MEMBER _initialPromptController NOTIFY initialPromptControllerChanged)
-    Q_PROPERTY(
-        QString newCharacterNameController MEMBER _newCharacterNameController NOTIFY newCharacterNameControllerChanged)
-    Q_PROPERTY(QString newCharacterPromptController MEMBER _newCharacterPromptController NOTIFY
-                   newCharacterPromptControllerChanged)
-    Q_PROPERTY(QStringList savedCharacters READ savedCharacters NOTIFY savedCharactersChanged)
-    Q_PROPERTY(QVariantMap characterNames READ characterNames NOTIFY characterNamesChanged)
-    /// The saved characters with their names, for the tiles; only the rows that
-    /// changed are reported, so a reload does not rebuild a long list for nothing.
-    Q_PROPERTY(CharacterListModel *savedCharacterModel READ savedCharacterModel CONSTANT)
     Q_PROPERTY(bool showApiKey MEMBER _showApiKey NOTIFY showApiKeyChanged)
     /// Whether the gear asks for the researcher's PIN before this page opens.
     Q_PROPERTY(bool researcherPinSet READ researcherPinSet NOTIFY researcherPinSetChanged)
@@ -74,9 +68,7 @@ public:
     ~SettingsScreenState() override;
 
     PreferenceForm *form() const { return _form; }
-    QStringList savedCharacters() const { return _savedCharacters; }
-    QVariantMap characterNames() const { return _characterNames; }
-    CharacterListModel *savedCharacterModel() const { return _savedCharacterModel; }
+    CharacterPanelState *characterPanel() const { return _characterPanel; }
     bool loaded() const { return _loaded; }
     bool researcherPinSet() const { return _researcherPinSet; }
     bool isCurrent() const { return _current; }
@@ -101,18 +93,11 @@ public:
     /// Stores the whole form; asks for a fresh chat when both Convai values are set.
     Q_INVOKABLE void _saveSettings();
 
-    // Character panel.
-    Q_INVOKABLE void _addCharacter();
-    Q_INVOKABLE void _removeCharacter(const QString &id);
+    // The current character.
+    /// Makes the character the form's current one and fills its name and prompt.
     Q_INVOKABLE void _selectCharacter(const QString &id);
     /// Fills the current character's name and prompt fields from the registry.
     Q_INVOKABLE void _applySelectedCharacterChange();
-    /// Reads the character and asks the view for the edit dialog.
-    Q_INVOKABLE void _editCharacter(const QString &id);
-    /// The edit dialog's "Save": renames when the ID changed, then stores name and prompt.
-    Q_INVOKABLE void _updateCharacter(const QString &id, const QString &newId, const QString &name,
-                                      const QString &prompt);
-    Q_INVOKABLE void _copyCharacterId(const QString &id);
 
     // Study lock; each acts on the store at once, like the character panel.
     /// "Set PIN": stores the new PIN when both fields agree.
@@ -133,13 +118,8 @@ public:
     Q_INVOKABLE void _goBack();
 
 Q_SIGNALS:
-    void newCharacterIdControllerChanged();
     void characterNameControllerChanged();
     void initialPromptControllerChanged();
-    void newCharacterNameControllerChanged();
-    void newCharacterPromptControllerChanged();
-    void savedCharactersChanged();
-    void characterNamesChanged();
     /// A load of the form from the store has finished (and was applied).
     void settingsLoaded();
     void showApiKeyChanged();
@@ -151,22 +131,15 @@ Q_SIGNALS:
 
     /// A save stored both Convai values: the page gives way to a new chat.
     void chatRequested();
-    void editDialogRequested(const QString &id, const QString &name, const QString &prompt);
     void resetConfirmationRequested();
     void chatDirectoryReady(const QString &path);
     void backRequested();
 
 private:
-    void setSavedCharacters(const QStringList &ids);
-    void setCharacterNames(const QVariantMap &names);
     QCoro::Task<> loadSettingsTask();
     QCoro::Task<> saveSettingsTask();
-    QCoro::Task<> addCharacterTask();
-    QCoro::Task<> removeCharacterTask(QString id);
     QCoro::Task<> selectCharacterTask(QString id);
     QCoro::Task<> applySelectedCharacterChangeTask();
-    QCoro::Task<> editCharacterTask(QString id);
-    QCoro::Task<> updateCharacterTask(QString id, QString newId, QString name, QString prompt);
     QCoro::Task<> resetAllDataTask();
     QCoro::Task<> setResearcherPinTask(QString pin);
     QCoro::Task<> removeResearcherPinTask();
@@ -182,16 +155,11 @@ private:
     void clearForm();
 
     PreferenceForm *_form;
-    QString _newCharacterIdController;
     QString _characterNameController;
     QString _initialPromptController;
-    QString _newCharacterNameController;
-    QString _newCharacterPromptController;
     std::shared_ptr<ConvaiService> _convaiService;
     std::shared_ptr<StorageService> _storageService;
-    QStringList _savedCharacters;
-    QVariantMap _characterNames;
-    CharacterListModel *_savedCharacterModel;
+    CharacterPanelState *_characterPanel;
     bool _showApiKey = false;
     bool _researcherPinSet = false;
     QString _researcherPinController;

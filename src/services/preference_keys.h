@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <QVariant>
 
 #include <array>
 
@@ -14,9 +16,11 @@ struct PreferenceKey {
     const char *name;
     Kind kind;
     bool secret = false;
-    /// Shown, saved and cleared by the settings page's form, and read by the
-    /// chat page unless secret.
+    /// Shown, saved and cleared by the settings page's form.
     bool form = false;
+    /// A rule of the study that the chat page obeys: read at each load of the
+    /// page, which takes no turn while it cannot be read.
+    bool study = false;
     /// A text saved in capitals (a language code).
     bool upperCase = false;
     const char *defaultText = "";
@@ -25,6 +29,21 @@ struct PreferenceKey {
 
     QString key() const { return QLatin1String(name); }
     QString textDefault() const { return QLatin1String(defaultText); }
+    /// The default of the key's kind: QString, bool, qint64 or QStringList.
+    QVariant defaultValue() const
+    {
+        switch (kind) {
+        case Kind::Text:
+            return textDefault();
+        case Kind::Flag:
+            return defaultFlag;
+        case Kind::Number:
+            return qint64(defaultNumber);
+        case Kind::TextList:
+            return QStringList();
+        }
+        return {};
+    }
 };
 
 /// Every key the program stores. Each key is declared here and nowhere else:
@@ -44,11 +63,12 @@ inline constexpr PreferenceKey characterInitialPrompts{.name = "character_initia
 
 // Study.
 inline constexpr PreferenceKey saveConversations{.name = "save_conversations", .kind = Kind::Flag, .form = true};
-inline constexpr PreferenceKey supervisedMode{.name = "supervised_mode", .kind = Kind::Flag, .form = true};
+inline constexpr PreferenceKey supervisedMode{
+    .name = "supervised_mode", .kind = Kind::Flag, .form = true, .study = true};
 inline constexpr PreferenceKey timedExperimentEnabled{
-    .name = "timed_experiment_enabled", .kind = Kind::Flag, .form = true};
+    .name = "timed_experiment_enabled", .kind = Kind::Flag, .form = true, .study = true};
 inline constexpr PreferenceKey experimentDurationMinutes{
-    .name = "experiment_duration_minutes", .kind = Kind::Number, .form = true, .defaultNumber = 5};
+    .name = "experiment_duration_minutes", .kind = Kind::Number, .form = true, .study = true, .defaultNumber = 5};
 // The researcher PIN's digest sits beside the API keys: it is no key to a
 // service, but a participant must not be able to read it from a file.
 inline constexpr PreferenceKey researcherPin{.name = "researcher_pin", .kind = Kind::Text, .secret = true};

@@ -283,21 +283,6 @@ void expectKind(const PreferenceKey &key, PreferenceKey::Kind kind)
         throw wrongKind(key.key(), kindName(kind));
 }
 
-QVariant defaultOf(const PreferenceKey &key)
-{
-    switch (key.kind) {
-    case PreferenceKey::Kind::Text:
-        return key.textDefault();
-    case PreferenceKey::Kind::Flag:
-        return key.defaultFlag;
-    case PreferenceKey::Kind::Number:
-        return qint64(key.defaultNumber);
-    case PreferenceKey::Kind::TextList:
-        return QStringList();
-    }
-    return {};
-}
-
 // The stored value as the key's kind's type, or a failure naming the key.
 QVariant fromJson(const PreferenceKey &key, const QJsonValue &v)
 {
@@ -380,10 +365,10 @@ QCoro::Task<QVariant> PreferenceStore::value(PreferenceKey key)
     // The table keeps secrets as texts only.
     if (key.secret) {
         const std::optional<QString> secret = co_await readSecret(key.key());
-        co_return secret ? QVariant(*secret) : defaultOf(key);
+        co_return secret ? QVariant(*secret) : key.defaultValue();
     }
     const QJsonValue v = stored(key.key());
-    co_return v.isUndefined() ? defaultOf(key) : fromJson(key, v);
+    co_return v.isUndefined() ? key.defaultValue() : fromJson(key, v);
 }
 
 QCoro::Task<> PreferenceStore::setValue(PreferenceKey key, QVariant value)
