@@ -13,6 +13,7 @@
 #include "support/quick_driver.h"
 #include "support/study_setup.h"
 #include "support/test_environment.h"
+#include "support/test_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -38,8 +39,7 @@ using TestEnvironment::chatFolder;
 
 QByteArray readLog(const QString &participant)
 {
-    QFile file(chatFolder() + QStringLiteral("/chat_%1_2025-03-03.txt").arg(participant));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    return TestFiles::readAll(chatFolder() + QStringLiteral("/chat_%1_2025-03-03.txt").arg(participant));
 }
 
 QByteArray logEntry(const QString &participant, const QString &agent)
@@ -103,11 +103,6 @@ private:
     }
 
     void typeMessage(const QString &text) { driver().type(messageField(), text); }
-    void send(const QString &text)
-    {
-        typeMessage(text);
-        driver().pressKey(Qt::Key_Return);
-    }
 
     void typeParticipant(const QString &text)
     {
@@ -195,7 +190,7 @@ private Q_SLOTS:
 
         m_server->enqueue(FakeHttpServer::convaiTurn("s-1", "Hello there", 400));
         typeParticipant(QStringLiteral("P01"));
-        send(QStringLiteral("  Hi, how are you?  "));
+        driver().sendMessage(QStringLiteral("  Hi, how are you?  "));
         QCOMPARE(messageFieldText(), QString());
         QCOMPARE(shown(), (Shown{{true, "Hi, how are you?"}}));
         QTRY_VERIFY(driver().byObjectName(QStringLiteral("thinkingRow")));
@@ -204,7 +199,7 @@ private Q_SLOTS:
 
         // While waiting: the field stays editable, a second submit is ignored,
         // and the participant ID can still change.
-        send(QStringLiteral("again"));
+        driver().sendMessage(QStringLiteral("again"));
         QCOMPARE(messageFieldText(), QStringLiteral("again"));
         typeParticipant(QStringLiteral("P02"));
 
@@ -242,7 +237,7 @@ private Q_SLOTS:
     {
         configure();
         openChat();
-        send(QStringLiteral("   "));
+        driver().sendMessage(QStringLiteral("   "));
         driver().click(control("Send"));
         QTest::qWait(100);
         QVERIFY(m_server->requests.isEmpty());
@@ -280,7 +275,7 @@ private Q_SLOTS:
             openAndLeaveSettings();
         }
 
-        send(QStringLiteral("Hi"));
+        driver().sendMessage(QStringLiteral("Hi"));
         QTRY_COMPARE(shown().size(), 2);
         QCOMPARE(shown().first(), (std::pair<bool, QString>(true, "Hi")));
         QCOMPARE(shown().last().first, false);
@@ -356,7 +351,7 @@ private Q_SLOTS:
         openChat();
         QVERIFY(!driver().byObjectName(QStringLiteral("timeRemainingLine")));
 
-        send(QStringLiteral("Hi"));
+        driver().sendMessage(QStringLiteral("Hi"));
         // The clock started; on a slow build its first tick may already have come.
         QVERIFY(timeLineShows(QStringLiteral("00:00")) || timeLineShows(QStringLiteral("01:00")));
         QTRY_VERIFY(timeLineShows(QStringLiteral("01:00")));
@@ -390,7 +385,7 @@ private Q_SLOTS:
         QVERIFY(shown().isEmpty());
         QVERIFY(!driver().byObjectName(QStringLiteral("timeRemainingLine")));
 
-        send(QStringLiteral("Hi again"));
+        driver().sendMessage(QStringLiteral("Hi again"));
         // On a slow build the clock's first tick may come before the line is read.
         QVERIFY(timeLineShows(QStringLiteral("00:00")) || timeLineShows(QStringLiteral("01:00")));
         QTRY_VERIFY(timeLineShows(QStringLiteral("01:00")));
@@ -404,7 +399,7 @@ private Q_SLOTS:
         configure();
         setBool(Preferences::timedExperimentEnabled, true);
         openChat();
-        send(QStringLiteral("Hi"));
+        driver().sendMessage(QStringLiteral("Hi"));
         QTRY_COMPARE(shown().size(), 2);
         QTRY_VERIFY(timeLineShows(QStringLiteral("05:00")));
 
@@ -456,11 +451,11 @@ private Q_SLOTS:
     {
         configure();
         openChat();
-        send(QStringLiteral("Hi"));
+        driver().sendMessage(QStringLiteral("Hi"));
         QTRY_COMPARE(shown().size(), 2);
         setBool(Preferences::timedExperimentEnabled, true);
         openAndLeaveSettings();
-        send(QStringLiteral("More"));
+        driver().sendMessage(QStringLiteral("More"));
         QTRY_COMPARE(shown().size(), 4);
         QVERIFY(!driver().byObjectName(QStringLiteral("timeRemainingLine")));
     }
@@ -471,7 +466,7 @@ private Q_SLOTS:
         setBool(Preferences::supervisedMode, true);
         openChat();
         driver().click(control("Start Experiment"));
-        send(QStringLiteral("Hi"));
+        driver().sendMessage(QStringLiteral("Hi"));
         QTRY_COMPARE(shown().size(), 2);
         typeParticipant(QStringLiteral("P07"));
         typeMessage(QStringLiteral("unsent"));
@@ -512,12 +507,12 @@ private Q_SLOTS:
         openChat();
         m_server->enqueue(FakeHttpServer::convaiTurn("s-old", "late answer", lateReplyMs));
         m_server->enqueue(FakeHttpServer::convaiTurn("s-new", "fresh answer", freshReplyMs));
-        send(QStringLiteral("Hi"));
+        driver().sendMessage(QStringLiteral("Hi"));
         confirmClear("Clear");
         QVERIFY(shown().isEmpty());
         QVERIFY(control("Send")->isEnabled());
 
-        send(QStringLiteral("Fresh start"));
+        driver().sendMessage(QStringLiteral("Fresh start"));
         QTRY_COMPARE(m_server->requests.size(), 2);
         QCOMPARE(m_server->requests.last().formField("sessionID"), QStringLiteral("-1"));
         if (lateReplyMs < freshReplyMs) {
@@ -531,7 +526,7 @@ private Q_SLOTS:
         QVERIFY(control("Send")->isEnabled());
         QTRY_VERIFY(readLog(QStringLiteral("default")).contains(logEntry("Hi", "late answer")));
         QCOMPARE(shown().size(), 2);
-        send(QStringLiteral("Third"));
+        driver().sendMessage(QStringLiteral("Third"));
         QTRY_COMPARE(m_server->requests.size(), 3);
         QCOMPARE(m_server->requests.last().formField("sessionID"), QStringLiteral("s-new"));
     }
@@ -556,7 +551,7 @@ private Q_SLOTS:
         openChat();
         if (locked)
             driver().click(control("Start Experiment"));
-        send(QStringLiteral("Hi"));
+        driver().sendMessage(QStringLiteral("Hi"));
         QTRY_COMPARE(shown().size(), 2);
         typeMessage(QStringLiteral("draft"));
         if (locked) {
@@ -599,7 +594,7 @@ private Q_SLOTS:
         m_driver = std::make_unique<QuickDriver>();
         QVERIFY(driver().waitForPage(QStringLiteral("chatScreen"), 10000));
         QVERIFY(messageField()); // the defaults (unsupervised) are shown meanwhile
-        send(QStringLiteral("too early"));
+        driver().sendMessage(QStringLiteral("too early"));
         QTRY_VERIFY(control("Start Experiment"));
         QVERIFY(m_server->requests.isEmpty());
         QVERIFY(shown().isEmpty());
@@ -619,7 +614,7 @@ private Q_SLOTS:
         Notifier::instance()->dismiss();
 
         QVERIFY(messageField()); // the settings known before stay as they were
-        send(QStringLiteral("while unknown"));
+        driver().sendMessage(QStringLiteral("while unknown"));
         QTRY_VERIFY(Notifier::instance()->text().startsWith(QStringLiteral("Error loading settings: ")));
         QVERIFY(m_server->requests.isEmpty());
         QCOMPARE(messageFieldText(), QStringLiteral("while unknown"));
@@ -641,7 +636,7 @@ private Q_SLOTS:
         configure();
         setBool(Preferences::timedExperimentEnabled, true);
         openChat();
-        send(QStringLiteral("Hi"));
+        driver().sendMessage(QStringLiteral("Hi"));
         QTRY_VERIFY(timeLineShows(QStringLiteral("05:00")));
         advanceClock(30);
         QTRY_VERIFY(timeLineShows(QStringLiteral("04:30")));
@@ -661,7 +656,7 @@ private Q_SLOTS:
         setBool(Preferences::saveConversations, true);
         openChat();
         m_server->enqueue(FakeHttpServer::convaiTurn("s-1", "too late", 300));
-        send(QStringLiteral("Bye"));
+        driver().sendMessage(QStringLiteral("Bye"));
         QTRY_COMPARE(m_server->requests.size(), 1);
         onPageStack("clear()");
         QTRY_COMPARE(driver().stackDepth(), 0);
@@ -681,7 +676,7 @@ private Q_SLOTS:
         openChat();
 
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^Error saving conversation: .+")));
-        send(QStringLiteral("Hi"));
+        driver().sendMessage(QStringLiteral("Hi"));
         QTRY_VERIFY(Notifier::instance()->isShown());
         QVERIFY2(Notifier::instance()->text().startsWith(QStringLiteral("Error saving conversation: ")),
                  qPrintable(Notifier::instance()->text()));
@@ -712,7 +707,7 @@ private Q_SLOTS:
         const QByteArray longReply = QByteArray("A reply that runs on and on. ").repeated(12);
         for (int turn = 1; turn <= 6; ++turn) {
             m_server->enqueue(FakeHttpServer::convaiTurn("s-1", longReply + QByteArray::number(turn)));
-            send(QStringLiteral("Turn %1").arg(turn));
+            driver().sendMessage(QStringLiteral("Turn %1").arg(turn));
             QTRY_COMPARE(shown().size(), 2 * turn);
             // The scroll eases in; then the last bubble's bottom is on screen.
             QTRY_VERIFY_WITH_TIMEOUT(bubbleInView(list, 2 * turn - 1), 2000);
@@ -734,7 +729,7 @@ private Q_SLOTS:
                 ChatMessage(i % 7 == 0 ? lines + QString::number(i) : QStringLiteral("Short"), i % 2 == 0));
         driver().settle();
         m_server->enqueue(FakeHttpServer::convaiTurn("s-1", "The newest reply"));
-        send(QStringLiteral("One more"));
+        driver().sendMessage(QStringLiteral("One more"));
         QTRY_COMPARE(shown().size(), 402);
         QTRY_VERIFY_WITH_TIMEOUT(bubbleInView(list, 401), 2000);
         QTest::qWait(500); // past the scroll's animation

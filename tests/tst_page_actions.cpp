@@ -86,12 +86,6 @@ private:
         return m_driver->control(name, within);
     }
 
-    void send(const QString &text)
-    {
-        driver().type(driver().byObjectName(QStringLiteral("messageField")), text);
-        driver().pressKey(Qt::Key_Return);
-    }
-
     void openSettings()
     {
         driver().clickControl(QStringLiteral("Settings"));
@@ -229,7 +223,7 @@ private Q_SLOTS:
         QVERIFY(driver().waitForPage(QStringLiteral("chatScreen"), 5000));
         QTest::qWait(50);
 
-        send(QStringLiteral("Hi"));
+        driver().sendMessage(QStringLiteral("Hi"));
         QTRY_COMPARE(shownMessages(driver().currentPage()), 2);
         Notifier::instance()->show(QStringLiteral("A notice"));
         expectFamily(QStringLiteral("chat"));
@@ -268,7 +262,7 @@ private Q_SLOTS:
         log.write("participant: \"hi\"\nagent: \"hello\"\n");
         log.close();
         openChat();
-        send(QStringLiteral("Hi"));
+        driver().sendMessage(QStringLiteral("Hi"));
         QPointer<QQuickItem> chat = driver().currentPage();
         QTRY_COMPARE(shownMessages(chat), 2);
 
@@ -383,7 +377,7 @@ private Q_SLOTS:
         QPointer<QQuickItem> firstChat = driver().currentPage();
         if (what.startsWith(QStringLiteral("late"))) {
             m_server->enqueue(FakeHttpServer::convaiTurn("s-1", "late answer", 400));
-            send(QStringLiteral("Hi"));
+            driver().sendMessage(QStringLiteral("Hi"));
         }
         openSettings();
         QQuickItem *save = control(QStringLiteral("Save Settings"));
@@ -737,7 +731,7 @@ private Q_SLOTS:
         configure();
         awaitTask(StudyLock::setPin(QStringLiteral("2468")));
         openChat();
-        send(QStringLiteral("hello"));
+        driver().sendMessage(QStringLiteral("hello"));
         ChatScreenState *state = chatState(driver().currentPage());
         QTRY_COMPARE(shownMessages(driver().currentPage()), 2);
 

@@ -15,12 +15,13 @@
 #include "support/memory_secret_backend.h"
 #include "support/quick_driver.h"
 #include "support/test_environment.h"
+#include "support/test_files.h"
 #include "support/unusual_text.h"
 
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -38,10 +39,7 @@
 
 namespace {
 
-PreferenceStore &store()
-{
-    return PreferenceStore::instance();
-}
+using TestEnvironment::store;
 
 // What a key holds; an invalid QVariant when it is absent.
 QVariant stored(const PreferenceKey &key)
@@ -79,9 +77,7 @@ QString chatDirectory()
 
 void writeFile(const QString &path)
 {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("\n[10:00:00]\nparticipant: \"hi\"\nagent: \"hello\"\n");
+    TestFiles::writeAll(path, TestFiles::logEntry(QStringLiteral("hi"), QStringLiteral("hello"), "10:00:00"));
 }
 
 // Stands in for the system's file manager.
@@ -146,42 +142,11 @@ private:
         return field ? field->property("text").toString() : QStringLiteral("(not shown)");
     }
 
-    // Lets the window lay out and draw one frame, so a control that has just
-    // appeared is clicked where it is shown rather than where it was placed first.
-    void settle()
-    {
-        QSignalSpy frame(m_driver->window(), &QQuickWindow::frameSwapped);
-        m_driver->window()->update();
-        QVERIFY(frame.wait());
-    }
-
-    void click(const QString &name, QQuickItem *within = nullptr)
-    {
-        settle();
-        QQuickItem *item = control(name, within);
-        QVERIFY2(item, qPrintable(name));
-        m_driver->click(item);
-    }
-
-    // Replaces the field's text the way a user does: select all, delete, type.
-    void typeInto(const QString &name, const QString &text, QQuickItem *within = nullptr)
-    {
-        QQuickItem *field = control(name, within);
-        QVERIFY2(field, qPrintable(name));
-        settle();
-        m_driver->click(field);
-        field->forceActiveFocus();
-        m_driver->pressKey(Qt::Key_A, Qt::ControlModifier);
-        m_driver->pressKey(Qt::Key_Backspace);
-        if (!text.isEmpty())
-            m_driver->type(field, text);
-    }
-
     void choose(const QString &comboName, const QString &entry)
     {
-        click(comboName);
+        m_driver->clickControl(comboName);
         QTRY_VERIFY(control(entry));
-        click(entry);
+        m_driver->clickControl(entry);
         QTRY_COMPARE(control(comboName)->property("displayText").toString(), entry);
         // Until its exit transition ends, the list still takes the next click.
         auto popup = control(comboName)->property("popup").value<QObject *>();
@@ -210,7 +175,7 @@ private:
 
     void goBack()
     {
-        click(QStringLiteral("Back"));
+        m_driver->clickControl(QStringLiteral("Back"));
         QTRY_VERIFY(m_driver->currentPage()
                     && m_driver->currentPage()->objectName() != QStringLiteral("settingsScreen"));
     }
@@ -244,7 +209,7 @@ private Q_SLOTS:
         const QString freeTier = QStringLiteral("Use api-free.deepl.com (Free tier)");
         QVERIFY(!control(QStringLiteral("DeepL API Key")));
         QVERIFY(!control(freeTier));
-        click(QStringLiteral("DeepL: Save translated copy"));
+        m_driver->clickControl(QStringLiteral("DeepL: Save translated copy"));
         QTRY_VERIFY(control(QStringLiteral("DeepL API Key")));
         QCOMPARE(fieldText(QStringLiteral("DeepL API Key")), QString());
         QCOMPARE(control(freeTier)->property("checked").toBool(), true);
@@ -256,16 +221,16 @@ private Q_SLOTS:
                  SettingsScreenState::_deeplLanguageCodes(false).size());
 
         // Hidden controls keep what was entered.
-        typeInto(QStringLiteral("DeepL API Key"), QStringLiteral("dk"));
-        click(QStringLiteral("DeepL: Save translated copy"));
+        m_driver->replaceText(QStringLiteral("DeepL API Key"), QStringLiteral("dk"));
+        m_driver->clickControl(QStringLiteral("DeepL: Save translated copy"));
         QTRY_VERIFY(!control(QStringLiteral("DeepL API Key")));
-        click(QStringLiteral("DeepL: Save translated copy"));
+        m_driver->clickControl(QStringLiteral("DeepL: Save translated copy"));
         QTRY_COMPARE(fieldText(QStringLiteral("DeepL API Key")), QStringLiteral("dk"));
 
-        click(QStringLiteral("Timed Experiment"));
+        m_driver->clickControl(QStringLiteral("Timed Experiment"));
         QTRY_VERIFY(control(QStringLiteral("Duration")));
         QCOMPARE(control(QStringLiteral("Duration"))->property("displayText").toString(), "5");
-        click(QStringLiteral("Save Conversations"));
+        m_driver->clickControl(QStringLiteral("Save Conversations"));
         QTRY_VERIFY(control(QStringLiteral("Show Chat Files Location")));
     }
 
@@ -303,7 +268,7 @@ private Q_SLOTS:
             if (!row)
                 continue;
             for (const bool expected : {!key->defaultFlag, key->defaultFlag}) {
-                settle();
+                QVERIFY(m_driver->settle(5000));
                 m_driver->click(row);
                 QTRY_COMPARE(m_state->form()->flag(*key), expected);
                 QCOMPARE(row->property("checked").toBool(), expected);
@@ -357,19 +322,19 @@ private Q_SLOTS:
         OPEN_SETTINGS();
         const int depth = m_driver->stackDepth();
 
-        typeInto(QStringLiteral("API Key"), apiKey);
-        typeInto(QStringLiteral("Current Character ID"), characterId);
-        typeInto(QStringLiteral("Character Name (for your reference)"), QStringLiteral(" Bot "));
-        typeInto(QStringLiteral("Initial Prompt"), QStringLiteral(" Begin "));
-        click(QStringLiteral("Supervised Mode"));
-        click(QStringLiteral("Timed Experiment"));
+        m_driver->replaceText(QStringLiteral("API Key"), apiKey);
+        m_driver->replaceText(QStringLiteral("Current Character ID"), characterId);
+        m_driver->replaceText(QStringLiteral("Character Name (for your reference)"), QStringLiteral(" Bot "));
+        m_driver->replaceText(QStringLiteral("Initial Prompt"), QStringLiteral(" Begin "));
+        m_driver->clickControl(QStringLiteral("Supervised Mode"));
+        m_driver->clickControl(QStringLiteral("Timed Experiment"));
         choose(QStringLiteral("Duration"), QStringLiteral("10"));
-        click(QStringLiteral("Timed Experiment")); // hidden again, still stored
-        click(QStringLiteral("DeepL: Save translated copy"));
-        typeInto(QStringLiteral("DeepL API Key"), QStringLiteral(" dk "));
+        m_driver->clickControl(QStringLiteral("Timed Experiment")); // hidden again, still stored
+        m_driver->clickControl(QStringLiteral("DeepL: Save translated copy"));
+        m_driver->replaceText(QStringLiteral("DeepL API Key"), QStringLiteral(" dk "));
         choose(QStringLiteral("Source Language"), QStringLiteral("DE"));
-        click(QStringLiteral("Use api-free.deepl.com (Free tier)"));
-        click(QStringLiteral("Save Settings"));
+        m_driver->clickControl(QStringLiteral("Use api-free.deepl.com (Free tier)"));
+        m_driver->clickControl(QStringLiteral("Save Settings"));
 
         expectNotification(QStringLiteral("Settings saved successfully!"), Notifier::Success);
         // An empty secret and an absent one read the same.
@@ -407,7 +372,7 @@ private Q_SLOTS:
         awaitTask(store().setText(Preferences::deeplTargetLang, QStringLiteral("en-gb")));
         OPEN_SETTINGS();
         QTRY_COMPARE(m_state->form()->text(Preferences::deeplSourceLang), QStringLiteral("fr"));
-        click(QStringLiteral("Save Settings"));
+        m_driver->clickControl(QStringLiteral("Save Settings"));
         expectNotification(QStringLiteral("Settings saved successfully!"), Notifier::Success);
         QCOMPARE(stored(Preferences::deeplSourceLang), QVariant(QStringLiteral("FR")));
         QCOMPARE(stored(Preferences::deeplTargetLang), QVariant(QStringLiteral("EN-GB")));
@@ -432,7 +397,7 @@ private Q_SLOTS:
         QTRY_VERIFY((target = control(QStringLiteral("Target Language"))));
         QTRY_COMPARE(target->property("displayText").toString(), code);
         QVERIFY(target->property("currentIndex").toInt() >= 0);
-        click(QStringLiteral("Save Settings"));
+        m_driver->clickControl(QStringLiteral("Save Settings"));
         expectNotification(QStringLiteral("Settings saved successfully!"), Notifier::Success);
         QCOMPARE(stored(Preferences::deeplTargetLang), QVariant(code));
     }
@@ -464,15 +429,15 @@ private Q_SLOTS:
         OPEN_SETTINGS();
         QTRY_VERIFY(control(QStringLiteral("Target Language")));
         // The entry lies below the fold of the open list: the keyboard brings it into view.
-        click(QStringLiteral("Target Language"));
+        m_driver->clickControl(QStringLiteral("Target Language"));
         m_driver->pressKey(Qt::Key_End);
         QTRY_VERIFY(control(QStringLiteral("ZH-HANS")));
-        click(QStringLiteral("ZH-HANS"));
+        m_driver->clickControl(QStringLiteral("ZH-HANS"));
         QTRY_COMPARE(control(QStringLiteral("Target Language"))->property("displayText").toString(),
                      QStringLiteral("ZH-HANS"));
         auto popup = control(QStringLiteral("Target Language"))->property("popup").value<QObject *>();
         QTRY_VERIFY(!popup->property("visible").toBool());
-        click(QStringLiteral("Save Settings"));
+        m_driver->clickControl(QStringLiteral("Save Settings"));
         expectNotification(QStringLiteral("Settings saved successfully!"), Notifier::Success);
         QCOMPARE(stored(Preferences::deeplTargetLang), QVariant(QStringLiteral("ZH-HANS")));
     }
@@ -480,8 +445,8 @@ private Q_SLOTS:
     void goingBackStoresNothing()
     {
         OPEN_SETTINGS();
-        typeInto(QStringLiteral("API Key"), QStringLiteral("key"));
-        click(QStringLiteral("Supervised Mode"));
+        m_driver->replaceText(QStringLiteral("API Key"), QStringLiteral("key"));
+        m_driver->clickControl(QStringLiteral("Supervised Mode"));
         goBack();
         QCOMPARE(stored(Preferences::apiKey), QVariant());
         QCOMPARE(stored(Preferences::supervisedMode), QVariant());
@@ -490,10 +455,10 @@ private Q_SLOTS:
     void aFailedSaveIsReportedAndKeepsTheEdits()
     {
         OPEN_SETTINGS();
-        typeInto(QStringLiteral("API Key"), QStringLiteral("key"));
-        typeInto(QStringLiteral("Current Character ID"), QStringLiteral("abc"));
+        m_driver->replaceText(QStringLiteral("API Key"), QStringLiteral("key"));
+        m_driver->replaceText(QStringLiteral("Current Character ID"), QStringLiteral("abc"));
         TestEnvironment::secrets()->available = false;
-        click(QStringLiteral("Save Settings"));
+        m_driver->clickControl(QStringLiteral("Save Settings"));
         QTRY_VERIFY(Notifier::instance()->isShown());
         QCOMPARE(Notifier::instance()->kind(), Notifier::Error);
         QVERIFY2(Notifier::instance()->text().startsWith(QStringLiteral("Error saving settings: Exception: ")),
@@ -524,10 +489,10 @@ private Q_SLOTS:
              {std::pair{"Current Character ID", id}, std::pair{"Character Name (for your reference)", name},
               std::pair{"Initial Prompt", prompt}}) {
             QGuiApplication::clipboard()->setText(text);
-            typeInto(QString::fromLatin1(field), QString());
+            m_driver->replaceText(QString::fromLatin1(field), QString());
             m_driver->pressKey(Qt::Key_V, Qt::ControlModifier);
         }
-        click(QStringLiteral("Save Settings"));
+        m_driver->clickControl(QStringLiteral("Save Settings"));
         expectNotification(QStringLiteral("Settings saved successfully!"), Notifier::Success);
         QCOMPARE(stored(Preferences::characterId), QVariant(id));
         QCOMPARE(savedCharacters(), QStringList{id});
@@ -542,21 +507,21 @@ private Q_SLOTS:
         awaitTask(store().setText(Preferences::characterId, QStringLiteral("c1")));
         storeCharacter(QStringLiteral("c1"), QStringLiteral("One"), QStringLiteral("Begin"));
         storeCharacter(QStringLiteral("c2"), QStringLiteral("Two"), QStringLiteral("Hello"));
-        awaitTask(store().setFlag(Preferences::saveConversations, true));
-        awaitTask(store().setFlag(Preferences::supervisedMode, true));
-        awaitTask(store().setFlag(Preferences::timedExperimentEnabled, true));
+        // Every switch of the form away from its default, a switch added later too,
+        // so a save that wrote a default over a stored value shows.
+        for (const PreferenceKey *key : Preferences::all) {
+            if (key->kind == PreferenceKey::Kind::Flag && key->form)
+                awaitTask(store().setFlag(*key, !key->defaultFlag));
+        }
         awaitTask(store().setNumber(Preferences::experimentDurationMinutes, 20));
-        awaitTask(store().setFlag(Preferences::deeplEnabled, true));
         awaitTask(store().setText(Preferences::deeplApiKey, QStringLiteral("dk")));
-        awaitTask(store().setFlag(Preferences::deeplUseFree, false));
         awaitTask(store().setText(Preferences::deeplSourceLang, QStringLiteral("DE")));
         awaitTask(store().setText(Preferences::deeplTargetLang, QStringLiteral("FR")));
     }
 
     static QJsonObject preferenceFile()
     {
-        QFile file(TestEnvironment::preferencesPath());
-        return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object() : QJsonObject();
+        return QJsonDocument::fromJson(TestFiles::readAll(TestEnvironment::preferencesPath())).object();
     }
 
     void aFormThatDidNotLoadNeverOverwritesTheStore_data()
@@ -589,11 +554,7 @@ private Q_SLOTS:
         QFETCH(QJsonValue, wrongKind);
         storeAConfiguredStudy();
         if (!brokenKey.isEmpty()) {
-            QJsonObject broken = preferenceFile();
-            broken.insert(brokenKey, wrongKind);
-            QFile file(TestEnvironment::preferencesPath());
-            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            file.write(QJsonDocument(broken).toJson());
+            TestEnvironment::plantPreference(TestEnvironment::preferenceNamed(brokenKey), wrongKind);
         } else if (wrongKind == QJsonValue(QStringLiteral("slow"))) {
             TestEnvironment::secrets()->readDelay = std::chrono::seconds(2);
         } else {
@@ -630,7 +591,7 @@ private Q_SLOTS:
             QTRY_VERIFY(control(QStringLiteral("Save Settings"))->isEnabled());
         }
         Notifier::instance()->dismiss();
-        click(QStringLiteral("Save Settings"));
+        m_driver->clickControl(QStringLiteral("Save Settings"));
         expectNotification(QStringLiteral("Settings saved successfully!"), Notifier::Success);
 
         // Every key but the broken one holds what it held; the broken one is readable again.
@@ -659,10 +620,10 @@ private Q_SLOTS:
         OPEN_SETTINGS();
         QTRY_VERIFY(tile(QStringLiteral("first")));
 
-        typeInto(QStringLiteral("New Character ID"), QStringLiteral(" abc "));
-        typeInto(QStringLiteral("Name (optional)"), QStringLiteral(" Bot "));
-        typeInto(QStringLiteral("Initial Prompt (optional)"), QStringLiteral(" Hi "));
-        click(QStringLiteral("Add"));
+        m_driver->replaceText(QStringLiteral("New Character ID"), QStringLiteral(" abc "));
+        m_driver->replaceText(QStringLiteral("Name (optional)"), QStringLiteral(" Bot "));
+        m_driver->replaceText(QStringLiteral("Initial Prompt (optional)"), QStringLiteral(" Hi "));
+        m_driver->clickControl(QStringLiteral("Add"));
 
         QTRY_VERIFY(tile(QStringLiteral("abc")));
         QCOMPARE(savedCharacters(), (QStringList{"first", "abc"}));
@@ -684,9 +645,9 @@ private Q_SLOTS:
     void addingABlankIdStoresNothingAndKeepsTheFields()
     {
         OPEN_SETTINGS();
-        typeInto(QStringLiteral("New Character ID"), QStringLiteral("   "));
-        typeInto(QStringLiteral("Name (optional)"), QStringLiteral("Bot"));
-        click(QStringLiteral("Add"));
+        m_driver->replaceText(QStringLiteral("New Character ID"), QStringLiteral("   "));
+        m_driver->replaceText(QStringLiteral("Name (optional)"), QStringLiteral("Bot"));
+        m_driver->clickControl(QStringLiteral("Add"));
         // An empty ID stops before the first wait, so what is seen now is final.
         QCOMPARE(fieldText(QStringLiteral("Name (optional)")), QStringLiteral("Bot"));
         QCOMPARE(fieldText(QStringLiteral("New Character ID")), QStringLiteral("   "));
@@ -711,9 +672,9 @@ private Q_SLOTS:
         storeCharacter(QStringLiteral("a"), QStringLiteral("Old"), QStringLiteral("Prompt"));
         storeCharacter(QStringLiteral("b"), QString(), QString());
         OPEN_SETTINGS();
-        typeInto(QStringLiteral("New Character ID"), QStringLiteral("a"));
-        typeInto(QStringLiteral("Name (optional)"), name);
-        click(QStringLiteral("Add"));
+        m_driver->replaceText(QStringLiteral("New Character ID"), QStringLiteral("a"));
+        m_driver->replaceText(QStringLiteral("Name (optional)"), name);
+        m_driver->clickControl(QStringLiteral("Add"));
         QTRY_COMPARE(fieldText(QStringLiteral("New Character ID")), QString());
         QTRY_COMPARE(tileText(QStringLiteral("a"), "tileTitle"), storedName);
         QCOMPARE(savedCharacters(), (QStringList{"a", "b"}));
@@ -726,9 +687,9 @@ private Q_SLOTS:
         awaitTask(store().setText(Preferences::apiKey, QStringLiteral("stored")));
         OPEN_SETTINGS();
         QTRY_COMPARE(fieldText(QStringLiteral("API Key")), QStringLiteral("stored"));
-        typeInto(QStringLiteral("API Key"), QStringLiteral("typed"));
-        typeInto(QStringLiteral("New Character ID"), QStringLiteral("x"));
-        click(QStringLiteral("Add"));
+        m_driver->replaceText(QStringLiteral("API Key"), QStringLiteral("typed"));
+        m_driver->replaceText(QStringLiteral("New Character ID"), QStringLiteral("x"));
+        m_driver->clickControl(QStringLiteral("Add"));
         QTRY_COMPARE(fieldText(QStringLiteral("API Key")), QStringLiteral("stored"));
     }
 
@@ -740,7 +701,7 @@ private Q_SLOTS:
         QTRY_COMPARE(fieldText(QStringLiteral("Character Name (for your reference)")), QStringLiteral("Bot"));
         QTRY_VERIFY(tile(QStringLiteral("abc")));
 
-        click(QStringLiteral("Remove"), tile(QStringLiteral("abc")));
+        m_driver->clickControl(QStringLiteral("Remove"), tile(QStringLiteral("abc")));
         QTRY_VERIFY(!tile(QStringLiteral("abc")));
         QVERIFY(!m_driver->byAccessibleName(QStringLiteral("Saved Characters:")));
         QCOMPARE(fieldText(QStringLiteral("Current Character ID")), QStringLiteral("abc"));
@@ -760,7 +721,7 @@ private Q_SLOTS:
         QTRY_COMPARE(fieldText(QStringLiteral("Character Name (for your reference)")), QStringLiteral("Old"));
         QTRY_VERIFY(tile(QStringLiteral("new")));
 
-        click(QStringLiteral("Use this character"), tile(QStringLiteral("new")));
+        m_driver->clickControl(QStringLiteral("Use this character"), tile(QStringLiteral("new")));
         QTRY_COMPARE(fieldText(QStringLiteral("Current Character ID")), QStringLiteral("new"));
         QTRY_COMPARE(fieldText(QStringLiteral("Character Name (for your reference)")), QStringLiteral("New"));
         QTRY_COMPARE(fieldText(QStringLiteral("Initial Prompt")), QStringLiteral("Start"));
@@ -791,7 +752,7 @@ private Q_SLOTS:
 
         for (const qreal offset : {0.0, 1000.0, 4321.0, characters * pitch - 400}) {
             flickable->setProperty("contentY", firstTop + offset);
-            settle();
+            QVERIFY(m_driver->settle(5000));
             const qreal centre = flickable->property("contentY").toReal() + scroller->height() / 2;
             const int centreRow = qBound(0, int((centre - firstTop) / pitch), characters - 1);
             QTRY_VERIFY2(tile(QStringLiteral("char-%1").arg(centreRow)), qPrintable(QString::number(offset)));
@@ -819,7 +780,7 @@ private Q_SLOTS:
         const QString centreId = QStringLiteral("char-%1").arg(characters - 5);
         flickable->setProperty("contentY", firstTop + (characters - 5) * pitch - 300);
         QTRY_VERIFY(tile(centreId));
-        click(QStringLiteral("Use this character"), tile(centreId));
+        m_driver->clickControl(QStringLiteral("Use this character"), tile(centreId));
         QTRY_COMPARE(fieldText(QStringLiteral("Current Character ID")), centreId);
     }
 
@@ -827,11 +788,11 @@ private Q_SLOTS:
     {
         storeCharacter(QStringLiteral("abc"), QStringLiteral("Bot"), QStringLiteral("Hi"));
         OPEN_SETTINGS();
-        typeInto(QStringLiteral("Character Name (for your reference)"), QStringLiteral("unsaved"));
-        typeInto(QStringLiteral("Current Character ID"), QStringLiteral(" abc"));
+        m_driver->replaceText(QStringLiteral("Character Name (for your reference)"), QStringLiteral("unsaved"));
+        m_driver->replaceText(QStringLiteral("Current Character ID"), QStringLiteral(" abc"));
         QTRY_COMPARE(fieldText(QStringLiteral("Character Name (for your reference)")), QStringLiteral("Bot"));
         QTRY_COMPARE(fieldText(QStringLiteral("Initial Prompt")), QStringLiteral("Hi"));
-        typeInto(QStringLiteral("Current Character ID"), QStringLiteral("unknown"));
+        m_driver->replaceText(QStringLiteral("Current Character ID"), QStringLiteral("unknown"));
         QTRY_COMPARE(fieldText(QStringLiteral("Character Name (for your reference)")), QString());
         QTRY_COMPARE(fieldText(QStringLiteral("Initial Prompt")), QString());
     }
@@ -841,7 +802,7 @@ private Q_SLOTS:
         storeCharacter(QStringLiteral("abc"), QStringLiteral("Bot"), QString());
         OPEN_SETTINGS();
         QTRY_VERIFY(tile(QStringLiteral("abc")));
-        click(QStringLiteral("Copy ID"), tile(QStringLiteral("abc")));
+        m_driver->clickControl(QStringLiteral("Copy ID"), tile(QStringLiteral("abc")));
         expectNotification(QStringLiteral("Character ID copied"), Notifier::Information);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("abc"));
     }
@@ -866,17 +827,17 @@ private Q_SLOTS:
         OPEN_SETTINGS();
         QTRY_VERIFY(tile(QStringLiteral("abc")));
 
-        click(QStringLiteral("Edit name/prompt"), tile(QStringLiteral("abc")));
+        m_driver->clickControl(QStringLiteral("Edit name/prompt"), tile(QStringLiteral("abc")));
         QTRY_VERIFY(dialog(QStringLiteral("editCharacterDialog")));
         QQuickItem *edit = dialog(QStringLiteral("editCharacterDialog"));
         QCOMPARE(control(QStringLiteral("Character ID"), edit)->property("text").toString(), "abc");
         QCOMPARE(control(QStringLiteral("Name"), edit)->property("text").toString(), "Bot");
         QCOMPARE(control(QStringLiteral("Initial Prompt"), edit)->property("text").toString(), "Hi");
-        typeInto(QStringLiteral("Character ID"), newId, edit);
-        typeInto(QStringLiteral("Name"), QStringLiteral("Renamed"), edit);
+        m_driver->replaceText(QStringLiteral("Character ID"), newId, edit);
+        m_driver->replaceText(QStringLiteral("Name"), QStringLiteral("Renamed"), edit);
         if (removeFirst)
             awaitTask(std::make_shared<ConvaiService>()->removeCharacter(QStringLiteral("abc")));
-        click(QStringLiteral("Save"), edit);
+        m_driver->clickControl(QStringLiteral("Save"), edit);
 
         expectNotification(QStringLiteral("Failed to update: Exception: ") + message, Notifier::Error);
         QCOMPARE(characterName(QStringLiteral("abc")), removeFirst ? QString() : QStringLiteral("Bot"));
@@ -891,13 +852,13 @@ private Q_SLOTS:
         OPEN_SETTINGS();
         QTRY_VERIFY(tile(QStringLiteral("abc")));
 
-        click(QStringLiteral("Edit name/prompt"), tile(QStringLiteral("abc")));
+        m_driver->clickControl(QStringLiteral("Edit name/prompt"), tile(QStringLiteral("abc")));
         QTRY_VERIFY(dialog(QStringLiteral("editCharacterDialog")));
         QQuickItem *edit = dialog(QStringLiteral("editCharacterDialog"));
-        typeInto(QStringLiteral("Character ID"), QStringLiteral(" xyz "), edit);
-        typeInto(QStringLiteral("Name"), QString(), edit);
-        typeInto(QStringLiteral("Initial Prompt"), QStringLiteral(" Go "), edit);
-        click(QStringLiteral("Save"), edit);
+        m_driver->replaceText(QStringLiteral("Character ID"), QStringLiteral(" xyz "), edit);
+        m_driver->replaceText(QStringLiteral("Name"), QString(), edit);
+        m_driver->replaceText(QStringLiteral("Initial Prompt"), QStringLiteral(" Go "), edit);
+        m_driver->clickControl(QStringLiteral("Save"), edit);
 
         expectNotification(QStringLiteral("Avatar updated"), Notifier::Success);
         QCOMPARE(savedCharacters(), (QStringList{"first", "xyz"}));
@@ -922,16 +883,16 @@ private Q_SLOTS:
         storeCharacter(QStringLiteral("abc"), QStringLiteral("Bot"), QString());
         OPEN_SETTINGS();
         QTRY_VERIFY(tile(QStringLiteral("abc")));
-        typeInto(QStringLiteral("API Key"), QStringLiteral("unsaved"));
+        m_driver->replaceText(QStringLiteral("API Key"), QStringLiteral("unsaved"));
 
-        click(QStringLiteral("Edit name/prompt"), tile(QStringLiteral("abc")));
+        m_driver->clickControl(QStringLiteral("Edit name/prompt"), tile(QStringLiteral("abc")));
         QTRY_VERIFY(dialog(QStringLiteral("editCharacterDialog")));
         QQuickItem *edit = dialog(QStringLiteral("editCharacterDialog"));
-        typeInto(QStringLiteral("Name"), QStringLiteral("Changed"), edit);
+        m_driver->replaceText(QStringLiteral("Name"), QStringLiteral("Changed"), edit);
         if (clickBeside)
             QTest::mouseClick(m_driver->window(), Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
         else
-            click(QStringLiteral("Cancel"), edit);
+            m_driver->clickControl(QStringLiteral("Cancel"), edit);
 
         QTRY_VERIFY(!dialog(QStringLiteral("editCharacterDialog")));
         QCOMPARE(characterName(QStringLiteral("abc")), QStringLiteral("Bot"));
@@ -956,15 +917,15 @@ private Q_SLOTS:
         storeCharacter(QStringLiteral("abc"), QStringLiteral("Bot"), QString());
         OPEN_SETTINGS();
         QTRY_VERIFY(tile(QStringLiteral("abc")));
-        typeInto(QStringLiteral("API Key"), QStringLiteral("unsaved"));
-        click(QStringLiteral("Supervised Mode"));
+        m_driver->replaceText(QStringLiteral("API Key"), QStringLiteral("unsaved"));
+        m_driver->clickControl(QStringLiteral("Supervised Mode"));
 
-        click(QStringLiteral("Reset All Data"));
+        m_driver->clickControl(QStringLiteral("Reset All Data"));
         QTRY_VERIFY(dialog(QStringLiteral("resetDialog")));
         if (clickBeside)
             QTest::mouseClick(m_driver->window(), Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
         else
-            click(QStringLiteral("Cancel"), dialog(QStringLiteral("resetDialog")));
+            m_driver->clickControl(QStringLiteral("Cancel"), dialog(QStringLiteral("resetDialog")));
         QTRY_VERIFY(!dialog(QStringLiteral("resetDialog")));
 
         QCOMPARE(stored(Preferences::apiKey), QVariant(QStringLiteral("key")));
@@ -1019,9 +980,9 @@ private Q_SLOTS:
         OPEN_SETTINGS();
         QTRY_COMPARE(fieldText(QStringLiteral("API Key")), QStringLiteral("key"));
 
-        click(QStringLiteral("Reset All Data"));
+        m_driver->clickControl(QStringLiteral("Reset All Data"));
         QTRY_VERIFY(dialog(QStringLiteral("resetDialog")));
-        click(QStringLiteral("Reset All"), dialog(QStringLiteral("resetDialog")));
+        m_driver->clickControl(QStringLiteral("Reset All"), dialog(QStringLiteral("resetDialog")));
         expectNotification(QStringLiteral("All data has been reset"), Notifier::Success);
         QTRY_VERIFY(!dialog(QStringLiteral("resetDialog")));
 
@@ -1039,11 +1000,11 @@ private Q_SLOTS:
         QTRY_VERIFY(!tile(QStringLiteral("abc"))); // the list drops the tile when it next lays out
         QVERIFY(!control(QStringLiteral("DeepL API Key")));
         QVERIFY(!control(QStringLiteral("Duration")));
-        click(QStringLiteral("DeepL: Save translated copy"));
+        m_driver->clickControl(QStringLiteral("DeepL: Save translated copy"));
         QTRY_COMPARE(fieldText(QStringLiteral("DeepL API Key")), QString());
         QCOMPARE(control(QStringLiteral("Use api-free.deepl.com (Free tier)"))->property("checked").toBool(), true);
         QCOMPARE(control(QStringLiteral("Target Language"))->property("displayText").toString(), "EN");
-        click(QStringLiteral("Timed Experiment"));
+        m_driver->clickControl(QStringLiteral("Timed Experiment"));
         QTRY_COMPARE(control(QStringLiteral("Duration"))->property("displayText").toString(), "5");
 
         // Only the log writer's files went; the folder too once nothing else was in it.
@@ -1086,15 +1047,15 @@ private Q_SLOTS:
     {
         OPEN_SETTINGS();
         QVERIFY(!control(QStringLiteral("Show Chat Files Location")));
-        click(QStringLiteral("Save Conversations"));
-        click(QStringLiteral("Show Chat Files Location"));
+        m_driver->clickControl(QStringLiteral("Save Conversations"));
+        m_driver->clickControl(QStringLiteral("Show Chat Files Location"));
         QTRY_VERIFY(dialog(QStringLiteral("chatDirectoryDialog")));
 
         // Nothing has been logged: the folder does not exist, yet its path is shown.
         const QString path = chatDirectory();
         QVERIFY(!QDir(path).exists());
         QCOMPARE(m_driver->byObjectName(QStringLiteral("chatDirectoryPath"))->property("text").toString(), path);
-        click(QStringLiteral("Copy Path"), dialog(QStringLiteral("chatDirectoryDialog")));
+        m_driver->clickControl(QStringLiteral("Copy Path"), dialog(QStringLiteral("chatDirectoryDialog")));
 
         QTRY_VERIFY(!dialog(QStringLiteral("chatDirectoryDialog")));
         QCOMPARE(QGuiApplication::clipboard()->text(), path);
@@ -1109,13 +1070,13 @@ private Q_SLOTS:
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
         const auto unregister = qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); });
         OPEN_SETTINGS();
-        click(QStringLiteral("Save Conversations"));
-        click(QStringLiteral("Show Chat Files Location"));
+        m_driver->clickControl(QStringLiteral("Save Conversations"));
+        m_driver->clickControl(QStringLiteral("Show Chat Files Location"));
         QTRY_VERIFY(dialog(QStringLiteral("chatDirectoryDialog")));
         const QString path = chatDirectory();
         QVERIFY(!QDir(path).exists());
 
-        click(QStringLiteral("Open Folder"), dialog(QStringLiteral("chatDirectoryDialog")));
+        m_driver->clickControl(QStringLiteral("Open Folder"), dialog(QStringLiteral("chatDirectoryDialog")));
         QTRY_VERIFY(!dialog(QStringLiteral("chatDirectoryDialog")));
         QCOMPARE(recorder.opened, QList<QUrl>{QUrl::fromLocalFile(path)});
         QVERIFY(QDir(path).exists());
@@ -1125,22 +1086,22 @@ private Q_SLOTS:
     void theDurationListShowsEveryChoiceAtOnce()
     {
         OPEN_SETTINGS();
-        click(QStringLiteral("Timed Experiment"));
+        m_driver->clickControl(QStringLiteral("Timed Experiment"));
         QTRY_VERIFY(control(QStringLiteral("Duration")));
         m_driver->window()->resize(480, 800);
         auto scroller = m_driver->byObjectName(QStringLiteral("settingsScroller"));
         auto flickable = scroller->property("contentItem").value<QQuickItem *>();
         QQuickItem *duration = control(QStringLiteral("Duration"));
         // The drop-down near the top of the window, with room below it.
-        settle();
+        QVERIFY(m_driver->settle(5000));
         const qreal top = duration->mapToScene(QPointF()).y();
         flickable->setProperty("contentY", flickable->property("contentY").toReal() + top - 200);
-        click(QStringLiteral("Duration"));
+        m_driver->clickControl(QStringLiteral("Duration"));
         auto popup = duration->property("popup").value<QObject *>();
         QTRY_VERIFY(popup->property("opened").toBool());
         auto popupItem = popup->property("contentItem").value<QQuickItem *>()->parentItem();
         QTRY_VERIFY(control(QStringLiteral("30"), popupItem));
-        settle();
+        QVERIFY(m_driver->settle(5000));
         const QRectF shownArea = popupItem->mapRectToScene(QRectF(0, 0, popupItem->width(), popupItem->height()));
         for (const char *choice : {"1", "2", "3", "5", "10", "15", "20", "30"}) {
             QQuickItem *entry = control(QString::fromLatin1(choice), popupItem);
@@ -1225,8 +1186,8 @@ private:
     // Types unsaved values into the form: the check asks about them as they stand.
     void enterConvaiSetup(const QString &apiKey, const QString &characterId)
     {
-        typeInto(QStringLiteral("API Key"), apiKey);
-        typeInto(QStringLiteral("Current Character ID"), characterId);
+        m_driver->replaceText(QStringLiteral("API Key"), apiKey);
+        m_driver->replaceText(QStringLiteral("Current Character ID"), characterId);
     }
 
     // What a key holds in the store, or "(none)".
@@ -1282,7 +1243,7 @@ private Q_SLOTS:
         OPEN_SETTINGS();
         enterConvaiSetup(QStringLiteral("secret-key"), QStringLiteral(" c-7 "));
 
-        click(QStringLiteral("Check Setup"));
+        m_driver->clickControl(QStringLiteral("Check Setup"));
         QTRY_COMPARE(checkLine("convaiCheckResult"), shown);
         QVERIFY(!control(QStringLiteral("Check Setup"))->property("busy").toBool());
         // The translated copy is off: DeepL is not asked.
@@ -1310,21 +1271,21 @@ private Q_SLOTS:
         servers.convai.defaultReply = FakeHttpServer::convaiCharacter("c-7", "Detective Bot");
         OPEN_SETTINGS();
         enterConvaiSetup(QStringLiteral("key"), QStringLiteral("c-7"));
-        typeInto(QStringLiteral("Character Name (for your reference)"), QStringLiteral("Mine"));
-        click(QStringLiteral("Check Setup"));
+        m_driver->replaceText(QStringLiteral("Character Name (for your reference)"), QStringLiteral("Mine"));
+        m_driver->clickControl(QStringLiteral("Check Setup"));
         QTRY_COMPARE(checkLine("convaiCheckResult"), QStringLiteral("Convai: character found: Detective Bot"));
         QVERIFY(!control(QStringLiteral("Use this name")));
 
         // Emptying the field offers Convai's name, and using it fills the field.
-        typeInto(QStringLiteral("Character Name (for your reference)"), QString());
+        m_driver->replaceText(QStringLiteral("Character Name (for your reference)"), QString());
         QTRY_VERIFY(control(QStringLiteral("Use this name")));
-        click(QStringLiteral("Use this name"));
+        m_driver->clickControl(QStringLiteral("Use this name"));
         QTRY_COMPARE(fieldText(QStringLiteral("Character Name (for your reference)")), QStringLiteral("Detective Bot"));
         QTRY_VERIFY(!control(QStringLiteral("Use this name")));
         QCOMPARE(characterName(QStringLiteral("c-7")), QString());
 
         // The name goes in with the next save, like a typed one.
-        click(QStringLiteral("Save Settings"));
+        m_driver->clickControl(QStringLiteral("Save Settings"));
         QTRY_COMPARE(characterName(QStringLiteral("c-7")), QStringLiteral("Detective Bot"));
     }
 
@@ -1365,13 +1326,13 @@ private Q_SLOTS:
                                     : FakeHttpServer::deeplError(status, reason, "Forbidden"));
         OPEN_SETTINGS();
         enterConvaiSetup(QStringLiteral("key"), QStringLiteral("c-7"));
-        click(QStringLiteral("DeepL: Save translated copy"));
+        m_driver->clickControl(QStringLiteral("DeepL: Save translated copy"));
         QTRY_VERIFY(control(QStringLiteral("DeepL API Key")));
-        typeInto(QStringLiteral("DeepL API Key"), key);
+        m_driver->replaceText(QStringLiteral("DeepL API Key"), key);
         if (!useFree)
-            click(QStringLiteral("Use %1 (Free tier)").arg(Endpoints::deeplFreeApi().host()));
+            m_driver->clickControl(QStringLiteral("Use %1 (Free tier)").arg(Endpoints::deeplFreeApi().host()));
 
-        click(QStringLiteral("Check Setup"));
+        m_driver->clickControl(QStringLiteral("Check Setup"));
         QTRY_COMPARE(checkLine("deeplCheckResult"), shown);
         QTRY_COMPARE(checkLine("convaiCheckResult"), QStringLiteral("Convai: character found: Detective Bot"));
 
@@ -1393,17 +1354,17 @@ private Q_SLOTS:
         OPEN_SETTINGS();
         enterConvaiSetup(QStringLiteral("first-key"), QStringLiteral("c-7"));
 
-        click(QStringLiteral("Check Setup"));
+        m_driver->clickControl(QStringLiteral("Check Setup"));
         QTRY_VERIFY(control(QStringLiteral("Check Setup"))->property("busy").toBool());
-        click(QStringLiteral("Check Setup")); // does nothing while one runs
-        typeInto(QStringLiteral("Initial Prompt"), QStringLiteral("typed meanwhile"));
+        m_driver->clickControl(QStringLiteral("Check Setup")); // does nothing while one runs
+        m_driver->replaceText(QStringLiteral("Initial Prompt"), QStringLiteral("typed meanwhile"));
         QCOMPARE(fieldText(QStringLiteral("Initial Prompt")), QStringLiteral("typed meanwhile"));
         QTRY_COMPARE(servers.convai.requests.size(), 1);
 
         // A new key drops the check under way; the late answer to it changes nothing.
-        typeInto(QStringLiteral("API Key"), QStringLiteral("second-key"));
+        m_driver->replaceText(QStringLiteral("API Key"), QStringLiteral("second-key"));
         QVERIFY(!control(QStringLiteral("Check Setup"))->property("busy").toBool());
-        click(QStringLiteral("Check Setup"));
+        m_driver->clickControl(QStringLiteral("Check Setup"));
         QTRY_COMPARE(checkLine("convaiCheckResult"), QStringLiteral("Convai: character found: New Answer"));
         QCOMPARE(servers.convai.requests.size(), 2);
         QCOMPARE(servers.convai.requests.last().headers.value("convai-api-key"), QByteArray("second-key"));
@@ -1412,7 +1373,7 @@ private Q_SLOTS:
 
         // An answer arriving after the page has gone touches nothing.
         servers.convai.enqueue(late);
-        click(QStringLiteral("Check Setup"));
+        m_driver->clickControl(QStringLiteral("Check Setup"));
         QTRY_COMPARE(servers.convai.requests.size(), 3);
         goBack();
         QTest::qWait(late.delayMs + 300);
@@ -1429,7 +1390,7 @@ private Q_SLOTS:
         const auto restore = qScopeGuard([] { SetupCheckState::setTimeLimitForTests(SetupCheckState::timeLimit); });
         OPEN_SETTINGS();
         enterConvaiSetup(QStringLiteral("key"), QStringLiteral("c-7"));
-        click(QStringLiteral("Check Setup"));
+        m_driver->clickControl(QStringLiteral("Check Setup"));
         QTRY_COMPARE(checkLine("convaiCheckResult"),
                      QStringLiteral("Convai: no connection (The request timed out after 0.5 seconds)"));
         QVERIFY(!control(QStringLiteral("Check Setup"))->property("busy").toBool());

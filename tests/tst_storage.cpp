@@ -29,20 +29,14 @@
 
 namespace {
 
-PreferenceStore &store()
-{
-    return PreferenceStore::instance();
-}
+using TestEnvironment::store;
 
 using TestEnvironment::chatFolder;
 using TestEnvironment::documents;
 
 QByteArray readLog(const QString &fileName)
 {
-    QFile file(chatFolder() + QLatin1Char('/') + fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return "<missing>";
-    return file.readAll();
+    return TestFiles::readAll(chatFolder() + QLatin1Char('/') + fileName);
 }
 
 void setClock(const QDateTime &moment)
@@ -55,11 +49,7 @@ QDateTime at(int year, int month, int day, int hour, int minute, int second)
     return QDateTime(QDate(year, month, day), QTime(hour, minute, second));
 }
 
-QByteArray entry(const char *time, const QString &participant, const QString &agent)
-{
-    return QByteArray("\n[") + time + "]\nparticipant: \"" + participant.toUtf8() + "\"\nagent: \"" + agent.toUtf8()
-        + "\"\n";
-}
+using TestFiles::logEntry;
 
 QByteArray translationReply(const QByteArray &text)
 {
@@ -161,8 +151,7 @@ private Q_SLOTS:
 
         QCOMPARE(logFiles(), QStringList{QStringLiteral("chat_P07_2025-03-03.txt")});
         QCOMPARE(readLog(QStringLiteral("chat_P07_2025-03-03.txt")),
-                 entry("09:05:07", QStringLiteral("Hello"), QStringLiteral("Hi there"))
-                     + entry("14:30:00", quoted, unicode));
+                 logEntry(QStringLiteral("Hello"), QStringLiteral("Hi there")) + logEntry(quoted, unicode, "14:30:00"));
     }
 
     // A folder deleted by hand or by a sync tool while the program runs is made
@@ -175,7 +164,7 @@ private Q_SLOTS:
 
         QCOMPARE(save(QStringLiteral("P07"), QStringLiteral("two"), QStringLiteral("re: two")), QString());
         QCOMPARE(readLog(QStringLiteral("chat_P07_2025-03-03.txt")),
-                 entry("09:05:07", QStringLiteral("two"), QStringLiteral("re: two")));
+                 logEntry(QStringLiteral("two"), QStringLiteral("re: two")));
     }
 
     void fileNameFollowsParticipantAndDate_data()
@@ -206,7 +195,7 @@ private Q_SLOTS:
         setClock(moment);
         QCOMPARE(save(participant, QStringLiteral("u"), QStringLiteral("b")), QString());
         QCOMPARE(logFiles(), QStringList{fileName});
-        QCOMPARE(readLog(fileName), entry(time.constData(), QStringLiteral("u"), QStringLiteral("b")));
+        QCOMPARE(readLog(fileName), logEntry(QStringLiteral("u"), QStringLiteral("b"), time));
     }
 
     void firstExchangeAfterMidnightStartsANewFile()
@@ -218,9 +207,9 @@ private Q_SLOTS:
         save(QStringLiteral("P07"), QStringLiteral("early"), QStringLiteral("morning"));
 
         QCOMPARE(readLog(QStringLiteral("chat_P07_2025-03-03.txt")),
-                 entry("23:59:59", QStringLiteral("late"), QStringLiteral("night")));
+                 logEntry(QStringLiteral("late"), QStringLiteral("night"), "23:59:59"));
         QCOMPARE(readLog(QStringLiteral("chat_P07_2025-03-04.txt")),
-                 entry("00:00:00", QStringLiteral("early"), QStringLiteral("morning")));
+                 logEntry(QStringLiteral("early"), QStringLiteral("morning"), "00:00:00"));
     }
 
     void translatedCopy_data()
@@ -233,14 +222,12 @@ private Q_SLOTS:
         const Reply failed = FakeHttpServer::json("{}", 400, "Bad Request");
         QTest::newRow("both translate") << FakeHttpServer::json(translationReply("Hallo \\\"du\\\""))
                                         << FakeHttpServer::json(translationReply("Grüß dich"))
-                                        << entry("09:05:07", QStringLiteral("Hallo \"du\""),
-                                                 QStringLiteral("Grüß dich"));
-        QTest::newRow("only the participant's text")
-            << FakeHttpServer::json(translationReply("Hallo")) << failed
-            << entry("09:05:07", QStringLiteral("Hallo"), QStringLiteral("Hi \"you\""));
+                                        << logEntry(QStringLiteral("Hallo \"du\""), QStringLiteral("Grüß dich"));
+        QTest::newRow("only the participant's text") << FakeHttpServer::json(translationReply("Hallo")) << failed
+                                                     << logEntry(QStringLiteral("Hallo"), QStringLiteral("Hi \"you\""));
         QTest::newRow("only the agent's text")
             << FakeHttpServer::json("not json") << FakeHttpServer::json(translationReply("Grüß dich"))
-            << entry("09:05:07", QStringLiteral("Hello\nthere"), QStringLiteral("Grüß dich"));
+            << logEntry(QStringLiteral("Hello\nthere"), QStringLiteral("Grüß dich"));
         QTest::newRow("empty and an empty translation")
             << FakeHttpServer::json(translationReply("")) << FakeHttpServer::json(translationReply(""))
             << QByteArray("<missing>");
@@ -262,7 +249,7 @@ private Q_SLOTS:
         QCOMPARE(save(QStringLiteral("P07"), QStringLiteral("Hello\nthere"), QStringLiteral("Hi \"you\"")), QString());
 
         QCOMPARE(readLog(QStringLiteral("chat_P07_2025-03-03.txt")),
-                 entry("09:05:07", QStringLiteral("Hello\nthere"), QStringLiteral("Hi \"you\"")));
+                 logEntry(QStringLiteral("Hello\nthere"), QStringLiteral("Hi \"you\"")));
         QCOMPARE(readLog(QStringLiteral("chat_P07_2025-03-03.de.txt")), translatedLog);
         QCOMPARE(m_freeDeepL.requests.size(), 2);
         QCOMPARE(m_freeDeepL.requests[0].body, QByteArray("text=Hello%0Athere&target_lang=DE&preserve_formatting=1"));
@@ -283,8 +270,7 @@ private Q_SLOTS:
         QTest::newRow("429, then 200") << QList<Reply>{FakeHttpServer::json("{}", 429, "Too Many Requests"),
                                                        FakeHttpServer::json(translationReply("Hallo"))}
                                        << FakeHttpServer::json(translationReply("Servus"))
-                                       << entry("09:05:07", QStringLiteral("Hallo"), QStringLiteral("Servus")) << 3
-                                       << false;
+                                       << logEntry(QStringLiteral("Hallo"), QStringLiteral("Servus")) << 3 << false;
         QTest::newRow("529 on every try") << QList<Reply>{} << FakeHttpServer::json("{}", 529, "Too Many Requests")
                                           << QByteArray("<missing>") << 8 << false;
         QTest::newRow("456") << QList<Reply>{} << FakeHttpServer::json("{}", 456, "Quota Exceeded")
@@ -310,7 +296,7 @@ private Q_SLOTS:
         QCOMPARE(save(QStringLiteral("P07"), QStringLiteral("Hello"), QStringLiteral("Hi")), QString());
 
         QCOMPARE(readLog(QStringLiteral("chat_P07_2025-03-03.txt")),
-                 entry("09:05:07", QStringLiteral("Hello"), QStringLiteral("Hi")));
+                 logEntry(QStringLiteral("Hello"), QStringLiteral("Hi")));
         QCOMPARE(readLog(QStringLiteral("chat_P07_2025-03-03.de.txt")), translatedLog);
         QCOMPARE(m_freeDeepL.requests.size(), requests);
         QCOMPARE(TranslationStatus::instance()->isStopped(), stopped);
@@ -329,7 +315,7 @@ private Q_SLOTS:
         QCOMPARE(m_paidDeepL.requests[0].body,
                  QByteArray("text=Hallo&target_lang=EN-GB&source_lang=DE&preserve_formatting=1"));
         QCOMPARE(readLog(QStringLiteral("chat_P07_2025-03-03.en-gb.txt")),
-                 entry("09:05:07", QStringLiteral("Hello"), QStringLiteral("Hi")));
+                 logEntry(QStringLiteral("Hello"), QStringLiteral("Hi")));
 
         configureDeepL(false, QStringLiteral("paid-key"));
         save(QStringLiteral("P07"), QStringLiteral("again"), QStringLiteral("more"));
@@ -347,7 +333,7 @@ private Q_SLOTS:
         disconnect(&m_freeDeepL, nullptr, this, nullptr);
 
         QCOMPARE(seenAtRequest.size(), 2);
-        QCOMPARE(seenAtRequest.first(), entry("09:05:07", QStringLiteral("u"), QStringLiteral("b")));
+        QCOMPARE(seenAtRequest.first(), logEntry(QStringLiteral("u"), QStringLiteral("b")));
     }
 
     void deepLWithoutKeyMakesNoRequest()
@@ -463,9 +449,7 @@ private Q_SLOTS:
         QFETCH(QString, blocker);
         const QString logPath = chatFolder() + QStringLiteral("/chat_P07_2025-03-03.txt");
         if (blocker == QStringLiteral("folder is a file")) {
-            QDir().mkpath(documents());
-            QFile file(chatFolder());
-            QVERIFY(file.open(QIODevice::WriteOnly));
+            TestFiles::writeAll(chatFolder(), QByteArray());
         } else if (blocker == QStringLiteral("log is a folder")) {
             QVERIFY(QDir().mkpath(logPath));
         } else if (blocker == QStringLiteral("read-only folder")) {
@@ -503,7 +487,7 @@ private Q_SLOTS:
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^Error saving conversation: .+")));
         QVERIFY(!save(QStringLiteral("P07"), QStringLiteral("u"), QStringLiteral("b")).isEmpty());
         QCOMPARE(readLog(QStringLiteral("chat_P07_2025-03-03.txt")),
-                 entry("09:05:07", QStringLiteral("u"), QStringLiteral("b")));
+                 logEntry(QStringLiteral("u"), QStringLiteral("b")));
     }
 
     void unreadableSavingSwitchReachesTheCaller()

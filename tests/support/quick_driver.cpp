@@ -169,6 +169,14 @@ void QuickDriver::replaceText(const QString &name, const QString &text, QQuickIt
         type(field, text);
 }
 
+void QuickDriver::sendMessage(const QString &text) const
+{
+    QQuickItem *field = byObjectName(QStringLiteral("messageField"));
+    QVERIFY(field);
+    type(field, text);
+    pressKey(Qt::Key_Return);
+}
+
 void QuickDriver::typeKeys(const QString &text) const
 {
     for (const QChar ch : text) {

@@ -69,6 +69,9 @@ public:
     /// Replaces the named field's text the way a user does: select all, delete,
     /// type. Fails the test when no such field is shown.
     void replaceText(const QString &name, const QString &text, QQuickItem *within = nullptr) const;
+    /// Sends a turn the way a participant does: types the text into the chat's
+    /// message field, then presses Return. Fails the test when no field is shown.
+    void sendMessage(const QString &text) const;
     /// Types the text key by key into whatever has the focus.
     void typeKeys(const QString &text) const;
     void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const;
