@@ -508,13 +508,6 @@ private:
         driver().typeKeys(text);
     }
 
-    /// One turn typed and sent the way a participant does it.
-    void send(const QString &text)
-    {
-        driver().type(driver().byObjectName(QStringLiteral("messageField")), text);
-        driver().pressKey(Qt::Key_Return);
-    }
-
     /// Puts the text into a field the way a participant pastes it.
     void paste(QQuickItem *field, const QString &text)
     {
@@ -689,7 +682,7 @@ private Q_SLOTS:
         configure();
         openChat();
 
-        send(QStringLiteral("first"));
+        driver().sendMessage(QStringLiteral("first"));
         QTRY_COMPARE_WITH_TIMEOUT(shown().size(), 2, 20000);
         QCOMPARE(shown().first(), (std::pair<bool, QString>(true, "first")));
         QCOMPARE(shown().last().first, false);
@@ -699,7 +692,7 @@ private Q_SLOTS:
         QTRY_VERIFY(sendButton()->isEnabled());
         const bool failed = shown().last().second.startsWith(QStringLiteral("Error: "));
 
-        send(QStringLiteral("second"));
+        driver().sendMessage(QStringLiteral("second"));
         QTRY_COMPARE_WITH_TIMEOUT(shown().size(), 4, 20000);
         if (tls) {
             // Never trusted, not even on a second try.
@@ -762,13 +755,13 @@ private Q_SLOTS:
         }
         openChat();
 
-        send(QStringLiteral("first"));
+        driver().sendMessage(QStringLiteral("first"));
         QTRY_COMPARE(shown().size(), 2);
         if (convai) {
             QCOMPARE(shown().last().second,
                      kFailed + QStringLiteral("Exception: HTTP %1: %2").arg(status).arg(QString::fromLatin1(reason)));
             QTRY_VERIFY(sendButton()->isEnabled());
-            send(QStringLiteral("second"));
+            driver().sendMessage(QStringLiteral("second"));
             QTRY_COMPARE(shown().size(), 4);
             QTRY_COMPARE(readAll(mainLogPath(QString())),
                          logEntry(QStringLiteral("second"), QStringLiteral("the next turn works")));
@@ -958,11 +951,11 @@ private Q_SLOTS:
         openChat();
 
         QVERIFY(!state()->isLocked());
-        send(QStringLiteral("Hi"));
+        driver().sendMessage(QStringLiteral("Hi"));
         if (!afterOneTurn.isEmpty()) {
             QTRY_COMPARE(shown(), afterOneTurn);
             QTRY_VERIFY(sendButton()->isEnabled());
-            send(QStringLiteral("again"));
+            driver().sendMessage(QStringLiteral("again"));
             QTRY_COMPARE(shown().size(), 2 * afterOneTurn.size());
             const int logged = key == Preferences::saveConversations.key() ? 0 : 2;
             QTRY_COMPARE(readAll(mainLogPath(QString())).count("participant: "), logged);
@@ -1017,7 +1010,7 @@ private Q_SLOTS:
         configure();
         openChat();
 
-        send(QStringLiteral("Hi"));
+        driver().sendMessage(QStringLiteral("Hi"));
         QTRY_COMPARE(shown(), (Shown{{true, "Hi"}, {false, "the next turn works"}}));
         QTRY_VERIFY(Notifier::instance()->isShown());
         QVERIFY2(Notifier::instance()->text().startsWith(QStringLiteral("Error saving conversation: ")),
@@ -1027,7 +1020,7 @@ private Q_SLOTS:
         // The exchange waited, and goes in first.
         QVERIFY(QFile::remove(blockPath));
         QTRY_VERIFY(sendButton()->isEnabled());
-        send(QStringLiteral("again"));
+        driver().sendMessage(QStringLiteral("again"));
         QTRY_COMPARE(readAll(mainLogPath(QString())),
                      logEntry(QStringLiteral("Hi"), QStringLiteral("the next turn works"))
                          + logEntry(QStringLiteral("again"), QStringLiteral("the next turn works")));
@@ -1283,11 +1276,11 @@ private Q_SLOTS:
 
         // Each main entry is on disk while its translations are still awaited,
         // and the next turn goes through meanwhile.
-        send(QStringLiteral("first"));
+        driver().sendMessage(QStringLiteral("first"));
         QTRY_COMPARE(readAll(mainLogPath(QString())),
                      logEntry(QStringLiteral("first"), QStringLiteral("the next turn works")));
         QTRY_VERIFY(sendButton()->isEnabled());
-        send(QStringLiteral("second"));
+        driver().sendMessage(QStringLiteral("second"));
         const QByteArray both = logEntry(QStringLiteral("first"), QStringLiteral("the next turn works"))
             + logEntry(QStringLiteral("second"), QStringLiteral("the next turn works"));
         QTRY_COMPARE(readAll(mainLogPath(QString())), both);
@@ -1374,7 +1367,7 @@ private Q_SLOTS:
         const QStringList before = everythingUnderHome();
 
         state()->setParticipantIdController(hostile);
-        send(QStringLiteral("Hi"));
+        driver().sendMessage(QStringLiteral("Hi"));
         QTRY_COMPARE(shown(), (Shown{{true, "Hi"}, {false, "the next turn works"}}));
         const QString translated =
             chatFolder() + QLatin1Char('/') + LogFileName::translatedLog(hostile, kToday, hostile.toUpper());
@@ -1506,12 +1499,12 @@ private Q_SLOTS:
         // A whole session: a good turn, a refused one, a failed log write.
         openChat();
         state()->setParticipantIdController(QStringLiteral("P01"));
-        send(QStringLiteral("Hi"));
+        driver().sendMessage(QStringLiteral("Hi"));
         QTRY_COMPARE(shown().size(), 2);
         QTRY_COMPARE(m_deepl->requests.size(), 2);
         m_convai->enqueue(statusReply(401, "Unauthorized"));
         QTRY_VERIFY(sendButton()->isEnabled());
-        send(QStringLiteral("again"));
+        driver().sendMessage(QStringLiteral("again"));
         QTRY_COMPARE(shown().size(), 4);
         writeAll(chatFolder() + QStringLiteral("/") + LogFileName::mainLog(QStringLiteral("P02"), kToday)
                      + QStringLiteral("/x"),
@@ -1519,7 +1512,7 @@ private Q_SLOTS:
         state()->setParticipantIdController(QStringLiteral("P02"));
         QTRY_VERIFY(sendButton()->isEnabled());
         Notifier::instance()->dismiss();
-        send(QStringLiteral("third"));
+        driver().sendMessage(QStringLiteral("third"));
         QTRY_VERIFY(Notifier::instance()->isShown());
         QVERIFY(Notifier::instance()->text().startsWith(QStringLiteral("Error saving conversation: ")));
         m_driver.reset();
