@@ -32,7 +32,6 @@
 #include <QQuickItem>
 #include <QScopeGuard>
 #include <QSet>
-#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
