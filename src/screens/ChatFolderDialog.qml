@@ -62,6 +62,16 @@ M3Dialog {
                 Accessible.readOnly: true
             }
         }
+
+        Text {
+            Layout.fillWidth: true
+            text: qsTr("The conversation logs are .txt files; the data files for analysis, when switched on, are .csv files beside them.")
+            wrapMode: Text.WordWrap
+            color: Theme.onSurfaceVariant
+            font.pixelSize: Theme.bodySmall
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
     }
 
     buttons: [

@@ -177,6 +177,13 @@ QQC2.Page {
                     preference: "save_conversations"
                 }
 
+                SettingsSwitchRow {
+                    text: qsTr("Also save a data file for analysis (CSV)")
+                    subtitle: qsTr("One row per turn, failed turns included; written while Save Conversations is on")
+                    form: screenState.form
+                    preference: "analysis_data"
+                }
+
                 DeepLSection {
                     screenState: screenState
                 }
@@ -320,6 +327,11 @@ QQC2.Page {
                         SettingsNoteLabel {
                             //: Keep the pattern chat_[participantID]_YYYY-MM-DD.txt as it is: the files are named so
                             text: qsTr("Files are saved as: chat_[participantID]_YYYY-MM-DD.txt")
+                        }
+
+                        SettingsNoteLabel {
+                            //: Keep the file name pattern as it is: the files are named so
+                            text: qsTr("With the data file on, each turn is also a row of chat_[participantID]_YYYY-MM-DD.csv.")
                         }
                     }
                 }

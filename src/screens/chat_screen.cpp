@@ -13,6 +13,7 @@
 #include "services/storage_service.h"
 #include "services/study_lock.h"
 
+#include <QDebug>
 #include <QPointer>
 #include <QTimer>
 
@@ -175,23 +176,35 @@ void ChatScreenState::_sendInitialPrompt()
     _startExperiment();
     // The prompt goes out exactly as stored; it is logged but never shown.
     QCoro::Task<QString> reply = _convaiService->sendMessage(_initialPrompt);
-    startDetached(exchangeTask(_initialPrompt, std::move(reply)));
+    startDetached(exchangeTask(_initialPrompt, std::move(reply), true));
 }
 
-QCoro::Task<> ChatScreenState::exchangeTask(QString userMessage, QCoro::Task<QString> pendingReply)
+QCoro::Task<> ChatScreenState::exchangeTask(QString userMessage, QCoro::Task<QString> pendingReply, bool firstTurn)
 {
     // Closing the window before the exchange is logged asks first.
     const LogBacklog::TurnInFlight turnInFlight;
+    // The request has just left: the reply time counts from here.
+    const std::chrono::milliseconds sentAt = Clock::monotonic();
     QPointer guard(this);
     const auto storage = _storageService;
+    const auto convai = _convaiService;
+    StorageService::Turn turn;
+    turn.kind = firstTurn ? StorageService::Turn::Kind::FirstTurn : StorageService::Turn::Kind::Message;
+    turn.characterId = convai->characterId();
+    turn.participantText = userMessage;
     const auto participantId = _participantId;
     const quint64 generation = _sessionGeneration;
     // Replies to a turn from before "Clear Chat" stay out of the new session.
     const auto isCurrent = [&] { return guard && generation == _sessionGeneration; };
 
     QString error;
+    bool replied = false;
     try {
         const QString reply = co_await std::move(pendingReply);
+        replied = true;
+        turn.replyMs = (Clock::monotonic() - sentAt).count();
+        turn.sessionId = convai->sessionId();
+        turn.agentText = reply;
         // The service kept the new session's ID: the reply's came from before the clear.
         if (isCurrent()) {
             _messages->append(ChatMessage(reply, false));
@@ -201,7 +214,7 @@ QCoro::Task<> ChatScreenState::exchangeTask(QString userMessage, QCoro::Task<QSt
         // Logged even when the page has gone: the character did receive the turn.
         if (co_await storage->isSavingEnabled()) {
             const QString participant = *participantId;
-            const QString failure = co_await storage->saveConversation(participant, userMessage, reply);
+            const QString failure = co_await storage->saveTurn(participant, turn);
             if (guard && !failure.isEmpty())
                 _notifyError(tr("Error saving conversation: %1").arg(failure));
         }
@@ -209,16 +222,34 @@ QCoro::Task<> ChatScreenState::exchangeTask(QString userMessage, QCoro::Task<QSt
         //: Shown in the conversation in place of the character's reply.
         error = tr("Error: %1").arg(failureText(e));
     }
-    if (!guard)
-        co_return;
-    if (!error.isEmpty()) {
-        if (!isCurrent())
-            co_return;
-        _messages->append(ChatMessage(error, false));
-        const PropertyChangeScope changes(this);
-        _isSending = false;
+    if (!error.isEmpty() && isCurrent()) {
+        {
+            _messages->append(ChatMessage(error, false));
+            const PropertyChangeScope changes(this);
+            _isSending = false;
+        }
+        _scrollToBottom();
+    } else if (error.isEmpty() && guard) {
+        _scrollToBottom();
     }
-    _scrollToBottom();
+    if (replied)
+        co_return;
+
+    // A failed turn is a row of the data file, never an exchange of the log;
+    // it is saved after the error is shown, so the save never delays it.
+    turn.kind = StorageService::Turn::Kind::Error;
+    turn.replyMs = (Clock::monotonic() - sentAt).count();
+    turn.sessionId = convai->sessionId();
+    turn.error = error;
+    try {
+        if (co_await storage->isSavingEnabled()) {
+            const QString failure = co_await storage->saveTurn(*participantId, turn);
+            if (guard && !failure.isEmpty())
+                _notifyError(tr("Error saving conversation: %1").arg(failure));
+        }
+    } catch (const std::exception &e) {
+        qDebug().noquote() << QStringLiteral("Error saving conversation: ") + failureText(e);
+    }
 }
 
 void ChatScreenState::_startExperiment()

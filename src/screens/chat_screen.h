@@ -157,7 +157,7 @@ private:
     bool _acceptsTurn() const;
     /// One turn with the character after the view has been updated for it:
     /// await the reply already asked for, append it or the error, log the exchange.
-    QCoro::Task<> exchangeTask(QString userMessage, QCoro::Task<QString> pendingReply);
+    QCoro::Task<> exchangeTask(QString userMessage, QCoro::Task<QString> pendingReply, bool firstTurn = false);
     void _startExperiment();
     void _startExperimentTimer();
     void _onExperimentTick();

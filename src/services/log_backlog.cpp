@@ -101,21 +101,31 @@ struct Placement {
     }
 };
 
-// The kept file: a line naming it, the placement, then each entry as its
-// exchange and size on a line, its bytes and a line feed.
+// The kept file: a line naming it, the placement, the file's head (when it
+// has one) as "head" and its size on a line, its bytes and a line feed, then
+// each entry as its exchange and size on a line, its bytes and a line feed.
 constexpr char keptHeader[] = "Parlavox waiting log entries 1";
+constexpr char keptHead[] = "head";
 
-QByteArray keptBytes(const QList<Entry> &entries, const Placement &placement)
+QByteArray keptBytes(const QList<Entry> &entries, const Placement &placement, const QByteArray &head)
 {
     QByteArray bytes = QByteArray(keptHeader) + '\n';
     bytes += "at " + QByteArray::number(placement.start) + ' ' + QByteArray::number(placement.length) + ' '
         + QByteArray::number(placement.count) + '\n';
+    if (!head.isEmpty())
+        bytes += keptHead + QByteArrayLiteral(" ") + QByteArray::number(head.size()) + '\n' + head + '\n';
     for (const Entry &entry : entries)
         bytes += entry.exchange + ' ' + QByteArray::number(entry.bytes.size()) + '\n' + entry.bytes + '\n';
     return bytes;
 }
 
-std::optional<std::pair<QList<Entry>, Placement>> parseKept(const QByteArray &bytes)
+struct Kept {
+    QList<Entry> entries;
+    Placement placement;
+    QByteArray head;
+};
+
+std::optional<Kept> parseKept(const QByteArray &bytes)
 {
     qsizetype at = 0;
     const auto nextLine = [&]() -> std::optional<QList<QByteArray>> {
@@ -135,19 +145,25 @@ std::optional<std::pair<QList<Entry>, Placement>> parseKept(const QByteArray &by
                         where->at(3).toLongLong(&read[2])};
     if (!read[0] || !read[1] || !read[2])
         return std::nullopt;
-    QList<Entry> entries;
+    Kept kept{{}, placement, {}};
+    // An exchange's name holds a "-", so it is never the head's word.
+    bool first = true;
     while (at < bytes.size()) {
         const auto fields = nextLine();
         bool sized = false;
         const qint64 size = fields && fields->size() == 2 ? fields->at(1).toLongLong(&sized) : -1;
         if (!sized || size < 0 || at + size >= bytes.size() || bytes[at + size] != '\n')
             return std::nullopt;
-        entries.append({fields->at(0), bytes.mid(at, size)});
+        if (first && fields->at(0) == keptHead)
+            kept.head = bytes.mid(at, size);
+        else
+            kept.entries.append({fields->at(0), bytes.mid(at, size)});
+        first = false;
         at += size + 1;
     }
-    if (placement.count > entries.size())
-        placement = {};
-    return std::pair{entries, placement};
+    if (kept.placement.count > kept.entries.size())
+        kept.placement = {};
+    return kept;
 }
 
 QString appendFailure(const QString &path, const QString &reason)
@@ -168,11 +184,15 @@ struct LogBacklog::Snapshot {
 class LogBacklog::Writer
 {
 public:
-    Written append(const QString &folder, const QString &path, const QByteArray &bytes, const QByteArray &exchange)
+    Written append(const QString &folder, const QString &path, const QByteArray &bytes, const QByteArray &exchange,
+                   const QByteArray &head)
     {
         retryAll(path);
         const Entry entry{exchange, bytes};
-        const DurableFile::Outcome outcome = write(folder, path, target(path), &entry, lockWait());
+        Target &file = target(path);
+        if (!head.isEmpty())
+            file.head = head;
+        const DurableFile::Outcome outcome = write(folder, path, file, &entry, lockWait());
         return {outcome.failure, !outcome.failure.isEmpty() && !outcome.inFile};
     }
 
@@ -241,6 +261,8 @@ public:
 private:
     struct Target {
         QList<Entry> entries;
+        // What a new file starts with.
+        QByteArray head;
         QString reason;
         // When the latest failure happened, so the newest reason is the one told.
         quint64 failedAt = 0;
@@ -274,8 +296,9 @@ private:
                     + QCoreApplication::translate("Failure", "Unreadable waiting entries kept aside as %1").arg(aside);
             return made;
         }
-        made.entries = kept->first;
-        made.placement = kept->second;
+        made.entries = kept->entries;
+        made.placement = kept->placement;
+        made.head = kept->head;
         made.kept = made.entries.size();
         made.keptFileExists = true;
         return made;
@@ -289,9 +312,11 @@ private:
         const bool plain = target.entries.isEmpty() && !target.keptFileExists;
         bool freshQueued = false;
         const auto choose = [&](qint64 size, const DurableFile::Reader &read) -> QByteArray {
+            // Decided here, under the lock: another copy may have started the file.
+            const QByteArray head = size == 0 ? target.head : QByteArray();
             // The ordinary append: nothing waits, nothing to look at.
             if (plain)
-                return fresh ? fresh->bytes : QByteArray();
+                return fresh ? head + fresh->bytes : QByteArray();
             if (target.placement.holds(target.entries, size, read)) {
                 target.entries.remove(0, target.placement.count);
                 target.kept = 0;
@@ -303,15 +328,15 @@ private:
             const QByteArray bytes = joined(pending, pending.size());
             if (!bytes.isEmpty() && target.keptFileExists) {
                 // Where they go, said before they go.
-                const Placement placement{size, bytes.size(), pending.size()};
-                if (DurableFile::replace(keptPathOf(path), keptBytes(pending, placement)).isEmpty()) {
+                const Placement placement{size + head.size(), bytes.size(), pending.size()};
+                if (DurableFile::replace(keptPathOf(path), keptBytes(pending, placement, target.head)).isEmpty()) {
                     target.entries = pending;
                     target.kept = pending.size();
                     target.placement = placement;
                     freshQueued = fresh != nullptr;
                 }
             }
-            return bytes;
+            return bytes.isEmpty() ? bytes : head + bytes;
         };
         DurableFile::Outcome outcome = DurableFile::appendChosen(path, choose, wait);
         QString failure = outcome.failure.isEmpty() ? QString() : appendFailure(path, outcome.failure);
@@ -347,7 +372,8 @@ private:
     {
         if (target.kept == target.entries.size())
             return;
-        if (DurableFile::replace(keptPathOf(path), keptBytes(target.entries, target.placement)).isEmpty()) {
+        if (DurableFile::replace(keptPathOf(path), keptBytes(target.entries, target.placement, target.head))
+                .isEmpty()) {
             target.kept = target.entries.size();
             target.keptFileExists = true;
         }
@@ -460,10 +486,11 @@ QString LogBacklog::quitWarning() const
     return parts.join(QLatin1Char(' '));
 }
 
-QCoro::Task<LogBacklog::Written> LogBacklog::append(QString folder, QString path, QByteArray entry, QByteArray exchange)
+QCoro::Task<LogBacklog::Written> LogBacklog::append(QString folder, QString path, QByteArray entry, QByteArray exchange,
+                                                    QByteArray head)
 {
-    auto job = QtConcurrent::run(&fileWriter(), [folder, path, entry, exchange] {
-        const Written written = writer().append(folder, path, entry, exchange);
+    auto job = QtConcurrent::run(&fileWriter(), [folder, path, entry, exchange, head] {
+        const Written written = writer().append(folder, path, entry, exchange, head);
         return std::pair{written, writer().snapshot()};
     });
     const std::pair<Written, Snapshot> result = co_await job;

@@ -71,8 +71,11 @@ public:
     static QByteArray newExchange();
 
     /// Appends an entry of `exchange` to the log at `path` in `folder` (made
-    /// when missing) after whatever waits for that file. Never raises.
-    QCoro::Task<Written> append(QString folder, QString path, QByteArray entry, QByteArray exchange);
+    /// when missing) after whatever waits for that file. A non-empty `head`
+    /// goes first into a file that is missing or empty when its entries are
+    /// written, so it is there once even when they waited. Never raises.
+    QCoro::Task<Written> append(QString folder, QString path, QByteArray entry, QByteArray exchange,
+                                QByteArray head = {});
 
     /// At start-up: writes what an earlier run left waiting, and moves the
     /// notes older versions kept beside the logs into the hidden folder.

@@ -13,6 +13,7 @@ constexpr int kMaxLanguageBytes = 16;
 
 const QString kPrefix = QStringLiteral("chat_");
 const QString kExtension = QStringLiteral(".txt");
+const QString kDataExtension = QStringLiteral(".csv");
 
 bool isUnsafe(char32_t c)
 {
@@ -130,13 +131,19 @@ QString translatedLog(const QString &participantId, QDate date, const QString &t
         + kExtension;
 }
 
+QString analysisData(const QString &participantId, QDate date)
+{
+    return baseName(participantId, date) + kDataExtension;
+}
+
 bool isLogFile(const QString &fileName)
 {
     // The participant part may hold "_" and "." itself, and a language code
     // typed into the store may hold "." too.
     static const QRegularExpression pattern(QLatin1Char('^') + QRegularExpression::escape(kPrefix)
-                                            + QStringLiteral(R"(.+_\d+-\d{2}-\d{2}(\..+)?)")
-                                            + QRegularExpression::escape(kExtension) + QLatin1Char('$'));
+                                            + QStringLiteral(R"(.+_\d+-\d{2}-\d{2}((\..+)?)")
+                                            + QRegularExpression::escape(kExtension) + QLatin1Char('|')
+                                            + QRegularExpression::escape(kDataExtension) + QStringLiteral(")$"));
     return pattern.match(fileName).hasMatch();
 }
 

@@ -27,7 +27,11 @@ QString mainLog(const QString &participantId, QDate date);
 /// The main log's name with "." and the lower-case target code before ".txt".
 QString translatedLog(const QString &participantId, QDate date, const QString &targetLang);
 
-/// Whether `fileName` is one that `mainLog` or `translatedLog` could have made.
+/// The main log's name with ".csv" in place of ".txt": the day's data file for analysis.
+QString analysisData(const QString &participantId, QDate date);
+
+/// Whether `fileName` is one that `mainLog`, `translatedLog` or `analysisData`
+/// could have made.
 /// Anything else a researcher keeps in the folder is theirs.
 bool isLogFile(const QString &fileName);
 

@@ -63,6 +63,7 @@ inline constexpr PreferenceKey characterInitialPrompts{.name = "character_initia
 
 // Study.
 inline constexpr PreferenceKey saveConversations{.name = "save_conversations", .kind = Kind::Flag, .form = true};
+inline constexpr PreferenceKey analysisData{.name = "analysis_data", .kind = Kind::Flag, .form = true};
 inline constexpr PreferenceKey supervisedMode{
     .name = "supervised_mode", .kind = Kind::Flag, .form = true, .study = true};
 inline constexpr PreferenceKey timedExperimentEnabled{
@@ -98,6 +99,7 @@ inline constexpr std::array all{
     &characterNames,
     &characterInitialPrompts,
     &saveConversations,
+    &analysisData,
     &supervisedMode,
     &timedExperimentEnabled,
     &experimentDurationMinutes,

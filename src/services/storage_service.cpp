@@ -16,6 +16,9 @@
 #include <QFile>
 #include <QStandardPaths>
 
+#include <cstdlib>
+#include <optional>
+
 namespace {
 
 PreferenceStore &store()
@@ -32,6 +35,60 @@ QByteArray entryBytes(const QTime &time, const QString &participantText, const Q
     const QString entry = QStringLiteral("\n[") + timeText + QStringLiteral("]\nparticipant: \"") + participantText
         + QStringLiteral("\"\nagent: \"") + agentText + QStringLiteral("\"\n");
     return entry.toUtf8();
+}
+
+// Opens right in spreadsheet programs: the byte-order mark tells them UTF-8.
+const QByteArray kDataHead = QByteArrayLiteral("\xEF\xBB\xBF")
+    + "\"timestamp\",\"participant_id\",\"character_id\",\"session_id\",\"turn\",\"participant_text\","
+      "\"agent_text\",\"error\",\"reply_ms\",\"participant_text_translated\",\"agent_text_translated\"\r\n";
+
+QString quoted(const QString &field)
+{
+    return QLatin1Char('"') + QString(field).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+}
+
+// A spreadsheet runs a cell that starts so as a formula; the apostrophe makes
+// it text. Typed texts only: the program's own fields never start so.
+QString quotedText(const QString &field)
+{
+    static const QString formulaStarts = QStringLiteral("=+-@\t\r");
+    if (!field.isEmpty() && formulaStarts.contains(field.front()))
+        return quoted(QLatin1Char('\'') + field);
+    return quoted(field);
+}
+
+// ISO 8601 with the offset in force at that moment, which the bare local time lacks.
+QString isoLocalTime(const QDateTime &moment)
+{
+    const int offset = moment.offsetFromUtc();
+    const int minutes = std::abs(offset) / 60;
+    return moment.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss.zzz")) + (offset < 0 ? u'-' : u'+')
+        + QStringLiteral("%1:%2").arg(minutes / 60, 2, 10, QLatin1Char('0')).arg(minutes % 60, 2, 10, QLatin1Char('0'));
+}
+
+QString turnKind(StorageService::Turn::Kind kind)
+{
+    switch (kind) {
+    case StorageService::Turn::Kind::FirstTurn:
+        return QStringLiteral("first_turn");
+    case StorageService::Turn::Kind::Message:
+        return QStringLiteral("message");
+    case StorageService::Turn::Kind::Error:
+        return QStringLiteral("error");
+    }
+    return {};
+}
+
+QByteArray dataRow(const QDateTime &moment, const QString &participantId, const StorageService::Turn &turn,
+                   const QString &participantTranslation, const QString &agentTranslation)
+{
+    const QStringList fields{
+        quoted(isoLocalTime(moment)),       quotedText(participantId),    quotedText(turn.characterId),
+        quotedText(turn.sessionId),         quoted(turnKind(turn.kind)),  quotedText(turn.participantText),
+        quotedText(turn.agentText),         quotedText(turn.error),       quoted(QString::number(turn.replyMs)),
+        quotedText(participantTranslation), quotedText(agentTranslation),
+    };
+    return (fields.join(QLatin1Char(',')) + QStringLiteral("\r\n")).toUtf8();
 }
 
 struct DeepLSettings {
@@ -80,13 +137,21 @@ QCoro::Task<QString> StorageService::getChatDirectory()
 
 QCoro::Task<QString> StorageService::saveConversation(QString participantId, QString userMessage, QString botResponse)
 {
+    Turn turn;
+    turn.participantText = userMessage;
+    turn.agentText = botResponse;
+    co_return co_await saveTurn(participantId, turn);
+}
+
+QCoro::Task<QString> StorageService::saveTurn(QString participantId, Turn turn)
+{
     const auto self = shared_from_this();
     if (!co_await isSavingEnabled())
         co_return QString();
 
     QList<LogBacklog::Written> failed;
     try {
-        co_await appendExchange(participantId, userMessage, botResponse, failed);
+        co_await appendTurn(participantId, turn, failed);
     } catch (const std::exception &e) {
         failed.append({failureText(e), false});
     }
@@ -99,41 +164,47 @@ QCoro::Task<QString> StorageService::saveConversation(QString participantId, QSt
     co_return lost;
 }
 
-QCoro::Task<> StorageService::appendExchange(QString participantId, QString userMessage, QString botResponse,
-                                             QList<LogBacklog::Written> &failed)
+QCoro::Task<> StorageService::appendTurn(QString participantId, Turn turn, QList<LogBacklog::Written> &failed)
 {
     const auto self = shared_from_this();
     const QString folder = co_await getChatDirectory();
     const QDateTime moment = Clock::now();
-    // The entry in the log and the one in the translated copy wait as one exchange.
+    // The entries of one turn, in the log, the translated copy and the data
+    // file, wait as one exchange.
     const QByteArray exchange = LogBacklog::newExchange();
-    const QString mainPath = folder + QLatin1Char('/') + LogFileName::mainLog(participantId, moment.date());
-    QByteArray entry = entryBytes(moment.time(), userMessage, botResponse);
-    const LogBacklog::Written main =
-        co_await LogBacklog::instance()->append(folder, mainPath, std::move(entry), exchange);
-    if (!main.failure.isEmpty())
-        failed.append(main);
+    const bool replied = turn.kind != Turn::Kind::Error;
+    const auto append = [&](const QString &name, QByteArray bytes, QByteArray head = {}) -> QCoro::Task<> {
+        const LogBacklog::Written written = co_await LogBacklog::instance()->append(
+            folder, folder + QLatin1Char('/') + name, std::move(bytes), exchange, std::move(head));
+        if (!written.failure.isEmpty())
+            failed.append(written);
+    };
+    if (replied)
+        co_await append(LogFileName::mainLog(participantId, moment.date()),
+                        entryBytes(moment.time(), turn.participantText, turn.agentText));
 
+    const bool analysis = co_await store().flag(Preferences::analysisData);
     const DeepLSettings deepl = co_await readDeepLSettings();
-    if (!deepl.enabled || deepl.authKey.isEmpty())
-        co_return;
+    std::optional<QString> userTranslation;
+    std::optional<QString> botTranslation;
+    if (deepl.enabled && !deepl.authKey.isEmpty() && (replied || analysis)) {
+        DeepLService translator;
+        userTranslation = co_await translator.translateText(deepl.authKey, deepl.sourceLang, deepl.targetLang,
+                                                            turn.participantText, deepl.useFree);
+        // A failed turn has no reply: an empty text asks nothing of DeepL.
+        botTranslation = co_await translator.translateText(deepl.authKey, deepl.sourceLang, deepl.targetLang,
+                                                           turn.agentText, deepl.useFree);
+    }
+    if (replied && !(userTranslation.value_or(QString()).isEmpty() && botTranslation.value_or(QString()).isEmpty()))
+        co_await append(LogFileName::translatedLog(participantId, moment.date(), deepl.targetLang),
+                        entryBytes(moment.time(), userTranslation.value_or(turn.participantText),
+                                   botTranslation.value_or(turn.agentText)));
 
-    DeepLService translator;
-    const std::optional<QString> userTranslation = co_await translator.translateText(
-        deepl.authKey, deepl.sourceLang, deepl.targetLang, userMessage, deepl.useFree);
-    const std::optional<QString> botTranslation = co_await translator.translateText(
-        deepl.authKey, deepl.sourceLang, deepl.targetLang, botResponse, deepl.useFree);
-    if (userTranslation.value_or(QString()).isEmpty() && botTranslation.value_or(QString()).isEmpty())
-        co_return;
-
-    const QString translatedPath =
-        folder + QLatin1Char('/') + LogFileName::translatedLog(participantId, moment.date(), deepl.targetLang);
-    QByteArray translatedEntry =
-        entryBytes(moment.time(), userTranslation.value_or(userMessage), botTranslation.value_or(botResponse));
-    const LogBacklog::Written translated =
-        co_await LogBacklog::instance()->append(folder, translatedPath, std::move(translatedEntry), exchange);
-    if (!translated.failure.isEmpty())
-        failed.append(translated);
+    if (analysis)
+        co_await append(LogFileName::analysisData(participantId, moment.date()),
+                        dataRow(moment, participantId, turn, userTranslation.value_or(QString()),
+                                botTranslation.value_or(QString())),
+                        kDataHead);
 }
 
 QString StorageService::deleteLogFiles(const QString &folderPath)

@@ -15,6 +15,22 @@
 class StorageService : public std::enable_shared_from_this<StorageService>
 {
 public:
+    /// One chat turn, as the data file for analysis records it.
+    struct Turn {
+        enum class Kind { FirstTurn, Message, Error };
+        Kind kind = Kind::Message;
+        QString characterId;
+        /// Convai's session after the turn.
+        QString sessionId;
+        QString participantText;
+        /// Empty for a failed turn.
+        QString agentText;
+        /// The error shown in place of a reply, or empty.
+        QString error;
+        /// From the send to the reply or the failure.
+        qint64 replyMs = 0;
+    };
+
     /// The "save_conversations" switch; off when never set.
     QCoro::Task<bool> isSavingEnabled();
     QCoro::Task<> setSavingEnabled(bool enabled);
@@ -30,6 +46,11 @@ public:
     /// (no log folder, a failed flush), or an empty text.
     QCoro::Task<QString> saveConversation(QString participantId, QString userMessage, QString botResponse);
 
+    /// The same for a turn the chat took: a reply is logged as above; with
+    /// "analysis_data" on too, any turn, a failed one included, is also a row
+    /// of the day's data file. A failed turn alone is no exchange of the log.
+    QCoro::Task<QString> saveTurn(QString participantId, Turn turn);
+
     /// Deletes the log files in the folder with the notes the writer keeps for
     /// them, then the folder if nothing else is in it. Goes on past a file it
     /// cannot delete, and yields the platform's complaint about the first such
@@ -40,6 +61,5 @@ private:
     /// The protected part of a save: adds each failed append to `failed`, and
     /// raises when the exchange cannot be logged at all, keeping what was
     /// already appended.
-    QCoro::Task<> appendExchange(QString participantId, QString userMessage, QString botResponse,
-                                 QList<LogBacklog::Written> &failed);
+    QCoro::Task<> appendTurn(QString participantId, Turn turn, QList<LogBacklog::Written> &failed);
 };
