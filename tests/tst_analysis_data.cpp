@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/durable_file.h"
 #include "screens/chat_screen.h"
 #include "services/clock.h"
 #include "services/convai_service.h"
@@ -16,6 +17,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -255,6 +257,31 @@ private Q_SLOTS:
         QCOMPARE(rows.size(), 3);
         QCOMPARE(rows[1][5], QStringLiteral("first"));
         QCOMPARE(rows[2][5], QStringLiteral("second"));
+    }
+
+    // The header of a file whose rows were kept for the next start survives
+    // the start: the kept copy carries it.
+    void rowsKeptForTheNextStartGetTheHeadThen()
+    {
+        const QString path = csvPath(QStringLiteral("P1"));
+        QVERIFY(QDir().mkpath(path)); // a folder where the data file belongs
+        QCOMPARE(save(QStringLiteral("P1"), messageTurn(QStringLiteral("kept"), QStringLiteral("1"))), QString());
+        const QString keptPath =
+            DurableFile::hiddenFolder(chatFolder()) + QStringLiteral("/chat_P1_2025-03-03.csv.waiting");
+        const QByteArray kept = TestFiles::readAll(keptPath);
+        QVERIFY2(kept.contains(bom + "\"timestamp\""), kept.constData());
+
+        // As after a restart: the writer knows nothing, the kept copy is all there is.
+        TestEnvironment::resetStore();
+        QVERIFY(QDir(path).removeRecursively());
+        TestFiles::writeAll(keptPath, kept);
+        LogBacklog::instance()->resumeKept();
+        QTRY_VERIFY(!QFileInfo::exists(keptPath));
+        const QByteArray bytes = TestFiles::readAll(path);
+        QVERIFY(bytes.startsWith(bom + "\"timestamp\""));
+        const Rows rows = readCsv(path);
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows[1][5], QStringLiteral("kept"));
     }
 
     void aResetDeletesTheDataFilesButNotTheResearchersOwn()
