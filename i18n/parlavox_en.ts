@@ -68,6 +68,51 @@
     </message>
 </context>
 <context>
+    <name>CharacterPanelState</name>
+    <message>
+        <source>Failed to update: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Avatar updated</source>
+        <extracomment>The character was updated.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Character ID copied</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChatFolderDialog</name>
+    <message>
+        <source>Chat Files Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chat files are saved in:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The conversation logs are .txt files; the data files for analysis, when switched on, are .csv files beside them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <extracomment>Button: shows the folder in the file manager</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>Button: closes the dialog</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ChatScreen</name>
     <message>
         <source>Parlavox</source>
@@ -588,30 +633,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Study Lock</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Researcher PIN</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enter a new PIN to change it</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Repeat PIN</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Set PIN</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remove PIN</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Reset &amp; Data</source>
         <translation type="unfinished"></translation>
     </message>
@@ -645,50 +666,21 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Chat Files Location</source>
+        <source>Also save a data file for analysis (CSV)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Chat files are saved in:</source>
+        <source>One row per turn, failed turns included; written while Save Conversations is on</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Copy Path</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open Folder</source>
-        <extracomment>Button: shows the folder in the file manager</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <extracomment>Button: closes the dialog</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Settings and Clear Chat ask for the researcher PIN first.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Anyone at this computer can open Settings and clear the chat. Set a PIN to ask for it first.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>At least 4 characters</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Keep the PIN safe. If it is lost, remove &quot;researcher_pin_set&quot; from Parlavox&apos;s preferences.json (the README says where it is) to open Settings again.</source>
+        <source>With the data file on, each turn is also a row of chat_[participantID]_YYYY-MM-DD.csv.</source>
+        <extracomment>Keep the file name pattern as it is: the files are named so</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>SettingsScreenState</name>
-    <message>
-        <source>%1 (and %2 more)</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Error loading settings: %1</source>
         <translation type="unfinished"></translation>
@@ -703,19 +695,6 @@
     </message>
     <message>
         <source>Settings saved successfully!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Failed to update: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Avatar updated</source>
-        <extracomment>The character was updated.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Character ID copied</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -757,6 +736,88 @@
     </message>
     <message>
         <source>Could not open the folder: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SetupCheckSection</name>
+    <message>
+        <source>Check Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use this name</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SetupCheckState</name>
+    <message>
+        <source>Convai: enter the API key first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convai: enter the Current Character ID first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convai: character found: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convai: the API key was refused; check that it is typed in full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convai: no character has this ID on this account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convai: this account&apos;s plan has no access to the character API, so the character could not be looked up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convai: no connection (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convai: unexpected answer (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DeepL: enter the DeepL API key first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DeepL: key works, %1 of %2 characters used this month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DeepL: the key was refused on the paid host. This is a Free key: tick the free-tier box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DeepL: the key was refused on the free-tier host. This is a Pro key: untick the free-tier box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DeepL: the key was refused; check that it is typed in full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DeepL: the key works, but this month&apos;s character quota is used up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DeepL: too many requests just now; try again in a minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DeepL: no connection (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DeepL: unexpected answer (%1)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -858,9 +919,75 @@
     </message>
 </context>
 <context>
+    <name>StorageService</name>
+    <message>
+        <source>%1 (and %2 more)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>StudyLock</name>
     <message>
         <source>The PIN must have at least %1 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StudyLockCard</name>
+    <message>
+        <source>Study Lock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings and Clear Chat ask for the researcher PIN first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anyone at this computer can open Settings and clear the chat. Set a PIN to ask for it first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Researcher PIN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter a new PIN to change it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At least 4 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeat PIN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set PIN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove PIN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep the PIN safe. If it is lost, remove &quot;researcher_pin_set&quot; from Parlavox&apos;s preferences.json (the README says where it is) to open Settings again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TranslationStatus</name>
+    <message>
+        <source>the DeepL account&apos;s character quota for this month is used up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DeepL refused the key, which is wrong or does not match the free-tier box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Translated copies are not being written: %1 (since %2)</source>
+        <extracomment>%1 is why, %2 the local date and time it began.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
