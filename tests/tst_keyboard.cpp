@@ -97,8 +97,9 @@ private:
         if (what == QStringLiteral("chat, locked"))
             setBool(Preferences::supervisedMode, true);
         if (what == QStringLiteral("settings, every switch on")) {
-            for (const PreferenceKey *key : {&Preferences::saveConversations, &Preferences::deeplEnabled,
-                                             &Preferences::supervisedMode, &Preferences::timedExperimentEnabled})
+            for (const PreferenceKey *key :
+                 {&Preferences::saveConversations, &Preferences::analysisData, &Preferences::deeplEnabled,
+                  &Preferences::supervisedMode, &Preferences::timedExperimentEnabled})
                 setBool(*key, true);
         }
         if (what == QStringLiteral("PIN prompt"))
@@ -183,12 +184,13 @@ private Q_SLOTS:
         const QStringList rest{"Researcher PIN", "Repeat PIN", "Reset All Data", "Back", "Save Settings", "API Key"};
         QTest::newRow("settings") << "settings"
                                   << form
-                + QStringList{"Save Conversations", "DeepL: Save translated copy", "Supervised Mode",
-                              "Timed Experiment"}
+                + QStringList{"Save Conversations", "Also save a data file for analysis (CSV)",
+                              "DeepL: Save translated copy", "Supervised Mode", "Timed Experiment"}
                 + rest << QString();
         QTest::newRow("settings, every switch on") << "settings, every switch on"
                                                    << form
                 + QStringList{"Save Conversations",
+                              "Also save a data file for analysis (CSV)",
                               "DeepL: Save translated copy",
                               "DeepL API Key",
                               "Source Language",
