@@ -413,23 +413,7 @@
 <context>
     <name>LogBacklog</name>
     <message>
-        <source>1 exchange is waiting and will be written as soon as the log can be written.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 exchanges are waiting and will be written as soon as the log can be written.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Error saving conversation: %1. %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1 exchange could not be written to the log yet: %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 exchanges could not be written to the log yet: %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -443,6 +427,20 @@
     <message>
         <source>A reply is still coming or being logged; quitting now may leave it out of the log.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n exchange(s) are waiting and will be written as soon as the log can be written.</source>
+        <translation>
+            <numerusform>%n exchange is waiting and will be written as soon as the log can be written.</numerusform>
+            <numerusform>%n exchanges are waiting and will be written as soon as the log can be written.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n exchange(s) could not be written to the log yet: %1.</source>
+        <translation>
+            <numerusform>%n exchange could not be written to the log yet: %1.</numerusform>
+            <numerusform>%n exchanges could not be written to the log yet: %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -676,6 +674,15 @@
     <message>
         <source>With the data file on, each turn is also a row of chat_[participantID]_YYYY-MM-DD.csv.</source>
         <extracomment>Keep the file name pattern as it is: the files are named so</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interface Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System</source>
+        <extracomment>The interface language choice that follows the system&apos;s language</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -927,9 +934,12 @@
 </context>
 <context>
     <name>StudyLock</name>
-    <message>
-        <source>The PIN must have at least %1 characters</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>The PIN must have at least %n character(s)</source>
+        <translation>
+            <numerusform>The PIN must have at least %n character</numerusform>
+            <numerusform>The PIN must have at least %n characters</numerusform>
+        </translation>
     </message>
 </context>
 <context>
