@@ -5,111 +5,111 @@
     <name>CharacterPanel</name>
     <message>
         <source>Character Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestione personaggi</translation>
     </message>
     <message>
         <source>New Character ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID nuovo personaggio</translation>
     </message>
     <message>
         <source>Enter character ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci l'ID personaggio</translation>
     </message>
     <message>
         <source>Name (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome (facoltativo)</translation>
     </message>
     <message>
         <source>e.g., Detective Bot</source>
-        <translation type="unfinished"></translation>
+        <translation>es. Bot Detective</translation>
     </message>
     <message>
         <source>Add</source>
         <extracomment>Button: saves the new character to the list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi</translation>
     </message>
     <message>
         <source>Initial Prompt (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prompt iniziale (facoltativo)</translation>
     </message>
     <message>
         <source>First message sent when using Supervised Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Primo messaggio inviato in “Modalità supervisionata”</translation>
     </message>
     <message>
         <source>Saved Characters:</source>
-        <translation type="unfinished"></translation>
+        <translation>Personaggi salvati:</translation>
     </message>
     <message>
         <source>Saved Characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Personaggi salvati</translation>
     </message>
     <message>
         <source>ID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ID: %1</translation>
     </message>
     <message>
         <source>Edit name/prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica nome/prompt</translation>
     </message>
     <message>
         <source>Copy ID</source>
         <extracomment>Button: copies the character&apos;s ID to the clipboard</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Copia ID</translation>
     </message>
     <message>
         <source>Use this character</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa questo personaggio</translation>
     </message>
     <message>
         <source>Remove</source>
         <extracomment>Button: removes the character from the saved list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi</translation>
     </message>
 </context>
 <context>
     <name>CharacterPanelState</name>
     <message>
         <source>Failed to update: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento non riuscito: %1</translation>
     </message>
     <message>
         <source>Avatar updated</source>
         <extracomment>The character was updated.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Personaggio aggiornato</translation>
     </message>
     <message>
         <source>Character ID copied</source>
-        <translation type="unfinished"></translation>
+        <translation>ID personaggio copiato</translation>
     </message>
 </context>
 <context>
     <name>ChatFolderDialog</name>
     <message>
         <source>Chat Files Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione dei file della chat</translation>
     </message>
     <message>
         <source>Chat files are saved in:</source>
-        <translation type="unfinished"></translation>
+        <translation>I file della chat sono salvati in:</translation>
     </message>
     <message>
         <source>The conversation logs are .txt files; the data files for analysis, when switched on, are .csv files beside them.</source>
-        <translation type="unfinished"></translation>
+        <translation>I registri delle conversazioni sono file .txt; i file di dati per l'analisi, se attivati, sono file .csv nella stessa cartella.</translation>
     </message>
     <message>
         <source>Copy Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia percorso</translation>
     </message>
     <message>
         <source>Open Folder</source>
         <extracomment>Button: shows the folder in the file manager</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Apri cartella</translation>
     </message>
     <message>
         <source>Close</source>
         <extracomment>Button: closes the dialog</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
@@ -117,330 +117,330 @@
     <message>
         <source>Parlavox</source>
         <extracomment>The program&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Parlavox</translation>
     </message>
     <message>
         <source>Clear Chat</source>
         <extracomment>Button: removes every message of the conversation</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cancella chat</translation>
     </message>
     <message>
         <source>Settings</source>
         <extracomment>Button: opens the settings page</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni</translation>
     </message>
     <message>
         <source>Participant ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID partecipante</translation>
     </message>
     <message>
         <source>Enter participant ID for this session</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci l'ID partecipante per questa sessione</translation>
     </message>
     <message>
         <source>Time remaining: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo rimanente: %1</translation>
     </message>
     <message>
         <source>Supervised Mode: Press &quot;Start Experiment&quot; to begin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità supervisionata: premi “Avvia esperimento” per iniziare.</translation>
     </message>
     <message>
         <source>Supervised Mode: You may now type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità supervisionata: ora puoi scrivere.</translation>
     </message>
     <message>
         <source>Experiment Time Expired</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo dell'esperimento scaduto</translation>
     </message>
     <message>
         <source>The chat is now hidden as the time limit has been reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>La chat è stata nascosta perché è stato raggiunto il limite di tempo.</translation>
     </message>
     <message>
         <source>Thinking...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sta pensando...</translation>
     </message>
     <message>
         <source>Start Experiment</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia esperimento</translation>
     </message>
     <message>
         <source>Type your message...</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi un messaggio...</translation>
     </message>
     <message>
         <source>Send</source>
         <extracomment>Button: sends the typed message</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Invia</translation>
     </message>
     <message>
         <source>This will clear all messages and start a new session with the character. Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i messaggi verranno cancellati e sarà avviata una nuova sessione con il personaggio. Vuoi continuare?</translation>
     </message>
     <message>
         <source>Clear</source>
         <extracomment>Button: confirms removing every message</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cancella</translation>
     </message>
 </context>
 <context>
     <name>ChatScreenState</name>
     <message>
         <source>Error loading settings: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore durante il caricamento delle impostazioni: %1</translation>
     </message>
     <message>
         <source>Error saving conversation: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore durante il salvataggio della conversazione: %1</translation>
     </message>
     <message>
         <source>Error: %1</source>
         <extracomment>Shown in the conversation in place of the character&apos;s reply.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Errore: %1</translation>
     </message>
     <message>
         <source>Enter the PIN to clear the chat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci il PIN per cancellare la chat.</translation>
     </message>
     <message>
         <source>Enter the PIN to open Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci il PIN per aprire le Impostazioni.</translation>
     </message>
     <message>
         <source>Chat cleared and new session started</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat cancellata e nuova sessione avviata</translation>
     </message>
 </context>
 <context>
     <name>ConfirmDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>DeepLSection</name>
     <message>
         <source>DeepL: Save translated copy</source>
-        <translation type="unfinished"></translation>
+        <translation>DeepL: salva una copia tradotta</translation>
     </message>
     <message>
         <source>Create an additional file translated via DeepL</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea un file aggiuntivo tradotto con DeepL</translation>
     </message>
     <message>
         <source>DeepL API Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiave API DeepL</translation>
     </message>
     <message>
         <source>Enter your DeepL API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci la chiave API DeepL</translation>
     </message>
     <message>
         <source>Source Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua di partenza</translation>
     </message>
     <message>
         <source>Target Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua di arrivo</translation>
     </message>
     <message>
         <source>Use %1 (Free tier)</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa %1 (piano gratuito)</translation>
     </message>
 </context>
 <context>
     <name>EditCharacterDialog</name>
     <message>
         <source>Edit Avatar</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica personaggio</translation>
     </message>
     <message>
         <source>Character ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID personaggio</translation>
     </message>
     <message>
         <source>Unique character ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID univoco del personaggio</translation>
     </message>
     <message>
         <source>Display Name and Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome visualizzato e prompt</translation>
     </message>
     <message>
         <source>Name</source>
         <extracomment>The character&apos;s display name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>e.g., Detective Bot</source>
-        <translation type="unfinished"></translation>
+        <translation>es. Bot Detective</translation>
     </message>
     <message>
         <source>Initial Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Prompt iniziale</translation>
     </message>
     <message>
         <source>Optional first-turn prompt (used in Supervised Mode)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prompt facoltativo del primo turno (in “Modalità supervisionata”)</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Save</source>
         <extracomment>Button: stores the edited character</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
 </context>
 <context>
     <name>Failure</name>
     <message>
         <source>Only %1 of %2 bytes could be written: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Scritti solo %1 byte su %2: %3</translation>
     </message>
     <message>
         <source>Could not flush %1 to disk: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile completare la scrittura di %1 su disco: %2</translation>
     </message>
     <message>
         <source>Could not flush the folder of %1 to disk: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile completare la scrittura su disco della cartella di %1: %2</translation>
     </message>
     <message>
         <source>Could not lock %1: another copy of the program may be stuck</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile bloccare %1: un'altra copia del programma potrebbe non rispondere</translation>
     </message>
     <message>
         <source>Cannot create directory, path = &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la cartella, percorso = '%1'</translation>
     </message>
     <message>
         <source>The reply is not valid %1 text</source>
-        <translation type="unfinished"></translation>
+        <translation>La risposta non è un testo %1 valido</translation>
     </message>
     <message>
         <source>The reply is not a JSON object</source>
-        <translation type="unfinished"></translation>
+        <translation>La risposta non è un oggetto JSON</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in the reply is not a text</source>
-        <translation type="unfinished"></translation>
+        <translation>Il campo “%1” della risposta non è un testo</translation>
     </message>
     <message>
         <source>New character ID cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>L'ID del nuovo personaggio non può essere vuoto</translation>
     </message>
     <message>
         <source>Character not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Personaggio non trovato</translation>
     </message>
     <message>
         <source>A character with this ID already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Esiste già un personaggio con questo ID</translation>
     </message>
     <message>
         <source>API key or Character ID not set. Please check settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiave API o ID personaggio non impostati. Controlla le impostazioni.</translation>
     </message>
     <message>
         <source>Failed to send message: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Invio del messaggio non riuscito: %1</translation>
     </message>
     <message>
         <source>Exception: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eccezione: %1</translation>
     </message>
     <message>
         <source>The request timed out after %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna risposta alla richiesta entro %1 secondi</translation>
     </message>
     <message>
         <source>The reply did not arrive in full within %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>La risposta non è arrivata completa entro %1 secondi</translation>
     </message>
     <message>
         <source>The reply is larger than %1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>La risposta supera %1 MiB</translation>
     </message>
     <message>
         <source>The system credential store is not available (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>L'archivio delle credenziali di sistema non è disponibile (%1)</translation>
     </message>
     <message>
         <source>Cannot append to file, path = &apos;%1&apos; (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aggiungere dati al file, percorso = '%1' (%2)</translation>
     </message>
     <message>
         <source>Cannot remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile rimuovere %1</translation>
     </message>
     <message>
         <source>Unreadable waiting entries kept aside as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Voci in attesa illeggibili, conservate a parte come %1</translation>
     </message>
     <message>
         <source>Could not read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere %1: %2</translation>
     </message>
     <message>
         <source>Could not delete %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile eliminare %1: %2</translation>
     </message>
     <message>
         <source>Could not create the folder of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la cartella di %1</translation>
     </message>
     <message>
         <source>Could not lock %1 (another copy of the program may be stuck)</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile bloccare %1 (un'altra copia del programma potrebbe non rispondere)</translation>
     </message>
     <message>
         <source>Could not write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere %1: %2</translation>
     </message>
     <message>
         <source>No credential store is set up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun archivio delle credenziali configurato</translation>
     </message>
     <message>
         <source>No documents directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella Documenti non trovata</translation>
     </message>
 </context>
 <context>
     <name>LogBacklog</name>
     <message numerus="yes">
         <source>%n exchange(s) are waiting and will be written as soon as the log can be written.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n scambio è in attesa e verrà scritto appena sarà possibile scrivere nel registro.</numerusform>
+            <numerusform>%n scambi sono in attesa e verranno scritti appena sarà possibile scrivere nel registro.</numerusform>
         </translation>
     </message>
     <message>
         <source>Error saving conversation: %1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore durante il salvataggio della conversazione: %1. %2</translation>
     </message>
     <message numerus="yes">
         <source>%n exchange(s) could not be written to the log yet: %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Non è stato ancora possibile scrivere %n scambio nel registro: %1.</numerusform>
+            <numerusform>Non è stato ancora possibile scrivere %n scambi nel registro: %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>They are kept and will be written when the program starts next.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutto resta conservato e verrà scritto al prossimo avvio del programma.</translation>
     </message>
     <message>
         <source>They could not be kept for the next start either, so quitting now may lose them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nemmeno la conservazione per il prossimo avvio è riuscita: uscendo ora si rischia di perdere ciò che non è stato scritto.</translation>
     </message>
     <message>
         <source>A reply is still coming or being logged; quitting now may leave it out of the log.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una risposta è ancora in arrivo o in fase di registrazione; uscendo ora potrebbe mancare nel registro.</translation>
     </message>
 </context>
 <context>
@@ -448,7 +448,7 @@
     <message>
         <source>Back</source>
         <extracomment>Button: returns to the previous page</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Indietro</translation>
     </message>
 </context>
 <context>
@@ -456,450 +456,450 @@
     <message>
         <source>Parlavox</source>
         <extracomment>The program&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Parlavox</translation>
     </message>
     <message>
         <source>Exchanges not yet saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Scambi non ancora salvati</translation>
     </message>
     <message>
         <source>Quit Anyway</source>
         <extracomment>Button: closes the window although exchanges are not saved yet</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Esci comunque</translation>
     </message>
 </context>
 <context>
     <name>PinDialog</name>
     <message>
         <source>Researcher PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN del ricercatore</translation>
     </message>
     <message>
         <source>PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Unlock</source>
         <extracomment>Button: goes on with the PIN typed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sblocca</translation>
     </message>
 </context>
 <context>
     <name>PinDialogState</name>
     <message>
         <source>Wrong PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN errato</translation>
     </message>
     <message>
         <source>the credential store did not give it</source>
-        <translation type="unfinished"></translation>
+        <translation>l'archivio delle credenziali non l'ha fornito</translation>
     </message>
     <message>
         <source>The researcher PIN could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il PIN del ricercatore: %1</translation>
     </message>
     <message>
         <source>Too many wrong tries. Try again in %1 s.</source>
         <extracomment>%1 is a number of seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Troppi tentativi errati. Riprova tra %1 s.</translation>
     </message>
 </context>
 <context>
     <name>SettingsScreen</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni</translation>
     </message>
     <message>
         <source>Loading settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento impostazioni…</translation>
     </message>
     <message>
         <source>Error loading settings: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore durante il caricamento delle impostazioni: %1</translation>
     </message>
     <message>
         <source>Save Settings</source>
         <extracomment>Button: stores the settings shown</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Salva impostazioni</translation>
     </message>
     <message>
         <source>API Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurazione API</translation>
     </message>
     <message>
         <source>API Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiave API</translation>
     </message>
     <message>
         <source>Enter your Convai API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci la chiave API Convai</translation>
     </message>
     <message>
         <source>Hide API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi chiave API</translation>
     </message>
     <message>
         <source>Show API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra chiave API</translation>
     </message>
     <message>
         <source>Current Character ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID personaggio attuale</translation>
     </message>
     <message>
         <source>Enter character ID to chat with</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci l'ID del personaggio per la chat</translation>
     </message>
     <message>
         <source>Character Name (for your reference)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome personaggio (come promemoria)</translation>
     </message>
     <message>
         <source>e.g., Detective Bot</source>
-        <translation type="unfinished"></translation>
+        <translation>es. Bot Detective</translation>
     </message>
     <message>
         <source>Initial Prompt (per character)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prompt iniziale (per personaggio)</translation>
     </message>
     <message>
         <source>Initial Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Prompt iniziale</translation>
     </message>
     <message>
         <source>Optional system-style message to send as the first turn when supervised mode is enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Messaggio facoltativo, in stile di sistema, da inviare come primo turno quando “Modalità supervisionata” è attiva</translation>
     </message>
     <message>
         <source>When Supervised Mode is ON, the first turn will use this prompt and the user must press Start Experiment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando “Modalità supervisionata” è attiva, il primo turno usa questo prompt e l'utente deve premere “Avvia esperimento”.</translation>
     </message>
     <message>
         <source>Chat Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni chat</translation>
     </message>
     <message>
         <source>Interface Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua dell'interfaccia</translation>
     </message>
     <message>
         <source>System</source>
         <extracomment>The interface language choice that follows the system&apos;s language</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sistema</translation>
     </message>
     <message>
         <source>Save Conversations</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva conversazioni</translation>
     </message>
     <message>
         <source>Save chat history to text files</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva la cronologia della chat in file di testo</translation>
     </message>
     <message>
         <source>Also save a data file for analysis (CSV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva anche un file di dati per l'analisi (CSV)</translation>
     </message>
     <message>
         <source>One row per turn, failed turns included; written while Save Conversations is on</source>
-        <translation type="unfinished"></translation>
+        <translation>Una riga per turno, inclusi i turni non riusciti; scritto mentre “Salva conversazioni” è attivo</translation>
     </message>
     <message>
         <source>Supervised Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità supervisionata</translation>
     </message>
     <message>
         <source>Disable typing for first message; require Start Experiment</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocca la scrittura del primo messaggio; richiede “Avvia esperimento”</translation>
     </message>
     <message>
         <source>Timed Experiment</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperimento a tempo</translation>
     </message>
     <message>
         <source>Hide messages after time limit expires</source>
-        <translation type="unfinished"></translation>
+        <translation>Nasconde i messaggi allo scadere del tempo</translation>
     </message>
     <message>
         <source>Duration:</source>
         <extracomment>Label before the choice of the experiment&apos;s length in minutes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Durata:</translation>
     </message>
     <message>
         <source>Duration</source>
         <extracomment>Accessible name of the choice of the experiment&apos;s length in minutes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Durata</translation>
     </message>
     <message>
         <source>minutes</source>
         <extracomment>Unit after the experiment&apos;s length</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>minuti</translation>
     </message>
     <message>
         <source>Chat will be hidden after the time limit expires from the first message.</source>
-        <translation type="unfinished"></translation>
+        <translation>La chat verrà nascosta allo scadere del tempo, contato dal primo messaggio.</translation>
     </message>
     <message>
         <source>Show Chat Files Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra posizione dei file</translation>
     </message>
     <message>
         <source>Reset &amp; Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Azzeramento e dati</translation>
     </message>
     <message>
         <source>Reset All Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Azzera tutti i dati</translation>
     </message>
     <message>
         <source>This will clear all settings, saved characters, and preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutte le impostazioni, i personaggi salvati e le preferenze verranno cancellati.</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>Chat Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato della chat:</translation>
     </message>
     <message>
         <source>Files are saved as: chat_[participantID]_YYYY-MM-DD.txt</source>
         <extracomment>Keep the pattern chat_[participantID]_YYYY-MM-DD.txt as it is: the files are named so</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>I file vengono salvati come: chat_[participantID]_YYYY-MM-DD.txt</translation>
     </message>
     <message>
         <source>With the data file on, each turn is also a row of chat_[participantID]_YYYY-MM-DD.csv.</source>
         <extracomment>Keep the file name pattern as it is: the files are named so</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Con il file di dati attivo, ogni turno è anche una riga di chat_[participantID]_YYYY-MM-DD.csv.</translation>
     </message>
     <message>
         <source>This will delete all settings, saved characters, and chat files. This action cannot be undone. Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutte le impostazioni, i personaggi salvati e i file della chat verranno eliminati. L'operazione non può essere annullata. Vuoi continuare?</translation>
     </message>
     <message>
         <source>Reset All</source>
-        <translation type="unfinished"></translation>
+        <translation>Azzera tutto</translation>
     </message>
 </context>
 <context>
     <name>SettingsScreenState</name>
     <message>
         <source>Error loading settings: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore durante il caricamento delle impostazioni: %1</translation>
     </message>
     <message>
         <source>Settings are still loading; nothing was saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Le impostazioni sono ancora in caricamento; non è stato salvato nulla</translation>
     </message>
     <message>
         <source>Error saving settings: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore durante il salvataggio delle impostazioni: %1</translation>
     </message>
     <message>
         <source>Settings saved successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni salvate correttamente.</translation>
     </message>
     <message>
         <source>The PINs do not match</source>
-        <translation type="unfinished"></translation>
+        <translation>I PIN non corrispondono</translation>
     </message>
     <message>
         <source>Error saving the PIN: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore durante il salvataggio del PIN: %1</translation>
     </message>
     <message>
         <source>Researcher PIN set</source>
         <extracomment>&quot;set&quot; as in: a PIN has been chosen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PIN del ricercatore impostato</translation>
     </message>
     <message>
         <source>Error removing the PIN: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore durante la rimozione del PIN: %1</translation>
     </message>
     <message>
         <source>Researcher PIN removed</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN del ricercatore rimosso</translation>
     </message>
     <message>
         <source>Error resetting data: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore durante l'azzeramento dei dati: %1</translation>
     </message>
     <message>
         <source>All data has been reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i dati sono stati azzerati</translation>
     </message>
     <message>
         <source>Path copied to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Percorso copiato negli appunti</translation>
     </message>
     <message>
         <source>Could not create the folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la cartella: %1</translation>
     </message>
     <message>
         <source>Could not open the folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire la cartella: %1</translation>
     </message>
 </context>
 <context>
     <name>SetupCheckSection</name>
     <message>
         <source>Check Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica configurazione</translation>
     </message>
     <message>
         <source>Use this name</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa questo nome</translation>
     </message>
 </context>
 <context>
     <name>SetupCheckState</name>
     <message>
         <source>Convai: enter the API key first</source>
-        <translation type="unfinished"></translation>
+        <translation>Convai: inserisci prima la chiave API</translation>
     </message>
     <message>
         <source>Convai: enter the Current Character ID first</source>
-        <translation type="unfinished"></translation>
+        <translation>Convai: compila prima il campo “ID personaggio attuale”</translation>
     </message>
     <message>
         <source>Convai: character found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Convai: personaggio trovato: %1</translation>
     </message>
     <message>
         <source>Convai: the API key was refused; check that it is typed in full</source>
-        <translation type="unfinished"></translation>
+        <translation>Convai: la chiave API è stata rifiutata; controlla di averla inserita per intero</translation>
     </message>
     <message>
         <source>Convai: no character has this ID on this account</source>
-        <translation type="unfinished"></translation>
+        <translation>Convai: nessun personaggio ha questo ID in questo account</translation>
     </message>
     <message>
         <source>Convai: this account&apos;s plan has no access to the character API, so the character could not be looked up</source>
-        <translation type="unfinished"></translation>
+        <translation>Convai: il piano di questo account non ha accesso all'API dei personaggi, quindi non è stato possibile cercare il personaggio</translation>
     </message>
     <message>
         <source>Convai: no connection (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Convai: nessuna connessione (%1)</translation>
     </message>
     <message>
         <source>Convai: unexpected answer (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Convai: risposta inattesa (%1)</translation>
     </message>
     <message>
         <source>DeepL: enter the DeepL API key first</source>
-        <translation type="unfinished"></translation>
+        <translation>DeepL: inserisci prima la chiave API DeepL</translation>
     </message>
     <message>
         <source>DeepL: key works, %1 of %2 characters used this month</source>
-        <translation type="unfinished"></translation>
+        <translation>DeepL: la chiave funziona, %1 caratteri su %2 usati questo mese</translation>
     </message>
     <message>
         <source>DeepL: the key was refused on the paid host. This is a Free key: tick the free-tier box</source>
-        <translation type="unfinished"></translation>
+        <translation>DeepL: la chiave è stata rifiutata dall'host a pagamento. È una chiave Free: seleziona la casella del piano gratuito</translation>
     </message>
     <message>
         <source>DeepL: the key was refused on the free-tier host. This is a Pro key: untick the free-tier box</source>
-        <translation type="unfinished"></translation>
+        <translation>DeepL: la chiave è stata rifiutata dall'host del piano gratuito. È una chiave Pro: deseleziona la casella del piano gratuito</translation>
     </message>
     <message>
         <source>DeepL: the key was refused; check that it is typed in full</source>
-        <translation type="unfinished"></translation>
+        <translation>DeepL: la chiave è stata rifiutata; controlla di averla inserita per intero</translation>
     </message>
     <message>
         <source>DeepL: the key works, but this month&apos;s character quota is used up</source>
-        <translation type="unfinished"></translation>
+        <translation>DeepL: la chiave funziona, ma la quota di caratteri di questo mese è esaurita</translation>
     </message>
     <message>
         <source>DeepL: too many requests just now; try again in a minute</source>
-        <translation type="unfinished"></translation>
+        <translation>DeepL: troppe richieste in questo momento; riprova tra un minuto</translation>
     </message>
     <message>
         <source>DeepL: no connection (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>DeepL: nessuna connessione (%1)</translation>
     </message>
     <message>
         <source>DeepL: unexpected answer (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>DeepL: risposta inattesa (%1)</translation>
     </message>
 </context>
 <context>
     <name>SetupScreen</name>
     <message>
         <source>Welcome to Zelvora!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ti diamo il benvenuto in Zelvora!</translation>
     </message>
     <message>
         <source>Step 1: API Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Passaggio 1: chiave API</translation>
     </message>
     <message>
         <source>Get your API key from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ottieni la tua chiave API su %1</translation>
     </message>
     <message>
         <source>Convai API Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiave API Convai</translation>
     </message>
     <message>
         <source>Enter your API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci la chiave API</translation>
     </message>
     <message>
         <source>Hide API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi chiave API</translation>
     </message>
     <message>
         <source>Show API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra chiave API</translation>
     </message>
     <message>
         <source>Step 2: Choose a Character</source>
-        <translation type="unfinished"></translation>
+        <translation>Passaggio 2: scegli un personaggio</translation>
     </message>
     <message>
         <source>Find character IDs in your Convai dashboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Trovi gli ID dei personaggi nella tua dashboard di Convai</translation>
     </message>
     <message>
         <source>Character ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID personaggio</translation>
     </message>
     <message>
         <source>Enter character ID to chat with</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci l'ID del personaggio per la chat</translation>
     </message>
     <message>
         <source>Visit %1 to create your account and get your API key. You can change these settings anytime later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visita %1 per creare il tuo account e ottenere la chiave API. Potrai modificare queste impostazioni in qualsiasi momento.</translation>
     </message>
     <message>
         <source>Start Chatting</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizia a chattare</translation>
     </message>
 </context>
 <context>
     <name>SetupScreenState</name>
     <message>
         <source>Please enter your API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci la chiave API</translation>
     </message>
     <message>
         <source>Please enter a character ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci un ID personaggio</translation>
     </message>
     <message>
         <source>Setup completed successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurazione completata!</translation>
     </message>
     <message>
         <source>Error saving settings: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore durante il salvataggio delle impostazioni: %1</translation>
     </message>
 </context>
 <context>
@@ -907,38 +907,38 @@
     <message>
         <source>Parlavox</source>
         <extracomment>The program&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Parlavox</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento...</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprova</translation>
     </message>
 </context>
 <context>
     <name>StartupScreenState</name>
     <message>
         <source>Error loading settings: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore durante il caricamento delle impostazioni: %1</translation>
     </message>
 </context>
 <context>
     <name>StorageService</name>
     <message>
         <source>%1 (and %2 more)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (e altri %2)</translation>
     </message>
 </context>
 <context>
     <name>StudyLock</name>
     <message numerus="yes">
         <source>The PIN must have at least %n character(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Il PIN deve contenere almeno %n carattere</numerusform>
+            <numerusform>Il PIN deve contenere almeno %n caratteri</numerusform>
         </translation>
     </message>
 </context>
@@ -946,59 +946,59 @@
     <name>StudyLockCard</name>
     <message>
         <source>Study Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocco studio</translation>
     </message>
     <message>
         <source>Settings and Clear Chat ask for the researcher PIN first.</source>
-        <translation type="unfinished"></translation>
+        <translation>“Impostazioni” e “Cancella chat” chiedono prima il PIN del ricercatore.</translation>
     </message>
     <message>
         <source>Anyone at this computer can open Settings and clear the chat. Set a PIN to ask for it first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiunque usi questo computer può aprire le Impostazioni e cancellare la chat. Imposta un PIN perché venga chiesto prima.</translation>
     </message>
     <message>
         <source>Researcher PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN del ricercatore</translation>
     </message>
     <message>
         <source>Enter a new PIN to change it</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci un nuovo PIN per cambiarlo</translation>
     </message>
     <message>
         <source>At least 4 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Almeno 4 caratteri</translation>
     </message>
     <message>
         <source>Repeat PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripeti PIN</translation>
     </message>
     <message>
         <source>Set PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta PIN</translation>
     </message>
     <message>
         <source>Remove PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi PIN</translation>
     </message>
     <message>
         <source>Keep the PIN safe. If it is lost, remove &quot;researcher_pin_set&quot; from Parlavox&apos;s preferences.json (the README says where it is) to open Settings again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserva il PIN in un luogo sicuro. Se lo perdi, rimuovi “researcher_pin_set” dal file preferences.json di Parlavox (il README indica dove si trova) per poter riaprire le Impostazioni.</translation>
     </message>
 </context>
 <context>
     <name>TranslationStatus</name>
     <message>
         <source>the DeepL account&apos;s character quota for this month is used up</source>
-        <translation type="unfinished"></translation>
+        <translation>la quota di caratteri dell'account DeepL per questo mese è esaurita</translation>
     </message>
     <message>
         <source>DeepL refused the key, which is wrong or does not match the free-tier box</source>
-        <translation type="unfinished"></translation>
+        <translation>DeepL ha rifiutato la chiave, che è errata o non corrisponde alla casella del piano gratuito</translation>
     </message>
     <message>
         <source>Translated copies are not being written: %1 (since %2)</source>
         <extracomment>%1 is why, %2 the local date and time it began.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le copie tradotte non vengono scritte: %1 (dal %2)</translation>
     </message>
 </context>
 </TS>
