@@ -5,111 +5,111 @@
     <name>CharacterPanel</name>
     <message>
         <source>Character Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestion des personnages</translation>
     </message>
     <message>
         <source>New Character ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID du nouveau personnage</translation>
     </message>
     <message>
         <source>Enter character ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez l&apos;ID du personnage</translation>
     </message>
     <message>
         <source>Name (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom (facultatif)</translation>
     </message>
     <message>
         <source>e.g., Detective Bot</source>
-        <translation type="unfinished"></translation>
+        <translation>p. ex. Bot Détective</translation>
     </message>
     <message>
         <source>Add</source>
         <extracomment>Button: saves the new character to the list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Initial Prompt (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Invite initiale (facultative)</translation>
     </message>
     <message>
         <source>First message sent when using Supervised Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Premier message envoyé en mode supervisé</translation>
     </message>
     <message>
         <source>Saved Characters:</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnages enregistrés :</translation>
     </message>
     <message>
         <source>Saved Characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnages enregistrés</translation>
     </message>
     <message>
         <source>ID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ID : %1</translation>
     </message>
     <message>
         <source>Edit name/prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le nom et l&apos;invite</translation>
     </message>
     <message>
         <source>Copy ID</source>
         <extracomment>Button: copies the character&apos;s ID to the clipboard</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Copier l&apos;ID</translation>
     </message>
     <message>
         <source>Use this character</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser ce personnage</translation>
     </message>
     <message>
         <source>Remove</source>
         <extracomment>Button: removes the character from the saved list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
 </context>
 <context>
     <name>CharacterPanelState</name>
     <message>
         <source>Failed to update: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la mise à jour : %1</translation>
     </message>
     <message>
         <source>Avatar updated</source>
         <extracomment>The character was updated.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Personnage mis à jour</translation>
     </message>
     <message>
         <source>Character ID copied</source>
-        <translation type="unfinished"></translation>
+        <translation>ID du personnage copié</translation>
     </message>
 </context>
 <context>
     <name>ChatFolderDialog</name>
     <message>
         <source>Chat Files Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacement des fichiers</translation>
     </message>
     <message>
         <source>Chat files are saved in:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de conversation enregistrés dans :</translation>
     </message>
     <message>
         <source>The conversation logs are .txt files; the data files for analysis, when switched on, are .csv files beside them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les journaux de conversation sont des fichiers .txt ; les fichiers de données pour l&apos;analyse, s&apos;ils sont activés, sont des fichiers .csv placés à côté.</translation>
     </message>
     <message>
         <source>Copy Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le chemin</translation>
     </message>
     <message>
         <source>Open Folder</source>
         <extracomment>Button: shows the folder in the file manager</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le dossier</translation>
     </message>
     <message>
         <source>Close</source>
         <extracomment>Button: closes the dialog</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -117,330 +117,330 @@
     <message>
         <source>Parlavox</source>
         <extracomment>The program&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Parlavox</translation>
     </message>
     <message>
         <source>Clear Chat</source>
         <extracomment>Button: removes every message of the conversation</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Effacer la conversation</translation>
     </message>
     <message>
         <source>Settings</source>
         <extracomment>Button: opens the settings page</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Participant ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID du participant</translation>
     </message>
     <message>
         <source>Enter participant ID for this session</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez l&apos;ID du participant pour cette session</translation>
     </message>
     <message>
         <source>Time remaining: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps restant : %1</translation>
     </message>
     <message>
         <source>Supervised Mode: Press &quot;Start Experiment&quot; to begin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode supervisé : appuyez sur « Démarrer l&apos;expérience » pour commencer.</translation>
     </message>
     <message>
         <source>Supervised Mode: You may now type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode supervisé : vous pouvez maintenant écrire.</translation>
     </message>
     <message>
         <source>Experiment Time Expired</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps de l&apos;expérience écoulé</translation>
     </message>
     <message>
         <source>The chat is now hidden as the time limit has been reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>La conversation est maintenant masquée, car la limite de temps est atteinte.</translation>
     </message>
     <message>
         <source>Thinking...</source>
-        <translation type="unfinished"></translation>
+        <translation>Réflexion…</translation>
     </message>
     <message>
         <source>Start Experiment</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer l&apos;expérience</translation>
     </message>
     <message>
         <source>Type your message...</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrivez votre message…</translation>
     </message>
     <message>
         <source>Send</source>
         <extracomment>Button: sends the typed message</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer</translation>
     </message>
     <message>
         <source>This will clear all messages and start a new session with the character. Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les messages seront effacés et une nouvelle session commencera avec le personnage. Voulez-vous continuer ?</translation>
     </message>
     <message>
         <source>Clear</source>
         <extracomment>Button: confirms removing every message</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
 </context>
 <context>
     <name>ChatScreenState</name>
     <message>
         <source>Error loading settings: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors du chargement des paramètres : %1</translation>
     </message>
     <message>
         <source>Error saving conversation: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de l&apos;enregistrement de la conversation : %1</translation>
     </message>
     <message>
         <source>Error: %1</source>
         <extracomment>Shown in the conversation in place of the character&apos;s reply.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Erreur : %1</translation>
     </message>
     <message>
         <source>Enter the PIN to clear the chat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le PIN pour effacer la conversation.</translation>
     </message>
     <message>
         <source>Enter the PIN to open Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le PIN pour ouvrir les paramètres.</translation>
     </message>
     <message>
         <source>Chat cleared and new session started</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversation effacée et nouvelle session commencée</translation>
     </message>
 </context>
 <context>
     <name>ConfirmDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>DeepLSection</name>
     <message>
         <source>DeepL: Save translated copy</source>
-        <translation type="unfinished"></translation>
+        <translation>DeepL : enregistrer une copie traduite</translation>
     </message>
     <message>
         <source>Create an additional file translated via DeepL</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un fichier supplémentaire traduit par DeepL</translation>
     </message>
     <message>
         <source>DeepL API Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé API DeepL</translation>
     </message>
     <message>
         <source>Enter your DeepL API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez votre clé API DeepL</translation>
     </message>
     <message>
         <source>Source Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue source</translation>
     </message>
     <message>
         <source>Target Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue cible</translation>
     </message>
     <message>
         <source>Use %1 (Free tier)</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser %1 (offre gratuite)</translation>
     </message>
 </context>
 <context>
     <name>EditCharacterDialog</name>
     <message>
         <source>Edit Avatar</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le personnage</translation>
     </message>
     <message>
         <source>Character ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID du personnage</translation>
     </message>
     <message>
         <source>Unique character ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID unique du personnage</translation>
     </message>
     <message>
         <source>Display Name and Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom affiché et invite</translation>
     </message>
     <message>
         <source>Name</source>
         <extracomment>The character&apos;s display name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>e.g., Detective Bot</source>
-        <translation type="unfinished"></translation>
+        <translation>p. ex. Bot Détective</translation>
     </message>
     <message>
         <source>Initial Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Invite initiale</translation>
     </message>
     <message>
         <source>Optional first-turn prompt (used in Supervised Mode)</source>
-        <translation type="unfinished"></translation>
+        <translation>Invite facultative du premier tour (en mode supervisé)</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Save</source>
         <extracomment>Button: stores the edited character</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
 </context>
 <context>
     <name>Failure</name>
     <message>
         <source>Only %1 of %2 bytes could be written: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuls %1 octets sur %2 ont pu être écrits : %3</translation>
     </message>
     <message>
         <source>Could not flush %1 to disk: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de synchroniser %1 sur le disque : %2</translation>
     </message>
     <message>
         <source>Could not flush the folder of %1 to disk: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de synchroniser le dossier de %1 sur le disque : %2</translation>
     </message>
     <message>
         <source>Could not lock %1: another copy of the program may be stuck</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de verrouiller %1 : une autre instance du programme est peut-être bloquée</translation>
     </message>
     <message>
         <source>Cannot create directory, path = &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier, chemin = « %1 »</translation>
     </message>
     <message>
         <source>The reply is not valid %1 text</source>
-        <translation type="unfinished"></translation>
+        <translation>La réponse n&apos;est pas un texte %1 valide</translation>
     </message>
     <message>
         <source>The reply is not a JSON object</source>
-        <translation type="unfinished"></translation>
+        <translation>La réponse n&apos;est pas un objet JSON</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in the reply is not a text</source>
-        <translation type="unfinished"></translation>
+        <translation>Le champ « %1 » de la réponse n&apos;est pas un texte</translation>
     </message>
     <message>
         <source>New character ID cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ID du nouveau personnage ne peut pas être vide</translation>
     </message>
     <message>
         <source>Character not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnage introuvable</translation>
     </message>
     <message>
         <source>A character with this ID already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Un personnage avec cet ID existe déjà</translation>
     </message>
     <message>
         <source>API key or Character ID not set. Please check settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé API ou ID du personnage non défini. Veuillez vérifier les paramètres.</translation>
     </message>
     <message>
         <source>Failed to send message: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;envoi du message : %1</translation>
     </message>
     <message>
         <source>Exception: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Exception : %1</translation>
     </message>
     <message>
         <source>The request timed out after %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>La requête a expiré après %1 secondes</translation>
     </message>
     <message>
         <source>The reply did not arrive in full within %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>La réponse n&apos;a pas été reçue en entier dans les %1 secondes</translation>
     </message>
     <message>
         <source>The reply is larger than %1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>La réponse dépasse %1 MiB</translation>
     </message>
     <message>
         <source>The system credential store is not available (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Le coffre d&apos;identifiants du système n&apos;est pas disponible (%1)</translation>
     </message>
     <message>
         <source>Cannot append to file, path = &apos;%1&apos; (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ajouter au fichier, chemin = « %1 » (%2)</translation>
     </message>
     <message>
         <source>Cannot remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer %1</translation>
     </message>
     <message>
         <source>Unreadable waiting entries kept aside as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrées en attente illisibles mises de côté sous %1</translation>
     </message>
     <message>
         <source>Could not read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire %1 : %2</translation>
     </message>
     <message>
         <source>Could not delete %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer %1 : %2</translation>
     </message>
     <message>
         <source>Could not create the folder of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier de %1</translation>
     </message>
     <message>
         <source>Could not lock %1 (another copy of the program may be stuck)</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de verrouiller %1 (une autre instance du programme est peut-être bloquée)</translation>
     </message>
     <message>
         <source>Could not write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
     </message>
     <message>
         <source>No credential store is set up</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun coffre d&apos;identifiants n&apos;est configuré</translation>
     </message>
     <message>
         <source>No documents directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier Documents introuvable</translation>
     </message>
 </context>
 <context>
     <name>LogBacklog</name>
     <message numerus="yes">
         <source>%n exchange(s) are waiting and will be written as soon as the log can be written.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n échange est en attente et sera écrit dès que l&apos;écriture dans le journal sera possible.</numerusform>
+            <numerusform>%n échanges sont en attente et seront écrits dès que l&apos;écriture dans le journal sera possible.</numerusform>
         </translation>
     </message>
     <message>
         <source>Error saving conversation: %1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de l&apos;enregistrement de la conversation : %1. %2</translation>
     </message>
     <message numerus="yes">
         <source>%n exchange(s) could not be written to the log yet: %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n échange n&apos;a pas encore pu être écrit dans le journal : %1.</numerusform>
+            <numerusform>%n échanges n&apos;ont pas encore pu être écrits dans le journal : %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>They are kept and will be written when the program starts next.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces données sont conservées et seront écrites au prochain démarrage du programme.</translation>
     </message>
     <message>
         <source>They could not be kept for the next start either, so quitting now may lose them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elles n&apos;ont pas non plus pu être conservées pour le prochain démarrage : si vous quittez maintenant, elles risquent d&apos;être perdues.</translation>
     </message>
     <message>
         <source>A reply is still coming or being logged; quitting now may leave it out of the log.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une réponse est encore en cours de réception ou d&apos;écriture dans le journal ; si vous quittez maintenant, elle risque d&apos;en être absente.</translation>
     </message>
 </context>
 <context>
@@ -448,7 +448,7 @@
     <message>
         <source>Back</source>
         <extracomment>Button: returns to the previous page</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
 </context>
 <context>
@@ -456,450 +456,450 @@
     <message>
         <source>Parlavox</source>
         <extracomment>The program&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Parlavox</translation>
     </message>
     <message>
         <source>Exchanges not yet saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Échanges pas encore enregistrés</translation>
     </message>
     <message>
         <source>Quit Anyway</source>
         <extracomment>Button: closes the window although exchanges are not saved yet</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quitter quand même</translation>
     </message>
 </context>
 <context>
     <name>PinDialog</name>
     <message>
         <source>Researcher PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN du chercheur</translation>
     </message>
     <message>
         <source>PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Unlock</source>
         <extracomment>Button: goes on with the PIN typed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Déverrouiller</translation>
     </message>
 </context>
 <context>
     <name>PinDialogState</name>
     <message>
         <source>Wrong PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN incorrect</translation>
     </message>
     <message>
         <source>the credential store did not give it</source>
-        <translation type="unfinished"></translation>
+        <translation>le coffre d&apos;identifiants ne l&apos;a pas fourni</translation>
     </message>
     <message>
         <source>The researcher PIN could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le PIN du chercheur : %1</translation>
     </message>
     <message>
         <source>Too many wrong tries. Try again in %1 s.</source>
         <extracomment>%1 is a number of seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Trop d&apos;essais incorrects. Réessayez dans %1 s.</translation>
     </message>
 </context>
 <context>
     <name>SettingsScreen</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Loading settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des paramètres…</translation>
     </message>
     <message>
         <source>Error loading settings: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors du chargement des paramètres : %1</translation>
     </message>
     <message>
         <source>Save Settings</source>
         <extracomment>Button: stores the settings shown</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les paramètres</translation>
     </message>
     <message>
         <source>API Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration de l&apos;API</translation>
     </message>
     <message>
         <source>API Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé API</translation>
     </message>
     <message>
         <source>Enter your Convai API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez votre clé API Convai</translation>
     </message>
     <message>
         <source>Hide API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer la clé API</translation>
     </message>
     <message>
         <source>Show API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la clé API</translation>
     </message>
     <message>
         <source>Current Character ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID du personnage actuel</translation>
     </message>
     <message>
         <source>Enter character ID to chat with</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez l&apos;ID du personnage à qui parler</translation>
     </message>
     <message>
         <source>Character Name (for your reference)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du personnage (pour mémoire)</translation>
     </message>
     <message>
         <source>e.g., Detective Bot</source>
-        <translation type="unfinished"></translation>
+        <translation>p. ex. Bot Détective</translation>
     </message>
     <message>
         <source>Initial Prompt (per character)</source>
-        <translation type="unfinished"></translation>
+        <translation>Invite initiale (par personnage)</translation>
     </message>
     <message>
         <source>Initial Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Invite initiale</translation>
     </message>
     <message>
         <source>Optional system-style message to send as the first turn when supervised mode is enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Message facultatif, de type système, envoyé au premier tour quand le mode supervisé est activé</translation>
     </message>
     <message>
         <source>When Supervised Mode is ON, the first turn will use this prompt and the user must press Start Experiment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand le mode supervisé est activé, le premier tour utilise cette invite et le participant doit appuyer sur « Démarrer l&apos;expérience ».</translation>
     </message>
     <message>
         <source>Chat Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de conversation</translation>
     </message>
     <message>
         <source>Interface Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue de l&apos;interface</translation>
     </message>
     <message>
         <source>System</source>
         <extracomment>The interface language choice that follows the system&apos;s language</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Système</translation>
     </message>
     <message>
         <source>Save Conversations</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les conversations</translation>
     </message>
     <message>
         <source>Save chat history to text files</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l&apos;historique dans des fichiers texte</translation>
     </message>
     <message>
         <source>Also save a data file for analysis (CSV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer aussi un fichier de données pour l&apos;analyse (CSV)</translation>
     </message>
     <message>
         <source>One row per turn, failed turns included; written while Save Conversations is on</source>
-        <translation type="unfinished"></translation>
+        <translation>Une ligne par tour, tours en échec compris ; écrit tant que « Enregistrer les conversations » est activé</translation>
     </message>
     <message>
         <source>Supervised Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode supervisé</translation>
     </message>
     <message>
         <source>Disable typing for first message; require Start Experiment</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquer la saisie du premier message jusqu&apos;à l&apos;appui sur « Démarrer l&apos;expérience »</translation>
     </message>
     <message>
         <source>Timed Experiment</source>
-        <translation type="unfinished"></translation>
+        <translation>Expérience chronométrée</translation>
     </message>
     <message>
         <source>Hide messages after time limit expires</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer les messages une fois le temps écoulé</translation>
     </message>
     <message>
         <source>Duration:</source>
         <extracomment>Label before the choice of the experiment&apos;s length in minutes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Durée :</translation>
     </message>
     <message>
         <source>Duration</source>
         <extracomment>Accessible name of the choice of the experiment&apos;s length in minutes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Durée</translation>
     </message>
     <message>
         <source>minutes</source>
         <extracomment>Unit after the experiment&apos;s length</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>minutes</translation>
     </message>
     <message>
         <source>Chat will be hidden after the time limit expires from the first message.</source>
-        <translation type="unfinished"></translation>
+        <translation>La conversation sera masquée une fois le temps écoulé, compté à partir du premier message.</translation>
     </message>
     <message>
         <source>Show Chat Files Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l&apos;emplacement des fichiers</translation>
     </message>
     <message>
         <source>Reset &amp; Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Données et réinitialisation</translation>
     </message>
     <message>
         <source>Reset All Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser les données</translation>
     </message>
     <message>
         <source>This will clear all settings, saved characters, and preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Efface tous les paramètres, les personnages enregistrés et les préférences.</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations</translation>
     </message>
     <message>
         <source>Chat Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Format du journal :</translation>
     </message>
     <message>
         <source>Files are saved as: chat_[participantID]_YYYY-MM-DD.txt</source>
         <extracomment>Keep the pattern chat_[participantID]_YYYY-MM-DD.txt as it is: the files are named so</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers sont enregistrés sous : chat_[participantID]_YYYY-MM-DD.txt</translation>
     </message>
     <message>
         <source>With the data file on, each turn is also a row of chat_[participantID]_YYYY-MM-DD.csv.</source>
         <extracomment>Keep the file name pattern as it is: the files are named so</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Si le fichier de données est activé, chaque tour est aussi une ligne de chat_[participantID]_YYYY-MM-DD.csv.</translation>
     </message>
     <message>
         <source>This will delete all settings, saved characters, and chat files. This action cannot be undone. Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les paramètres, les personnages enregistrés et les fichiers de conversation seront supprimés. Cette action est irréversible. Voulez-vous continuer ?</translation>
     </message>
     <message>
         <source>Reset All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout réinitialiser</translation>
     </message>
 </context>
 <context>
     <name>SettingsScreenState</name>
     <message>
         <source>Error loading settings: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors du chargement des paramètres : %1</translation>
     </message>
     <message>
         <source>Settings are still loading; nothing was saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Les paramètres sont encore en cours de chargement ; rien n&apos;a été enregistré</translation>
     </message>
     <message>
         <source>Error saving settings: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de l&apos;enregistrement des paramètres : %1</translation>
     </message>
     <message>
         <source>Settings saved successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres enregistrés.</translation>
     </message>
     <message>
         <source>The PINs do not match</source>
-        <translation type="unfinished"></translation>
+        <translation>Les deux PIN ne correspondent pas</translation>
     </message>
     <message>
         <source>Error saving the PIN: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de l&apos;enregistrement du PIN : %1</translation>
     </message>
     <message>
         <source>Researcher PIN set</source>
         <extracomment>&quot;set&quot; as in: a PIN has been chosen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PIN du chercheur défini</translation>
     </message>
     <message>
         <source>Error removing the PIN: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de la suppression du PIN : %1</translation>
     </message>
     <message>
         <source>Researcher PIN removed</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN du chercheur supprimé</translation>
     </message>
     <message>
         <source>Error resetting data: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de la réinitialisation des données : %1</translation>
     </message>
     <message>
         <source>All data has been reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les données ont été réinitialisées</translation>
     </message>
     <message>
         <source>Path copied to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin copié dans le presse-papiers</translation>
     </message>
     <message>
         <source>Could not create the folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier : %1</translation>
     </message>
     <message>
         <source>Could not open the folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le dossier : %1</translation>
     </message>
 </context>
 <context>
     <name>SetupCheckSection</name>
     <message>
         <source>Check Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier la configuration</translation>
     </message>
     <message>
         <source>Use this name</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser ce nom</translation>
     </message>
 </context>
 <context>
     <name>SetupCheckState</name>
     <message>
         <source>Convai: enter the API key first</source>
-        <translation type="unfinished"></translation>
+        <translation>Convai : saisissez d&apos;abord la clé API</translation>
     </message>
     <message>
         <source>Convai: enter the Current Character ID first</source>
-        <translation type="unfinished"></translation>
+        <translation>Convai : saisissez d&apos;abord l&apos;ID du personnage actuel</translation>
     </message>
     <message>
         <source>Convai: character found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Convai : personnage trouvé : %1</translation>
     </message>
     <message>
         <source>Convai: the API key was refused; check that it is typed in full</source>
-        <translation type="unfinished"></translation>
+        <translation>Convai : la clé API a été refusée ; vérifiez qu&apos;elle est saisie en entier</translation>
     </message>
     <message>
         <source>Convai: no character has this ID on this account</source>
-        <translation type="unfinished"></translation>
+        <translation>Convai : aucun personnage de ce compte n&apos;a cet ID</translation>
     </message>
     <message>
         <source>Convai: this account&apos;s plan has no access to the character API, so the character could not be looked up</source>
-        <translation type="unfinished"></translation>
+        <translation>Convai : l&apos;offre de ce compte ne donne pas accès à l&apos;API des personnages ; le personnage n&apos;a donc pas pu être recherché</translation>
     </message>
     <message>
         <source>Convai: no connection (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Convai : pas de connexion (%1)</translation>
     </message>
     <message>
         <source>Convai: unexpected answer (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Convai : réponse inattendue (%1)</translation>
     </message>
     <message>
         <source>DeepL: enter the DeepL API key first</source>
-        <translation type="unfinished"></translation>
+        <translation>DeepL : saisissez d&apos;abord la clé API DeepL</translation>
     </message>
     <message>
         <source>DeepL: key works, %1 of %2 characters used this month</source>
-        <translation type="unfinished"></translation>
+        <translation>DeepL : la clé fonctionne, %1 caractères sur %2 utilisés ce mois-ci</translation>
     </message>
     <message>
         <source>DeepL: the key was refused on the paid host. This is a Free key: tick the free-tier box</source>
-        <translation type="unfinished"></translation>
+        <translation>DeepL : la clé a été refusée par l&apos;hôte payant. C&apos;est une clé Free : cochez la case « offre gratuite »</translation>
     </message>
     <message>
         <source>DeepL: the key was refused on the free-tier host. This is a Pro key: untick the free-tier box</source>
-        <translation type="unfinished"></translation>
+        <translation>DeepL : la clé a été refusée par l&apos;hôte de l&apos;offre gratuite. C&apos;est une clé Pro : décochez la case « offre gratuite »</translation>
     </message>
     <message>
         <source>DeepL: the key was refused; check that it is typed in full</source>
-        <translation type="unfinished"></translation>
+        <translation>DeepL : la clé a été refusée ; vérifiez qu&apos;elle est saisie en entier</translation>
     </message>
     <message>
         <source>DeepL: the key works, but this month&apos;s character quota is used up</source>
-        <translation type="unfinished"></translation>
+        <translation>DeepL : la clé fonctionne, mais le quota de caractères de ce mois-ci est épuisé</translation>
     </message>
     <message>
         <source>DeepL: too many requests just now; try again in a minute</source>
-        <translation type="unfinished"></translation>
+        <translation>DeepL : trop de requêtes en ce moment ; réessayez dans une minute</translation>
     </message>
     <message>
         <source>DeepL: no connection (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>DeepL : pas de connexion (%1)</translation>
     </message>
     <message>
         <source>DeepL: unexpected answer (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>DeepL : réponse inattendue (%1)</translation>
     </message>
 </context>
 <context>
     <name>SetupScreen</name>
     <message>
         <source>Welcome to Zelvora!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenue dans Zelvora !</translation>
     </message>
     <message>
         <source>Step 1: API Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Étape 1 : clé API</translation>
     </message>
     <message>
         <source>Get your API key from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtenez votre clé API sur %1</translation>
     </message>
     <message>
         <source>Convai API Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé API Convai</translation>
     </message>
     <message>
         <source>Enter your API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez votre clé API</translation>
     </message>
     <message>
         <source>Hide API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer la clé API</translation>
     </message>
     <message>
         <source>Show API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la clé API</translation>
     </message>
     <message>
         <source>Step 2: Choose a Character</source>
-        <translation type="unfinished"></translation>
+        <translation>Étape 2 : choisissez un personnage</translation>
     </message>
     <message>
         <source>Find character IDs in your Convai dashboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Les ID des personnages figurent dans votre tableau de bord Convai</translation>
     </message>
     <message>
         <source>Character ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID du personnage</translation>
     </message>
     <message>
         <source>Enter character ID to chat with</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez l&apos;ID du personnage à qui parler</translation>
     </message>
     <message>
         <source>Visit %1 to create your account and get your API key. You can change these settings anytime later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendez-vous sur %1 pour créer votre compte et obtenir votre clé API. Vous pourrez modifier ces paramètres à tout moment.</translation>
     </message>
     <message>
         <source>Start Chatting</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencer la conversation</translation>
     </message>
 </context>
 <context>
     <name>SetupScreenState</name>
     <message>
         <source>Please enter your API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir votre clé API</translation>
     </message>
     <message>
         <source>Please enter a character ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir un ID de personnage</translation>
     </message>
     <message>
         <source>Setup completed successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration terminée.</translation>
     </message>
     <message>
         <source>Error saving settings: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de l&apos;enregistrement des paramètres : %1</translation>
     </message>
 </context>
 <context>
@@ -907,38 +907,38 @@
     <message>
         <source>Parlavox</source>
         <extracomment>The program&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Parlavox</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement…</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Réessayer</translation>
     </message>
 </context>
 <context>
     <name>StartupScreenState</name>
     <message>
         <source>Error loading settings: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors du chargement des paramètres : %1</translation>
     </message>
 </context>
 <context>
     <name>StorageService</name>
     <message>
         <source>%1 (and %2 more)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (et %2 de plus)</translation>
     </message>
 </context>
 <context>
     <name>StudyLock</name>
     <message numerus="yes">
         <source>The PIN must have at least %n character(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Le PIN doit comporter au moins %n caractère</numerusform>
+            <numerusform>Le PIN doit comporter au moins %n caractères</numerusform>
         </translation>
     </message>
 </context>
@@ -946,59 +946,59 @@
     <name>StudyLockCard</name>
     <message>
         <source>Study Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrou de l&apos;étude</translation>
     </message>
     <message>
         <source>Settings and Clear Chat ask for the researcher PIN first.</source>
-        <translation type="unfinished"></translation>
+        <translation>« Paramètres » et « Effacer la conversation » demandent d&apos;abord le PIN du chercheur.</translation>
     </message>
     <message>
         <source>Anyone at this computer can open Settings and clear the chat. Set a PIN to ask for it first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toute personne utilisant cet ordinateur peut ouvrir les paramètres et effacer la conversation. Définissez un PIN pour qu&apos;il soit demandé d&apos;abord.</translation>
     </message>
     <message>
         <source>Researcher PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN du chercheur</translation>
     </message>
     <message>
         <source>Enter a new PIN to change it</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez un nouveau PIN pour le changer</translation>
     </message>
     <message>
         <source>At least 4 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Au moins 4 caractères</translation>
     </message>
     <message>
         <source>Repeat PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer le PIN</translation>
     </message>
     <message>
         <source>Set PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir le PIN</translation>
     </message>
     <message>
         <source>Remove PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le PIN</translation>
     </message>
     <message>
         <source>Keep the PIN safe. If it is lost, remove &quot;researcher_pin_set&quot; from Parlavox&apos;s preferences.json (the README says where it is) to open Settings again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservez le PIN en lieu sûr. En cas de perte, supprimez « researcher_pin_set » du fichier preferences.json de Parlavox (le README indique où il se trouve) pour pouvoir rouvrir les paramètres.</translation>
     </message>
 </context>
 <context>
     <name>TranslationStatus</name>
     <message>
         <source>the DeepL account&apos;s character quota for this month is used up</source>
-        <translation type="unfinished"></translation>
+        <translation>le quota de caractères du compte DeepL pour ce mois-ci est épuisé</translation>
     </message>
     <message>
         <source>DeepL refused the key, which is wrong or does not match the free-tier box</source>
-        <translation type="unfinished"></translation>
+        <translation>DeepL a refusé la clé, qui est erronée ou ne correspond pas à la case « offre gratuite »</translation>
     </message>
     <message>
         <source>Translated copies are not being written: %1 (since %2)</source>
         <extracomment>%1 is why, %2 the local date and time it began.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Les copies traduites ne sont plus écrites : %1 (depuis %2)</translation>
     </message>
 </context>
 </TS>
