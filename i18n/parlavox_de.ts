@@ -5,111 +5,111 @@
     <name>CharacterPanel</name>
     <message>
         <source>Character Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Charakterverwaltung</translation>
     </message>
     <message>
         <source>New Character ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Charakter-ID</translation>
     </message>
     <message>
         <source>Enter character ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Charakter-ID eingeben</translation>
     </message>
     <message>
         <source>Name (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Name (optional)</translation>
     </message>
     <message>
         <source>e.g., Detective Bot</source>
-        <translation type="unfinished"></translation>
+        <translation>z. B. Detektiv-Bot</translation>
     </message>
     <message>
         <source>Add</source>
         <extracomment>Button: saves the new character to the list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Initial Prompt (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfangsprompt (optional)</translation>
     </message>
     <message>
         <source>First message sent when using Supervised Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Nachricht im geleiteten Modus</translation>
     </message>
     <message>
         <source>Saved Characters:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeicherte Charaktere:</translation>
     </message>
     <message>
         <source>Saved Characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeicherte Charaktere</translation>
     </message>
     <message>
         <source>ID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ID: %1</translation>
     </message>
     <message>
         <source>Edit name/prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Name/Prompt bearbeiten</translation>
     </message>
     <message>
         <source>Copy ID</source>
         <extracomment>Button: copies the character&apos;s ID to the clipboard</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ID kopieren</translation>
     </message>
     <message>
         <source>Use this character</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Charakter verwenden</translation>
     </message>
     <message>
         <source>Remove</source>
         <extracomment>Button: removes the character from the saved list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
 </context>
 <context>
     <name>CharacterPanelState</name>
     <message>
         <source>Failed to update: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisierung fehlgeschlagen: %1</translation>
     </message>
     <message>
         <source>Avatar updated</source>
         <extracomment>The character was updated.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Charakter aktualisiert</translation>
     </message>
     <message>
         <source>Character ID copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Charakter-ID kopiert</translation>
     </message>
 </context>
 <context>
     <name>ChatFolderDialog</name>
     <message>
         <source>Chat Files Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherort der Chatdateien</translation>
     </message>
     <message>
         <source>Chat files are saved in:</source>
-        <translation type="unfinished"></translation>
+        <translation>Chatdateien werden hier gespeichert:</translation>
     </message>
     <message>
         <source>The conversation logs are .txt files; the data files for analysis, when switched on, are .csv files beside them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Gesprächsprotokolle sind .txt-Dateien; die Datendateien zur Auswertung liegen, sofern aktiviert, als .csv-Dateien daneben.</translation>
     </message>
     <message>
         <source>Copy Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad kopieren</translation>
     </message>
     <message>
         <source>Open Folder</source>
         <extracomment>Button: shows the folder in the file manager</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ordner öffnen</translation>
     </message>
     <message>
         <source>Close</source>
         <extracomment>Button: closes the dialog</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -117,330 +117,330 @@
     <message>
         <source>Parlavox</source>
         <extracomment>The program&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Parlavox</translation>
     </message>
     <message>
         <source>Clear Chat</source>
         <extracomment>Button: removes every message of the conversation</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chat leeren</translation>
     </message>
     <message>
         <source>Settings</source>
         <extracomment>Button: opens the settings page</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Participant ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Teilnehmer-ID</translation>
     </message>
     <message>
         <source>Enter participant ID for this session</source>
-        <translation type="unfinished"></translation>
+        <translation>Teilnehmer-ID für diese Sitzung eingeben</translation>
     </message>
     <message>
         <source>Time remaining: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbleibende Zeit: %1</translation>
     </message>
     <message>
         <source>Supervised Mode: Press &quot;Start Experiment&quot; to begin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geleiteter Modus: Klicken Sie auf „Experiment starten“, um zu beginnen.</translation>
     </message>
     <message>
         <source>Supervised Mode: You may now type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geleiteter Modus: Sie können jetzt schreiben.</translation>
     </message>
     <message>
         <source>Experiment Time Expired</source>
-        <translation type="unfinished"></translation>
+        <translation>Experimentzeit abgelaufen</translation>
     </message>
     <message>
         <source>The chat is now hidden as the time limit has been reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Chat ist jetzt ausgeblendet, da das Zeitlimit erreicht ist.</translation>
     </message>
     <message>
         <source>Thinking...</source>
-        <translation type="unfinished"></translation>
+        <translation>Denkt nach …</translation>
     </message>
     <message>
         <source>Start Experiment</source>
-        <translation type="unfinished"></translation>
+        <translation>Experiment starten</translation>
     </message>
     <message>
         <source>Type your message...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachricht eingeben …</translation>
     </message>
     <message>
         <source>Send</source>
         <extracomment>Button: sends the typed message</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Senden</translation>
     </message>
     <message>
         <source>This will clear all messages and start a new session with the character. Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dadurch werden alle Nachrichten gelöscht und eine neue Sitzung mit dem Charakter gestartet. Möchten Sie fortfahren?</translation>
     </message>
     <message>
         <source>Clear</source>
         <extracomment>Button: confirms removing every message</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leeren</translation>
     </message>
 </context>
 <context>
     <name>ChatScreenState</name>
     <message>
         <source>Error loading settings: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Laden der Einstellungen: %1</translation>
     </message>
     <message>
         <source>Error saving conversation: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Speichern des Gesprächs: %1</translation>
     </message>
     <message>
         <source>Error: %1</source>
         <extracomment>Shown in the conversation in place of the character&apos;s reply.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: %1</translation>
     </message>
     <message>
         <source>Enter the PIN to clear the chat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie die PIN ein, um den Chat zu leeren.</translation>
     </message>
     <message>
         <source>Enter the PIN to open Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie die PIN ein, um die Einstellungen zu öffnen.</translation>
     </message>
     <message>
         <source>Chat cleared and new session started</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat geleert und neue Sitzung gestartet</translation>
     </message>
 </context>
 <context>
     <name>ConfirmDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>DeepLSection</name>
     <message>
         <source>DeepL: Save translated copy</source>
-        <translation type="unfinished"></translation>
+        <translation>DeepL: Übersetzte Kopie speichern</translation>
     </message>
     <message>
         <source>Create an additional file translated via DeepL</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusätzlich eine mit DeepL übersetzte Datei erstellen</translation>
     </message>
     <message>
         <source>DeepL API Key</source>
-        <translation type="unfinished"></translation>
+        <translation>DeepL-API-Schlüssel</translation>
     </message>
     <message>
         <source>Enter your DeepL API key</source>
-        <translation type="unfinished"></translation>
+        <translation>DeepL-API-Schlüssel eingeben</translation>
     </message>
     <message>
         <source>Source Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgangssprache</translation>
     </message>
     <message>
         <source>Target Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielsprache</translation>
     </message>
     <message>
         <source>Use %1 (Free tier)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 verwenden (Free-Tarif)</translation>
     </message>
 </context>
 <context>
     <name>EditCharacterDialog</name>
     <message>
         <source>Edit Avatar</source>
-        <translation type="unfinished"></translation>
+        <translation>Charakter bearbeiten</translation>
     </message>
     <message>
         <source>Character ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Charakter-ID</translation>
     </message>
     <message>
         <source>Unique character ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Eindeutige Charakter-ID</translation>
     </message>
     <message>
         <source>Display Name and Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigename und Prompt</translation>
     </message>
     <message>
         <source>Name</source>
         <extracomment>The character&apos;s display name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>e.g., Detective Bot</source>
-        <translation type="unfinished"></translation>
+        <translation>z. B. Detektiv-Bot</translation>
     </message>
     <message>
         <source>Initial Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfangsprompt</translation>
     </message>
     <message>
         <source>Optional first-turn prompt (used in Supervised Mode)</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionaler Prompt für die erste Runde (im geleiteten Modus)</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Save</source>
         <extracomment>Button: stores the edited character</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
 </context>
 <context>
     <name>Failure</name>
     <message>
         <source>Only %1 of %2 bytes could be written: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur %1 von %2 Bytes konnten geschrieben werden: %3</translation>
     </message>
     <message>
         <source>Could not flush %1 to disk: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht auf den Datenträger geschrieben werden: %2</translation>
     </message>
     <message>
         <source>Could not flush the folder of %1 to disk: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner von %1 konnte nicht auf den Datenträger geschrieben werden: %2</translation>
     </message>
     <message>
         <source>Could not lock %1: another copy of the program may be stuck</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht gesperrt werden: Möglicherweise hängt eine andere Instanz des Programms</translation>
     </message>
     <message>
         <source>Cannot create directory, path = &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner kann nicht erstellt werden, Pfad = „%1“</translation>
     </message>
     <message>
         <source>The reply is not valid %1 text</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antwort ist kein gültiger %1-Text</translation>
     </message>
     <message>
         <source>The reply is not a JSON object</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antwort ist kein JSON-Objekt</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in the reply is not a text</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ in der Antwort ist kein Text</translation>
     </message>
     <message>
         <source>New character ID cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Die neue Charakter-ID darf nicht leer sein</translation>
     </message>
     <message>
         <source>Character not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Charakter nicht gefunden</translation>
     </message>
     <message>
         <source>A character with this ID already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Charakter mit dieser ID ist bereits vorhanden</translation>
     </message>
     <message>
         <source>API key or Character ID not set. Please check settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>API-Schlüssel oder Charakter-ID nicht festgelegt. Bitte überprüfen Sie die Einstellungen.</translation>
     </message>
     <message>
         <source>Failed to send message: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachricht konnte nicht gesendet werden: %1</translation>
     </message>
     <message>
         <source>Exception: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausnahme: %1</translation>
     </message>
     <message>
         <source>The request timed out after %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitüberschreitung der Anfrage nach %1 Sekunden</translation>
     </message>
     <message>
         <source>The reply did not arrive in full within %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antwort ist nicht innerhalb von %1 Sekunden vollständig eingetroffen</translation>
     </message>
     <message>
         <source>The reply is larger than %1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antwort ist größer als %1 MiB</translation>
     </message>
     <message>
         <source>The system credential store is not available (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Anmeldedatenspeicher des Systems ist nicht verfügbar (%1)</translation>
     </message>
     <message>
         <source>Cannot append to file, path = &apos;%1&apos; (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>An die Datei kann nicht angehängt werden, Pfad = „%1“ (%2)</translation>
     </message>
     <message>
         <source>Cannot remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht entfernt werden</translation>
     </message>
     <message>
         <source>Unreadable waiting entries kept aside as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unlesbare wartende Einträge wurden als %1 beiseitegelegt</translation>
     </message>
     <message>
         <source>Could not read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>Could not delete %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht gelöscht werden: %2</translation>
     </message>
     <message>
         <source>Could not create the folder of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner für %1 konnte nicht erstellt werden</translation>
     </message>
     <message>
         <source>Could not lock %1 (another copy of the program may be stuck)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht gesperrt werden (möglicherweise hängt eine andere Instanz des Programms)</translation>
     </message>
     <message>
         <source>Could not write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>No credential store is set up</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist kein Anmeldedatenspeicher eingerichtet</translation>
     </message>
     <message>
         <source>No documents directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Dokumentordner vorhanden</translation>
     </message>
 </context>
 <context>
     <name>LogBacklog</name>
     <message numerus="yes">
         <source>%n exchange(s) are waiting and will be written as soon as the log can be written.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Nachrichtenwechsel wartet und wird eingetragen, sobald das Protokoll wieder beschreibbar ist.</numerusform>
+            <numerusform>%n Nachrichtenwechsel warten und werden eingetragen, sobald das Protokoll wieder beschreibbar ist.</numerusform>
         </translation>
     </message>
     <message>
         <source>Error saving conversation: %1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Speichern des Gesprächs: %1. %2</translation>
     </message>
     <message numerus="yes">
         <source>%n exchange(s) could not be written to the log yet: %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Nachrichtenwechsel konnte noch nicht ins Protokoll geschrieben werden: %1.</numerusform>
+            <numerusform>%n Nachrichtenwechsel konnten noch nicht ins Protokoll geschrieben werden: %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>They are kept and will be written when the program starts next.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Daten sind gesichert und werden beim nächsten Programmstart ins Protokoll geschrieben.</translation>
     </message>
     <message>
         <source>They could not be kept for the next start either, so quitting now may lose them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Daten konnten auch nicht für den nächsten Start gesichert werden; wenn Sie das Programm jetzt beenden, können sie verloren gehen.</translation>
     </message>
     <message>
         <source>A reply is still coming or being logged; quitting now may leave it out of the log.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Antwort wird noch empfangen oder protokolliert; wenn Sie das Programm jetzt beenden, fehlt sie möglicherweise im Protokoll.</translation>
     </message>
 </context>
 <context>
@@ -448,7 +448,7 @@
     <message>
         <source>Back</source>
         <extracomment>Button: returns to the previous page</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
 </context>
 <context>
@@ -456,450 +456,450 @@
     <message>
         <source>Parlavox</source>
         <extracomment>The program&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Parlavox</translation>
     </message>
     <message>
         <source>Exchanges not yet saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungespeicherte Nachrichtenwechsel</translation>
     </message>
     <message>
         <source>Quit Anyway</source>
         <extracomment>Button: closes the window although exchanges are not saved yet</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Trotzdem beenden</translation>
     </message>
 </context>
 <context>
     <name>PinDialog</name>
     <message>
         <source>Researcher PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Versuchsleiter-PIN</translation>
     </message>
     <message>
         <source>PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Unlock</source>
         <extracomment>Button: goes on with the PIN typed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Entsperren</translation>
     </message>
 </context>
 <context>
     <name>PinDialogState</name>
     <message>
         <source>Wrong PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsche PIN</translation>
     </message>
     <message>
         <source>the credential store did not give it</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Anmeldedatenspeicher hat sie nicht herausgegeben</translation>
     </message>
     <message>
         <source>The researcher PIN could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Versuchsleiter-PIN konnte nicht gelesen werden: %1</translation>
     </message>
     <message>
         <source>Too many wrong tries. Try again in %1 s.</source>
         <extracomment>%1 is a number of seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zu viele Fehlversuche. Versuchen Sie es in %1 s erneut.</translation>
     </message>
 </context>
 <context>
     <name>SettingsScreen</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Loading settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen werden geladen …</translation>
     </message>
     <message>
         <source>Error loading settings: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Laden der Einstellungen: %1</translation>
     </message>
     <message>
         <source>Save Settings</source>
         <extracomment>Button: stores the settings shown</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen speichern</translation>
     </message>
     <message>
         <source>API Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>API-Konfiguration</translation>
     </message>
     <message>
         <source>API Key</source>
-        <translation type="unfinished"></translation>
+        <translation>API-Schlüssel</translation>
     </message>
     <message>
         <source>Enter your Convai API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Convai-API-Schlüssel eingeben</translation>
     </message>
     <message>
         <source>Hide API key</source>
-        <translation type="unfinished"></translation>
+        <translation>API-Schlüssel ausblenden</translation>
     </message>
     <message>
         <source>Show API key</source>
-        <translation type="unfinished"></translation>
+        <translation>API-Schlüssel anzeigen</translation>
     </message>
     <message>
         <source>Current Character ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Charakter-ID</translation>
     </message>
     <message>
         <source>Enter character ID to chat with</source>
-        <translation type="unfinished"></translation>
+        <translation>Charakter-ID für den Chat eingeben</translation>
     </message>
     <message>
         <source>Character Name (for your reference)</source>
-        <translation type="unfinished"></translation>
+        <translation>Charaktername (zur eigenen Übersicht)</translation>
     </message>
     <message>
         <source>e.g., Detective Bot</source>
-        <translation type="unfinished"></translation>
+        <translation>z. B. Detektiv-Bot</translation>
     </message>
     <message>
         <source>Initial Prompt (per character)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfangsprompt (pro Charakter)</translation>
     </message>
     <message>
         <source>Initial Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfangsprompt</translation>
     </message>
     <message>
         <source>Optional system-style message to send as the first turn when supervised mode is enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionale Nachricht im Stil eines System-Prompts, die im geleiteten Modus in der ersten Runde gesendet wird</translation>
     </message>
     <message>
         <source>When Supervised Mode is ON, the first turn will use this prompt and the user must press Start Experiment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ist „Geleiteter Modus“ aktiviert, wird in der ersten Runde dieser Prompt gesendet, und zuvor muss auf „Experiment starten“ geklickt werden.</translation>
     </message>
     <message>
         <source>Chat Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat-Einstellungen</translation>
     </message>
     <message>
         <source>Interface Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigesprache</translation>
     </message>
     <message>
         <source>System</source>
         <extracomment>The interface language choice that follows the system&apos;s language</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Systemsprache</translation>
     </message>
     <message>
         <source>Save Conversations</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespräche speichern</translation>
     </message>
     <message>
         <source>Save chat history to text files</source>
-        <translation type="unfinished"></translation>
+        <translation>Chatverlauf in Textdateien speichern</translation>
     </message>
     <message>
         <source>Also save a data file for analysis (CSV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusätzlich Datendatei zur Auswertung speichern (CSV)</translation>
     </message>
     <message>
         <source>One row per turn, failed turns included; written while Save Conversations is on</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Zeile pro Runde, auch für fehlgeschlagene Runden; wird geschrieben, solange „Gespräche speichern“ aktiviert ist</translation>
     </message>
     <message>
         <source>Supervised Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Geleiteter Modus</translation>
     </message>
     <message>
         <source>Disable typing for first message; require Start Experiment</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabe für die erste Nachricht sperren; „Experiment starten“ erforderlich</translation>
     </message>
     <message>
         <source>Timed Experiment</source>
-        <translation type="unfinished"></translation>
+        <translation>Experiment mit Zeitlimit</translation>
     </message>
     <message>
         <source>Hide messages after time limit expires</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachrichten nach Ablauf des Zeitlimits ausblenden</translation>
     </message>
     <message>
         <source>Duration:</source>
         <extracomment>Label before the choice of the experiment&apos;s length in minutes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dauer:</translation>
     </message>
     <message>
         <source>Duration</source>
         <extracomment>Accessible name of the choice of the experiment&apos;s length in minutes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dauer</translation>
     </message>
     <message>
         <source>minutes</source>
         <extracomment>Unit after the experiment&apos;s length</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Minuten</translation>
     </message>
     <message>
         <source>Chat will be hidden after the time limit expires from the first message.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Chat wird ausgeblendet, sobald das Zeitlimit abgelaufen ist; es beginnt mit der ersten Nachricht.</translation>
     </message>
     <message>
         <source>Show Chat Files Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat-Speicherort anzeigen</translation>
     </message>
     <message>
         <source>Reset &amp; Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen &amp; Daten</translation>
     </message>
     <message>
         <source>Reset All Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles zurücksetzen</translation>
     </message>
     <message>
         <source>This will clear all settings, saved characters, and preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dadurch werden alle Einstellungen, gespeicherten Charaktere und Voreinstellungen gelöscht.</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informationen</translation>
     </message>
     <message>
         <source>Chat Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Chatformat:</translation>
     </message>
     <message>
         <source>Files are saved as: chat_[participantID]_YYYY-MM-DD.txt</source>
         <extracomment>Keep the pattern chat_[participantID]_YYYY-MM-DD.txt as it is: the files are named so</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dateien werden gespeichert als: chat_[participantID]_YYYY-MM-DD.txt</translation>
     </message>
     <message>
         <source>With the data file on, each turn is also a row of chat_[participantID]_YYYY-MM-DD.csv.</source>
         <extracomment>Keep the file name pattern as it is: the files are named so</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bei aktivierter Datendatei ist jede Runde zusätzlich eine Zeile in chat_[participantID]_YYYY-MM-DD.csv.</translation>
     </message>
     <message>
         <source>This will delete all settings, saved characters, and chat files. This action cannot be undone. Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dadurch werden alle Einstellungen, gespeicherten Charaktere und Chatdateien gelöscht. Dieser Vorgang kann nicht rückgängig gemacht werden. Möchten Sie fortfahren?</translation>
     </message>
     <message>
         <source>Reset All</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
 </context>
 <context>
     <name>SettingsScreenState</name>
     <message>
         <source>Error loading settings: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Laden der Einstellungen: %1</translation>
     </message>
     <message>
         <source>Settings are still loading; nothing was saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen werden noch geladen; es wurde nichts gespeichert</translation>
     </message>
     <message>
         <source>Error saving settings: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Speichern der Einstellungen: %1</translation>
     </message>
     <message>
         <source>Settings saved successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen erfolgreich gespeichert!</translation>
     </message>
     <message>
         <source>The PINs do not match</source>
-        <translation type="unfinished"></translation>
+        <translation>Die PINs stimmen nicht überein</translation>
     </message>
     <message>
         <source>Error saving the PIN: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Speichern der PIN: %1</translation>
     </message>
     <message>
         <source>Researcher PIN set</source>
         <extracomment>&quot;set&quot; as in: a PIN has been chosen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Versuchsleiter-PIN festgelegt</translation>
     </message>
     <message>
         <source>Error removing the PIN: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Entfernen der PIN: %1</translation>
     </message>
     <message>
         <source>Researcher PIN removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Versuchsleiter-PIN entfernt</translation>
     </message>
     <message>
         <source>Error resetting data: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Zurücksetzen der Daten: %1</translation>
     </message>
     <message>
         <source>All data has been reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Daten wurden zurückgesetzt</translation>
     </message>
     <message>
         <source>Path copied to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad in die Zwischenablage kopiert</translation>
     </message>
     <message>
         <source>Could not create the folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner konnte nicht erstellt werden: %1</translation>
     </message>
     <message>
         <source>Could not open the folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner konnte nicht geöffnet werden: %1</translation>
     </message>
 </context>
 <context>
     <name>SetupCheckSection</name>
     <message>
         <source>Check Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Angaben prüfen</translation>
     </message>
     <message>
         <source>Use this name</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen übernehmen</translation>
     </message>
 </context>
 <context>
     <name>SetupCheckState</name>
     <message>
         <source>Convai: enter the API key first</source>
-        <translation type="unfinished"></translation>
+        <translation>Convai: Geben Sie zuerst den API-Schlüssel ein</translation>
     </message>
     <message>
         <source>Convai: enter the Current Character ID first</source>
-        <translation type="unfinished"></translation>
+        <translation>Convai: Geben Sie zuerst die „Aktuelle Charakter-ID“ ein</translation>
     </message>
     <message>
         <source>Convai: character found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Convai: Charakter gefunden: %1</translation>
     </message>
     <message>
         <source>Convai: the API key was refused; check that it is typed in full</source>
-        <translation type="unfinished"></translation>
+        <translation>Convai: Der API-Schlüssel wurde abgelehnt; prüfen Sie, ob er vollständig eingegeben ist</translation>
     </message>
     <message>
         <source>Convai: no character has this ID on this account</source>
-        <translation type="unfinished"></translation>
+        <translation>Convai: In diesem Konto gibt es keinen Charakter mit dieser ID</translation>
     </message>
     <message>
         <source>Convai: this account&apos;s plan has no access to the character API, so the character could not be looked up</source>
-        <translation type="unfinished"></translation>
+        <translation>Convai: Der Tarif dieses Kontos hat keinen Zugriff auf die Charakter-API, daher konnte der Charakter nicht abgefragt werden</translation>
     </message>
     <message>
         <source>Convai: no connection (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Convai: Keine Verbindung (%1)</translation>
     </message>
     <message>
         <source>Convai: unexpected answer (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Convai: Unerwartete Antwort (%1)</translation>
     </message>
     <message>
         <source>DeepL: enter the DeepL API key first</source>
-        <translation type="unfinished"></translation>
+        <translation>DeepL: Geben Sie zuerst den DeepL-API-Schlüssel ein</translation>
     </message>
     <message>
         <source>DeepL: key works, %1 of %2 characters used this month</source>
-        <translation type="unfinished"></translation>
+        <translation>DeepL: Schlüssel funktioniert, %1 von %2 Zeichen in diesem Monat verbraucht</translation>
     </message>
     <message>
         <source>DeepL: the key was refused on the paid host. This is a Free key: tick the free-tier box</source>
-        <translation type="unfinished"></translation>
+        <translation>DeepL: Der Schlüssel wurde vom kostenpflichtigen Host abgelehnt. Dies ist ein Free-Schlüssel: Aktivieren Sie „Free-Tarif“</translation>
     </message>
     <message>
         <source>DeepL: the key was refused on the free-tier host. This is a Pro key: untick the free-tier box</source>
-        <translation type="unfinished"></translation>
+        <translation>DeepL: Der Schlüssel wurde vom Host des Free-Tarifs abgelehnt. Dies ist ein Pro-Schlüssel: Deaktivieren Sie „Free-Tarif“</translation>
     </message>
     <message>
         <source>DeepL: the key was refused; check that it is typed in full</source>
-        <translation type="unfinished"></translation>
+        <translation>DeepL: Der Schlüssel wurde abgelehnt; prüfen Sie, ob er vollständig eingegeben ist</translation>
     </message>
     <message>
         <source>DeepL: the key works, but this month&apos;s character quota is used up</source>
-        <translation type="unfinished"></translation>
+        <translation>DeepL: Der Schlüssel funktioniert, aber das Zeichenkontingent dieses Monats ist aufgebraucht</translation>
     </message>
     <message>
         <source>DeepL: too many requests just now; try again in a minute</source>
-        <translation type="unfinished"></translation>
+        <translation>DeepL: Gerade zu viele Anfragen; versuchen Sie es in einer Minute erneut</translation>
     </message>
     <message>
         <source>DeepL: no connection (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>DeepL: Keine Verbindung (%1)</translation>
     </message>
     <message>
         <source>DeepL: unexpected answer (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>DeepL: Unerwartete Antwort (%1)</translation>
     </message>
 </context>
 <context>
     <name>SetupScreen</name>
     <message>
         <source>Welcome to Zelvora!</source>
-        <translation type="unfinished"></translation>
+        <translation>Willkommen bei Zelvora!</translation>
     </message>
     <message>
         <source>Step 1: API Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt 1: API-Schlüssel</translation>
     </message>
     <message>
         <source>Get your API key from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihren API-Schlüssel erhalten Sie unter %1</translation>
     </message>
     <message>
         <source>Convai API Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Convai-API-Schlüssel</translation>
     </message>
     <message>
         <source>Enter your API key</source>
-        <translation type="unfinished"></translation>
+        <translation>API-Schlüssel eingeben</translation>
     </message>
     <message>
         <source>Hide API key</source>
-        <translation type="unfinished"></translation>
+        <translation>API-Schlüssel ausblenden</translation>
     </message>
     <message>
         <source>Show API key</source>
-        <translation type="unfinished"></translation>
+        <translation>API-Schlüssel anzeigen</translation>
     </message>
     <message>
         <source>Step 2: Choose a Character</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt 2: Charakter auswählen</translation>
     </message>
     <message>
         <source>Find character IDs in your Convai dashboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Charakter-IDs finden Sie in Ihrem Convai-Dashboard</translation>
     </message>
     <message>
         <source>Character ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Charakter-ID</translation>
     </message>
     <message>
         <source>Enter character ID to chat with</source>
-        <translation type="unfinished"></translation>
+        <translation>Charakter-ID für den Chat eingeben</translation>
     </message>
     <message>
         <source>Visit %1 to create your account and get your API key. You can change these settings anytime later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unter %1 können Sie ein Konto erstellen und Ihren API-Schlüssel abrufen. Sie können diese Einstellungen später jederzeit ändern.</translation>
     </message>
     <message>
         <source>Start Chatting</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat starten</translation>
     </message>
 </context>
 <context>
     <name>SetupScreenState</name>
     <message>
         <source>Please enter your API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie Ihren API-Schlüssel ein</translation>
     </message>
     <message>
         <source>Please enter a character ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie eine Charakter-ID ein</translation>
     </message>
     <message>
         <source>Setup completed successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>Einrichtung erfolgreich abgeschlossen!</translation>
     </message>
     <message>
         <source>Error saving settings: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Speichern der Einstellungen: %1</translation>
     </message>
 </context>
 <context>
@@ -907,38 +907,38 @@
     <message>
         <source>Parlavox</source>
         <extracomment>The program&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Parlavox</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird geladen …</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut versuchen</translation>
     </message>
 </context>
 <context>
     <name>StartupScreenState</name>
     <message>
         <source>Error loading settings: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Laden der Einstellungen: %1</translation>
     </message>
 </context>
 <context>
     <name>StorageService</name>
     <message>
         <source>%1 (and %2 more)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (und %2 weitere)</translation>
     </message>
 </context>
 <context>
     <name>StudyLock</name>
     <message numerus="yes">
         <source>The PIN must have at least %n character(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Die PIN muss mindestens %n Zeichen lang sein</numerusform>
+            <numerusform>Die PIN muss mindestens %n Zeichen lang sein</numerusform>
         </translation>
     </message>
 </context>
@@ -946,59 +946,59 @@
     <name>StudyLockCard</name>
     <message>
         <source>Study Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Studiensperre</translation>
     </message>
     <message>
         <source>Settings and Clear Chat ask for the researcher PIN first.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Einstellungen“ und „Chat leeren“ fragen zuerst nach der Versuchsleiter-PIN.</translation>
     </message>
     <message>
         <source>Anyone at this computer can open Settings and clear the chat. Set a PIN to ask for it first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Person an diesem Computer kann die Einstellungen öffnen und den Chat leeren. Legen Sie eine PIN fest, damit vorher danach gefragt wird.</translation>
     </message>
     <message>
         <source>Researcher PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Versuchsleiter-PIN</translation>
     </message>
     <message>
         <source>Enter a new PIN to change it</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue PIN eingeben, um sie zu ändern</translation>
     </message>
     <message>
         <source>At least 4 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestens 4 Zeichen</translation>
     </message>
     <message>
         <source>Repeat PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN wiederholen</translation>
     </message>
     <message>
         <source>Set PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN festlegen</translation>
     </message>
     <message>
         <source>Remove PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN entfernen</translation>
     </message>
     <message>
         <source>Keep the PIN safe. If it is lost, remove &quot;researcher_pin_set&quot; from Parlavox&apos;s preferences.json (the README says where it is) to open Settings again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewahren Sie die PIN sicher auf. Geht sie verloren, entfernen Sie „researcher_pin_set“ aus der Datei preferences.json von Parlavox (wo sie liegt, steht in der README), um die Einstellungen wieder öffnen zu können.</translation>
     </message>
 </context>
 <context>
     <name>TranslationStatus</name>
     <message>
         <source>the DeepL account&apos;s character quota for this month is used up</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Zeichenkontingent des DeepL-Kontos für diesen Monat ist aufgebraucht</translation>
     </message>
     <message>
         <source>DeepL refused the key, which is wrong or does not match the free-tier box</source>
-        <translation type="unfinished"></translation>
+        <translation>DeepL hat den Schlüssel abgelehnt; er ist falsch oder passt nicht zur Einstellung „Free-Tarif“</translation>
     </message>
     <message>
         <source>Translated copies are not being written: %1 (since %2)</source>
         <extracomment>%1 is why, %2 the local date and time it began.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Übersetzte Kopien werden zurzeit nicht geschrieben: %1 (seit %2)</translation>
     </message>
 </context>
 </TS>
