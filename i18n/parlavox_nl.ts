@@ -5,111 +5,111 @@
     <name>CharacterPanel</name>
     <message>
         <source>Character Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Personagebeheer</translation>
     </message>
     <message>
         <source>New Character ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe personage-ID</translation>
     </message>
     <message>
         <source>Enter character ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer de personage-ID in</translation>
     </message>
     <message>
         <source>Name (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam (optioneel)</translation>
     </message>
     <message>
         <source>e.g., Detective Bot</source>
-        <translation type="unfinished"></translation>
+        <translation>bijv. Detectivebot</translation>
     </message>
     <message>
         <source>Add</source>
         <extracomment>Button: saves the new character to the list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Toevoegen</translation>
     </message>
     <message>
         <source>Initial Prompt (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Startprompt (optioneel)</translation>
     </message>
     <message>
         <source>First message sent when using Supervised Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Eerste bericht dat in de begeleide modus wordt verstuurd</translation>
     </message>
     <message>
         <source>Saved Characters:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opgeslagen personages:</translation>
     </message>
     <message>
         <source>Saved Characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Opgeslagen personages</translation>
     </message>
     <message>
         <source>ID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ID: %1</translation>
     </message>
     <message>
         <source>Edit name/prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam/prompt bewerken</translation>
     </message>
     <message>
         <source>Copy ID</source>
         <extracomment>Button: copies the character&apos;s ID to the clipboard</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ID kopiëren</translation>
     </message>
     <message>
         <source>Use this character</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit personage gebruiken</translation>
     </message>
     <message>
         <source>Remove</source>
         <extracomment>Button: removes the character from the saved list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
 </context>
 <context>
     <name>CharacterPanelState</name>
     <message>
         <source>Failed to update: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bijwerken mislukt: %1</translation>
     </message>
     <message>
         <source>Avatar updated</source>
         <extracomment>The character was updated.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Personage bijgewerkt</translation>
     </message>
     <message>
         <source>Character ID copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Personage-ID gekopieerd</translation>
     </message>
 </context>
 <context>
     <name>ChatFolderDialog</name>
     <message>
         <source>Chat Files Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Locatie van chatbestanden</translation>
     </message>
     <message>
         <source>Chat files are saved in:</source>
-        <translation type="unfinished"></translation>
+        <translation>Chatbestanden worden opgeslagen in:</translation>
     </message>
     <message>
         <source>The conversation logs are .txt files; the data files for analysis, when switched on, are .csv files beside them.</source>
-        <translation type="unfinished"></translation>
+        <translation>De gesprekslogs zijn .txt-bestanden; de databestanden voor analyse staan, als ze zijn ingeschakeld, er als .csv-bestanden naast.</translation>
     </message>
     <message>
         <source>Copy Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad kopiëren</translation>
     </message>
     <message>
         <source>Open Folder</source>
         <extracomment>Button: shows the folder in the file manager</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Map openen</translation>
     </message>
     <message>
         <source>Close</source>
         <extracomment>Button: closes the dialog</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
 </context>
 <context>
@@ -117,330 +117,330 @@
     <message>
         <source>Parlavox</source>
         <extracomment>The program&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Parlavox</translation>
     </message>
     <message>
         <source>Clear Chat</source>
         <extracomment>Button: removes every message of the conversation</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chat wissen</translation>
     </message>
     <message>
         <source>Settings</source>
         <extracomment>Button: opens the settings page</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen</translation>
     </message>
     <message>
         <source>Participant ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Deelnemer-ID</translation>
     </message>
     <message>
         <source>Enter participant ID for this session</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer de deelnemer-ID voor deze sessie in</translation>
     </message>
     <message>
         <source>Time remaining: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Resterende tijd: %1</translation>
     </message>
     <message>
         <source>Supervised Mode: Press &quot;Start Experiment&quot; to begin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Begeleide modus: klik op “Experiment starten” om te beginnen.</translation>
     </message>
     <message>
         <source>Supervised Mode: You may now type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Begeleide modus: je kunt nu typen.</translation>
     </message>
     <message>
         <source>Experiment Time Expired</source>
-        <translation type="unfinished"></translation>
+        <translation>Experimenttijd verstreken</translation>
     </message>
     <message>
         <source>The chat is now hidden as the time limit has been reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>De chat is nu verborgen, omdat de tijdslimiet is bereikt.</translation>
     </message>
     <message>
         <source>Thinking...</source>
-        <translation type="unfinished"></translation>
+        <translation>Denkt na...</translation>
     </message>
     <message>
         <source>Start Experiment</source>
-        <translation type="unfinished"></translation>
+        <translation>Experiment starten</translation>
     </message>
     <message>
         <source>Type your message...</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ je bericht...</translation>
     </message>
     <message>
         <source>Send</source>
         <extracomment>Button: sends the typed message</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verzenden</translation>
     </message>
     <message>
         <source>This will clear all messages and start a new session with the character. Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiermee worden alle berichten gewist en begint een nieuwe sessie met het personage. Weet je het zeker?</translation>
     </message>
     <message>
         <source>Clear</source>
         <extracomment>Button: confirms removing every message</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wissen</translation>
     </message>
 </context>
 <context>
     <name>ChatScreenState</name>
     <message>
         <source>Error loading settings: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij laden van instellingen: %1</translation>
     </message>
     <message>
         <source>Error saving conversation: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij opslaan van gesprek: %1</translation>
     </message>
     <message>
         <source>Error: %1</source>
         <extracomment>Shown in the conversation in place of the character&apos;s reply.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fout: %1</translation>
     </message>
     <message>
         <source>Enter the PIN to clear the chat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer de PIN in om de chat te wissen.</translation>
     </message>
     <message>
         <source>Enter the PIN to open Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer de PIN in om Instellingen te openen.</translation>
     </message>
     <message>
         <source>Chat cleared and new session started</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat gewist en nieuwe sessie gestart</translation>
     </message>
 </context>
 <context>
     <name>ConfirmDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
 </context>
 <context>
     <name>DeepLSection</name>
     <message>
         <source>DeepL: Save translated copy</source>
-        <translation type="unfinished"></translation>
+        <translation>DeepL: vertaalde kopie opslaan</translation>
     </message>
     <message>
         <source>Create an additional file translated via DeepL</source>
-        <translation type="unfinished"></translation>
+        <translation>Een extra bestand maken, vertaald door DeepL</translation>
     </message>
     <message>
         <source>DeepL API Key</source>
-        <translation type="unfinished"></translation>
+        <translation>DeepL-API-sleutel</translation>
     </message>
     <message>
         <source>Enter your DeepL API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer je DeepL-API-sleutel in</translation>
     </message>
     <message>
         <source>Source Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Brontaal</translation>
     </message>
     <message>
         <source>Target Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Doeltaal</translation>
     </message>
     <message>
         <source>Use %1 (Free tier)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gebruiken (gratis abonnement)</translation>
     </message>
 </context>
 <context>
     <name>EditCharacterDialog</name>
     <message>
         <source>Edit Avatar</source>
-        <translation type="unfinished"></translation>
+        <translation>Personage bewerken</translation>
     </message>
     <message>
         <source>Character ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Personage-ID</translation>
     </message>
     <message>
         <source>Unique character ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Unieke personage-ID</translation>
     </message>
     <message>
         <source>Display Name and Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Weergavenaam en prompt</translation>
     </message>
     <message>
         <source>Name</source>
         <extracomment>The character&apos;s display name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Naam</translation>
     </message>
     <message>
         <source>e.g., Detective Bot</source>
-        <translation type="unfinished"></translation>
+        <translation>bijv. Detectivebot</translation>
     </message>
     <message>
         <source>Initial Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Startprompt</translation>
     </message>
     <message>
         <source>Optional first-turn prompt (used in Supervised Mode)</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionele prompt voor de eerste beurt (in de begeleide modus)</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Save</source>
         <extracomment>Button: stores the edited character</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan</translation>
     </message>
 </context>
 <context>
     <name>Failure</name>
     <message>
         <source>Only %1 of %2 bytes could be written: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Slechts %1 van de %2 bytes konden worden geschreven: %3</translation>
     </message>
     <message>
         <source>Could not flush %1 to disk: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan %1 niet naar de schijf wegschrijven: %2</translation>
     </message>
     <message>
         <source>Could not flush the folder of %1 to disk: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de map van %1 niet naar de schijf wegschrijven: %2</translation>
     </message>
     <message>
         <source>Could not lock %1: another copy of the program may be stuck</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan %1 niet vergrendelen: misschien hangt een ander exemplaar van het programma</translation>
     </message>
     <message>
         <source>Cannot create directory, path = &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de map niet maken, pad = &apos;%1&apos;</translation>
     </message>
     <message>
         <source>The reply is not valid %1 text</source>
-        <translation type="unfinished"></translation>
+        <translation>Het antwoord is geen geldige %1-tekst</translation>
     </message>
     <message>
         <source>The reply is not a JSON object</source>
-        <translation type="unfinished"></translation>
+        <translation>Het antwoord is geen JSON-object</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in the reply is not a text</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” in het antwoord is geen tekst</translation>
     </message>
     <message>
         <source>New character ID cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>De nieuwe personage-ID mag niet leeg zijn</translation>
     </message>
     <message>
         <source>Character not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Personage niet gevonden</translation>
     </message>
     <message>
         <source>A character with this ID already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Er bestaat al een personage met deze ID</translation>
     </message>
     <message>
         <source>API key or Character ID not set. Please check settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>API-sleutel of personage-ID niet ingesteld. Controleer de instellingen.</translation>
     </message>
     <message>
         <source>Failed to send message: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht verzenden mislukt: %1</translation>
     </message>
     <message>
         <source>Exception: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitzondering: %1</translation>
     </message>
     <message>
         <source>The request timed out after %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Time-out: het verzoek kreeg binnen %1 seconden geen antwoord</translation>
     </message>
     <message>
         <source>The reply did not arrive in full within %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Het antwoord is niet binnen %1 seconden volledig ontvangen</translation>
     </message>
     <message>
         <source>The reply is larger than %1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>Het antwoord is groter dan %1 MiB</translation>
     </message>
     <message>
         <source>The system credential store is not available (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>De opslag voor aanmeldgegevens van het systeem is niet beschikbaar (%1)</translation>
     </message>
     <message>
         <source>Cannot append to file, path = &apos;%1&apos; (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan niet aan het bestand toevoegen, pad = &apos;%1&apos; (%2)</translation>
     </message>
     <message>
         <source>Cannot remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan %1 niet verwijderen</translation>
     </message>
     <message>
         <source>Unreadable waiting entries kept aside as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Onleesbare wachtende items apart bewaard als %1</translation>
     </message>
     <message>
         <source>Could not read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan %1 niet lezen: %2</translation>
     </message>
     <message>
         <source>Could not delete %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan %1 niet verwijderen: %2</translation>
     </message>
     <message>
         <source>Could not create the folder of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de map van %1 niet maken</translation>
     </message>
     <message>
         <source>Could not lock %1 (another copy of the program may be stuck)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan %1 niet vergrendelen (misschien hangt een ander exemplaar van het programma)</translation>
     </message>
     <message>
         <source>Could not write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan %1 niet schrijven: %2</translation>
     </message>
     <message>
         <source>No credential store is set up</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen opslag voor aanmeldgegevens ingesteld</translation>
     </message>
     <message>
         <source>No documents directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen map Documenten</translation>
     </message>
 </context>
 <context>
     <name>LogBacklog</name>
     <message numerus="yes">
         <source>%n exchange(s) are waiting and will be written as soon as the log can be written.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n uitwisseling wacht en wordt geschreven zodra het logbestand weer beschrijfbaar is.</numerusform>
+            <numerusform>%n uitwisselingen wachten en worden geschreven zodra het logbestand weer beschrijfbaar is.</numerusform>
         </translation>
     </message>
     <message>
         <source>Error saving conversation: %1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij opslaan van gesprek: %1. %2</translation>
     </message>
     <message numerus="yes">
         <source>%n exchange(s) could not be written to the log yet: %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n uitwisseling kon nog niet naar het logbestand worden geschreven: %1.</numerusform>
+            <numerusform>%n uitwisselingen konden nog niet naar het logbestand worden geschreven: %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>They are kept and will be written when the program starts next.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles blijft bewaard en wordt geschreven wanneer het programma de volgende keer start.</translation>
     </message>
     <message>
         <source>They could not be kept for the next start either, so quitting now may lose them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewaren voor de volgende start is ook mislukt; als je nu afsluit, kan dit verloren gaan.</translation>
     </message>
     <message>
         <source>A reply is still coming or being logged; quitting now may leave it out of the log.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er komt nog een antwoord binnen of het wordt nog gelogd; als je nu afsluit, ontbreekt het misschien in het logbestand.</translation>
     </message>
 </context>
 <context>
@@ -448,7 +448,7 @@
     <message>
         <source>Back</source>
         <extracomment>Button: returns to the previous page</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Terug</translation>
     </message>
 </context>
 <context>
@@ -456,450 +456,450 @@
     <message>
         <source>Parlavox</source>
         <extracomment>The program&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Parlavox</translation>
     </message>
     <message>
         <source>Exchanges not yet saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitwisselingen nog niet opgeslagen</translation>
     </message>
     <message>
         <source>Quit Anyway</source>
         <extracomment>Button: closes the window although exchanges are not saved yet</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Toch afsluiten</translation>
     </message>
 </context>
 <context>
     <name>PinDialog</name>
     <message>
         <source>Researcher PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Onderzoekers-PIN</translation>
     </message>
     <message>
         <source>PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Unlock</source>
         <extracomment>Button: goes on with the PIN typed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ontgrendelen</translation>
     </message>
 </context>
 <context>
     <name>PinDialogState</name>
     <message>
         <source>Wrong PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Onjuiste PIN</translation>
     </message>
     <message>
         <source>the credential store did not give it</source>
-        <translation type="unfinished"></translation>
+        <translation>de opslag voor aanmeldgegevens gaf die niet vrij</translation>
     </message>
     <message>
         <source>The researcher PIN could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De onderzoekers-PIN kon niet worden gelezen: %1</translation>
     </message>
     <message>
         <source>Too many wrong tries. Try again in %1 s.</source>
         <extracomment>%1 is a number of seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Te veel onjuiste pogingen. Probeer het over %1 s opnieuw.</translation>
     </message>
 </context>
 <context>
     <name>SettingsScreen</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen</translation>
     </message>
     <message>
         <source>Loading settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen laden…</translation>
     </message>
     <message>
         <source>Error loading settings: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij laden van instellingen: %1</translation>
     </message>
     <message>
         <source>Save Settings</source>
         <extracomment>Button: stores the settings shown</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen opslaan</translation>
     </message>
     <message>
         <source>API Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>API-configuratie</translation>
     </message>
     <message>
         <source>API Key</source>
-        <translation type="unfinished"></translation>
+        <translation>API-sleutel</translation>
     </message>
     <message>
         <source>Enter your Convai API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer je Convai-API-sleutel in</translation>
     </message>
     <message>
         <source>Hide API key</source>
-        <translation type="unfinished"></translation>
+        <translation>API-sleutel verbergen</translation>
     </message>
     <message>
         <source>Show API key</source>
-        <translation type="unfinished"></translation>
+        <translation>API-sleutel tonen</translation>
     </message>
     <message>
         <source>Current Character ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidige personage-ID</translation>
     </message>
     <message>
         <source>Enter character ID to chat with</source>
-        <translation type="unfinished"></translation>
+        <translation>ID van het personage om mee te chatten</translation>
     </message>
     <message>
         <source>Character Name (for your reference)</source>
-        <translation type="unfinished"></translation>
+        <translation>Personagenaam (ter referentie)</translation>
     </message>
     <message>
         <source>e.g., Detective Bot</source>
-        <translation type="unfinished"></translation>
+        <translation>bijv. Detectivebot</translation>
     </message>
     <message>
         <source>Initial Prompt (per character)</source>
-        <translation type="unfinished"></translation>
+        <translation>Startprompt (per personage)</translation>
     </message>
     <message>
         <source>Initial Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Startprompt</translation>
     </message>
     <message>
         <source>Optional system-style message to send as the first turn when supervised mode is enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Optioneel systeembericht dat als eerste beurt wordt verstuurd wanneer de begeleide modus aan staat</translation>
     </message>
     <message>
         <source>When Supervised Mode is ON, the first turn will use this prompt and the user must press Start Experiment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Als “Begeleide modus” aan staat, gebruikt de eerste beurt deze prompt en moet de deelnemer op “Experiment starten” klikken.</translation>
     </message>
     <message>
         <source>Chat Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Chatinstellingen</translation>
     </message>
     <message>
         <source>Interface Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Interfacetaal</translation>
     </message>
     <message>
         <source>System</source>
         <extracomment>The interface language choice that follows the system&apos;s language</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Systeemtaal</translation>
     </message>
     <message>
         <source>Save Conversations</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesprekken opslaan</translation>
     </message>
     <message>
         <source>Save chat history to text files</source>
-        <translation type="unfinished"></translation>
+        <translation>Chatgeschiedenis opslaan in tekstbestanden</translation>
     </message>
     <message>
         <source>Also save a data file for analysis (CSV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ook een databestand voor analyse opslaan (CSV)</translation>
     </message>
     <message>
         <source>One row per turn, failed turns included; written while Save Conversations is on</source>
-        <translation type="unfinished"></translation>
+        <translation>Eén rij per beurt, mislukte beurten inbegrepen; wordt geschreven zolang “Gesprekken opslaan” aan staat</translation>
     </message>
     <message>
         <source>Supervised Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Begeleide modus</translation>
     </message>
     <message>
         <source>Disable typing for first message; require Start Experiment</source>
-        <translation type="unfinished"></translation>
+        <translation>Typen blokkeren tot het eerste bericht; “Experiment starten” is vereist</translation>
     </message>
     <message>
         <source>Timed Experiment</source>
-        <translation type="unfinished"></translation>
+        <translation>Getimed experiment</translation>
     </message>
     <message>
         <source>Hide messages after time limit expires</source>
-        <translation type="unfinished"></translation>
+        <translation>Berichten verbergen als de tijdslimiet is verstreken</translation>
     </message>
     <message>
         <source>Duration:</source>
         <extracomment>Label before the choice of the experiment&apos;s length in minutes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Duur:</translation>
     </message>
     <message>
         <source>Duration</source>
         <extracomment>Accessible name of the choice of the experiment&apos;s length in minutes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Duur</translation>
     </message>
     <message>
         <source>minutes</source>
         <extracomment>Unit after the experiment&apos;s length</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>minuten</translation>
     </message>
     <message>
         <source>Chat will be hidden after the time limit expires from the first message.</source>
-        <translation type="unfinished"></translation>
+        <translation>De chat wordt verborgen zodra de tijdslimiet, gerekend vanaf het eerste bericht, is verstreken.</translation>
     </message>
     <message>
         <source>Show Chat Files Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Locatie van chatbestanden tonen</translation>
     </message>
     <message>
         <source>Reset &amp; Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevens wissen</translation>
     </message>
     <message>
         <source>Reset All Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle gegevens wissen</translation>
     </message>
     <message>
         <source>This will clear all settings, saved characters, and preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiermee worden alle instellingen, opgeslagen personages en voorkeuren gewist.</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informatie</translation>
     </message>
     <message>
         <source>Chat Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Chatformaat:</translation>
     </message>
     <message>
         <source>Files are saved as: chat_[participantID]_YYYY-MM-DD.txt</source>
         <extracomment>Keep the pattern chat_[participantID]_YYYY-MM-DD.txt as it is: the files are named so</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bestanden worden opgeslagen als: chat_[participantID]_YYYY-MM-DD.txt</translation>
     </message>
     <message>
         <source>With the data file on, each turn is also a row of chat_[participantID]_YYYY-MM-DD.csv.</source>
         <extracomment>Keep the file name pattern as it is: the files are named so</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Als het databestand aan staat, is elke beurt ook een rij in chat_[participantID]_YYYY-MM-DD.csv.</translation>
     </message>
     <message>
         <source>This will delete all settings, saved characters, and chat files. This action cannot be undone. Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiermee worden alle instellingen, opgeslagen personages en chatbestanden verwijderd. Dit kan niet ongedaan worden gemaakt. Weet je het zeker?</translation>
     </message>
     <message>
         <source>Reset All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles wissen</translation>
     </message>
 </context>
 <context>
     <name>SettingsScreenState</name>
     <message>
         <source>Error loading settings: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij laden van instellingen: %1</translation>
     </message>
     <message>
         <source>Settings are still loading; nothing was saved</source>
-        <translation type="unfinished"></translation>
+        <translation>De instellingen worden nog geladen; er is niets opgeslagen</translation>
     </message>
     <message>
         <source>Error saving settings: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij opslaan van instellingen: %1</translation>
     </message>
     <message>
         <source>Settings saved successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen opgeslagen!</translation>
     </message>
     <message>
         <source>The PINs do not match</source>
-        <translation type="unfinished"></translation>
+        <translation>De PIN&apos;s komen niet overeen</translation>
     </message>
     <message>
         <source>Error saving the PIN: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij opslaan van PIN: %1</translation>
     </message>
     <message>
         <source>Researcher PIN set</source>
         <extracomment>&quot;set&quot; as in: a PIN has been chosen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Onderzoekers-PIN ingesteld</translation>
     </message>
     <message>
         <source>Error removing the PIN: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij verwijderen van PIN: %1</translation>
     </message>
     <message>
         <source>Researcher PIN removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Onderzoekers-PIN verwijderd</translation>
     </message>
     <message>
         <source>Error resetting data: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij wissen van gegevens: %1</translation>
     </message>
     <message>
         <source>All data has been reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle gegevens zijn gewist</translation>
     </message>
     <message>
         <source>Path copied to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad naar het klembord gekopieerd</translation>
     </message>
     <message>
         <source>Could not create the folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de map niet maken: %1</translation>
     </message>
     <message>
         <source>Could not open the folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de map niet openen: %1</translation>
     </message>
 </context>
 <context>
     <name>SetupCheckSection</name>
     <message>
         <source>Check Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Set-up testen</translation>
     </message>
     <message>
         <source>Use this name</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam overnemen</translation>
     </message>
 </context>
 <context>
     <name>SetupCheckState</name>
     <message>
         <source>Convai: enter the API key first</source>
-        <translation type="unfinished"></translation>
+        <translation>Convai: voer eerst de API-sleutel in</translation>
     </message>
     <message>
         <source>Convai: enter the Current Character ID first</source>
-        <translation type="unfinished"></translation>
+        <translation>Convai: vul eerst “Huidige personage-ID” in</translation>
     </message>
     <message>
         <source>Convai: character found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Convai: personage gevonden: %1</translation>
     </message>
     <message>
         <source>Convai: the API key was refused; check that it is typed in full</source>
-        <translation type="unfinished"></translation>
+        <translation>Convai: de API-sleutel is geweigerd; controleer of je hem volledig hebt ingevoerd</translation>
     </message>
     <message>
         <source>Convai: no character has this ID on this account</source>
-        <translation type="unfinished"></translation>
+        <translation>Convai: geen personage met deze ID in dit account</translation>
     </message>
     <message>
         <source>Convai: this account&apos;s plan has no access to the character API, so the character could not be looked up</source>
-        <translation type="unfinished"></translation>
+        <translation>Convai: het abonnement van dit account heeft geen toegang tot de API voor personages, dus het personage kon niet worden opgezocht</translation>
     </message>
     <message>
         <source>Convai: no connection (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Convai: geen verbinding (%1)</translation>
     </message>
     <message>
         <source>Convai: unexpected answer (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Convai: onverwacht antwoord (%1)</translation>
     </message>
     <message>
         <source>DeepL: enter the DeepL API key first</source>
-        <translation type="unfinished"></translation>
+        <translation>DeepL: voer eerst de DeepL-API-sleutel in</translation>
     </message>
     <message>
         <source>DeepL: key works, %1 of %2 characters used this month</source>
-        <translation type="unfinished"></translation>
+        <translation>DeepL: sleutel werkt, deze maand %1 van %2 tekens gebruikt</translation>
     </message>
     <message>
         <source>DeepL: the key was refused on the paid host. This is a Free key: tick the free-tier box</source>
-        <translation type="unfinished"></translation>
+        <translation>DeepL: de sleutel is geweigerd op de betaalde host. Dit is een Free-sleutel: vink het vakje “gratis abonnement” aan</translation>
     </message>
     <message>
         <source>DeepL: the key was refused on the free-tier host. This is a Pro key: untick the free-tier box</source>
-        <translation type="unfinished"></translation>
+        <translation>DeepL: de sleutel is geweigerd op de host van het gratis abonnement. Dit is een Pro-sleutel: vink het vakje “gratis abonnement” uit</translation>
     </message>
     <message>
         <source>DeepL: the key was refused; check that it is typed in full</source>
-        <translation type="unfinished"></translation>
+        <translation>DeepL: de sleutel is geweigerd; controleer of je hem volledig hebt ingevoerd</translation>
     </message>
     <message>
         <source>DeepL: the key works, but this month&apos;s character quota is used up</source>
-        <translation type="unfinished"></translation>
+        <translation>DeepL: de sleutel werkt, maar het tekenquotum van deze maand is op</translation>
     </message>
     <message>
         <source>DeepL: too many requests just now; try again in a minute</source>
-        <translation type="unfinished"></translation>
+        <translation>DeepL: op dit moment te veel verzoeken; probeer het over een minuut opnieuw</translation>
     </message>
     <message>
         <source>DeepL: no connection (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>DeepL: geen verbinding (%1)</translation>
     </message>
     <message>
         <source>DeepL: unexpected answer (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>DeepL: onverwacht antwoord (%1)</translation>
     </message>
 </context>
 <context>
     <name>SetupScreen</name>
     <message>
         <source>Welcome to Zelvora!</source>
-        <translation type="unfinished"></translation>
+        <translation>Welkom bij Zelvora!</translation>
     </message>
     <message>
         <source>Step 1: API Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Stap 1: API-sleutel</translation>
     </message>
     <message>
         <source>Get your API key from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Je API-sleutel vind je op %1</translation>
     </message>
     <message>
         <source>Convai API Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Convai-API-sleutel</translation>
     </message>
     <message>
         <source>Enter your API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer je API-sleutel in</translation>
     </message>
     <message>
         <source>Hide API key</source>
-        <translation type="unfinished"></translation>
+        <translation>API-sleutel verbergen</translation>
     </message>
     <message>
         <source>Show API key</source>
-        <translation type="unfinished"></translation>
+        <translation>API-sleutel tonen</translation>
     </message>
     <message>
         <source>Step 2: Choose a Character</source>
-        <translation type="unfinished"></translation>
+        <translation>Stap 2: Kies een personage</translation>
     </message>
     <message>
         <source>Find character IDs in your Convai dashboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Personage-ID&apos;s vind je in je Convai-dashboard</translation>
     </message>
     <message>
         <source>Character ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Personage-ID</translation>
     </message>
     <message>
         <source>Enter character ID to chat with</source>
-        <translation type="unfinished"></translation>
+        <translation>ID van het personage om mee te chatten</translation>
     </message>
     <message>
         <source>Visit %1 to create your account and get your API key. You can change these settings anytime later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ga naar %1 om een account aan te maken en je API-sleutel op te halen. Je kunt deze instellingen later altijd wijzigen.</translation>
     </message>
     <message>
         <source>Start Chatting</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat starten</translation>
     </message>
 </context>
 <context>
     <name>SetupScreenState</name>
     <message>
         <source>Please enter your API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer je API-sleutel in</translation>
     </message>
     <message>
         <source>Please enter a character ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer een personage-ID in</translation>
     </message>
     <message>
         <source>Setup completed successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellen voltooid!</translation>
     </message>
     <message>
         <source>Error saving settings: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij opslaan van instellingen: %1</translation>
     </message>
 </context>
 <context>
@@ -907,38 +907,38 @@
     <message>
         <source>Parlavox</source>
         <extracomment>The program&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Parlavox</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden...</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw proberen</translation>
     </message>
 </context>
 <context>
     <name>StartupScreenState</name>
     <message>
         <source>Error loading settings: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij laden van instellingen: %1</translation>
     </message>
 </context>
 <context>
     <name>StorageService</name>
     <message>
         <source>%1 (and %2 more)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (en nog %2)</translation>
     </message>
 </context>
 <context>
     <name>StudyLock</name>
     <message numerus="yes">
         <source>The PIN must have at least %n character(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>De PIN moet minstens %n teken hebben</numerusform>
+            <numerusform>De PIN moet minstens %n tekens hebben</numerusform>
         </translation>
     </message>
 </context>
@@ -946,59 +946,59 @@
     <name>StudyLockCard</name>
     <message>
         <source>Study Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Studievergrendeling</translation>
     </message>
     <message>
         <source>Settings and Clear Chat ask for the researcher PIN first.</source>
-        <translation type="unfinished"></translation>
+        <translation>“Instellingen” en “Chat wissen” vragen eerst om de onderzoekers-PIN.</translation>
     </message>
     <message>
         <source>Anyone at this computer can open Settings and clear the chat. Set a PIN to ask for it first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Iedereen aan deze computer kan Instellingen openen en de chat wissen. Stel een PIN in, dan wordt daar eerst om gevraagd.</translation>
     </message>
     <message>
         <source>Researcher PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Onderzoekers-PIN</translation>
     </message>
     <message>
         <source>Enter a new PIN to change it</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer een nieuwe PIN in om te wijzigen</translation>
     </message>
     <message>
         <source>At least 4 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Minstens 4 tekens</translation>
     </message>
     <message>
         <source>Repeat PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN herhalen</translation>
     </message>
     <message>
         <source>Set PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN instellen</translation>
     </message>
     <message>
         <source>Remove PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN verwijderen</translation>
     </message>
     <message>
         <source>Keep the PIN safe. If it is lost, remove &quot;researcher_pin_set&quot; from Parlavox&apos;s preferences.json (the README says where it is) to open Settings again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewaar de PIN goed. Ben je hem kwijt, verwijder dan “researcher_pin_set” uit preferences.json van Parlavox (waar dat bestand staat, lees je in de README) om Instellingen weer te kunnen openen.</translation>
     </message>
 </context>
 <context>
     <name>TranslationStatus</name>
     <message>
         <source>the DeepL account&apos;s character quota for this month is used up</source>
-        <translation type="unfinished"></translation>
+        <translation>het tekenquotum van het DeepL-account voor deze maand is op</translation>
     </message>
     <message>
         <source>DeepL refused the key, which is wrong or does not match the free-tier box</source>
-        <translation type="unfinished"></translation>
+        <translation>DeepL weigert de sleutel, want die is onjuist of past niet bij het vakje “gratis abonnement”</translation>
     </message>
     <message>
         <source>Translated copies are not being written: %1 (since %2)</source>
         <extracomment>%1 is why, %2 the local date and time it began.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Er worden geen vertaalde kopieën geschreven: %1 (sinds %2)</translation>
     </message>
 </context>
 </TS>
