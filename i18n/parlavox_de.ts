@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>e.g., Detective Bot</source>
-        <translation>z. B. Detektiv-Bot</translation>
+        <translation>z.&#xa0;B. Detektiv-Bot</translation>
     </message>
     <message>
         <source>Add</source>
@@ -159,7 +159,7 @@
     </message>
     <message>
         <source>Thinking...</source>
-        <translation>Denkt nach …</translation>
+        <translation>Denkt nach&#xa0;…</translation>
     </message>
     <message>
         <source>Start Experiment</source>
@@ -167,7 +167,7 @@
     </message>
     <message>
         <source>Type your message...</source>
-        <translation>Nachricht eingeben …</translation>
+        <translation>Nachricht eingeben&#xa0;…</translation>
     </message>
     <message>
         <source>Send</source>
@@ -275,7 +275,7 @@
     </message>
     <message>
         <source>e.g., Detective Bot</source>
-        <translation>z. B. Detektiv-Bot</translation>
+        <translation>z.&#xa0;B. Detektiv-Bot</translation>
     </message>
     <message>
         <source>Initial Prompt</source>
@@ -505,7 +505,7 @@
     <message>
         <source>Too many wrong tries. Try again in %1 s.</source>
         <extracomment>%1 is a number of seconds.</extracomment>
-        <translation>Zu viele Fehlversuche. Versuchen Sie es in %1 s erneut.</translation>
+        <translation>Zu viele Fehlversuche. Versuchen Sie es in %1&#xa0;s erneut.</translation>
     </message>
 </context>
 <context>
@@ -516,7 +516,7 @@
     </message>
     <message>
         <source>Loading settings…</source>
-        <translation>Einstellungen werden geladen …</translation>
+        <translation>Einstellungen werden geladen&#xa0;…</translation>
     </message>
     <message>
         <source>Error loading settings: %1</source>
@@ -561,7 +561,7 @@
     </message>
     <message>
         <source>e.g., Detective Bot</source>
-        <translation>z. B. Detektiv-Bot</translation>
+        <translation>z.&#xa0;B. Detektiv-Bot</translation>
     </message>
     <message>
         <source>Initial Prompt (per character)</source>
@@ -911,7 +911,7 @@
     </message>
     <message>
         <source>Loading...</source>
-        <translation>Wird geladen …</translation>
+        <translation>Wird geladen&#xa0;…</translation>
     </message>
     <message>
         <source>Retry</source>

@@ -38,7 +38,7 @@
     </message>
     <message>
         <source>Saved Characters:</source>
-        <translation>Personnages enregistrés :</translation>
+        <translation>Personnages enregistrés&#xa0;:</translation>
     </message>
     <message>
         <source>Saved Characters</source>
@@ -46,7 +46,7 @@
     </message>
     <message>
         <source>ID: %1</source>
-        <translation>ID : %1</translation>
+        <translation>ID&#xa0;: %1</translation>
     </message>
     <message>
         <source>Edit name/prompt</source>
@@ -71,7 +71,7 @@
     <name>CharacterPanelState</name>
     <message>
         <source>Failed to update: %1</source>
-        <translation>Échec de la mise à jour : %1</translation>
+        <translation>Échec de la mise à jour&#xa0;: %1</translation>
     </message>
     <message>
         <source>Avatar updated</source>
@@ -91,11 +91,11 @@
     </message>
     <message>
         <source>Chat files are saved in:</source>
-        <translation>Fichiers de conversation enregistrés dans :</translation>
+        <translation>Fichiers de conversation enregistrés dans&#xa0;:</translation>
     </message>
     <message>
         <source>The conversation logs are .txt files; the data files for analysis, when switched on, are .csv files beside them.</source>
-        <translation>Les journaux de conversation sont des fichiers .txt ; les fichiers de données pour l&apos;analyse, s&apos;ils sont activés, sont des fichiers .csv placés à côté.</translation>
+        <translation>Les journaux de conversation sont des fichiers .txt&#xa0;; les fichiers de données pour l&apos;analyse, s&apos;ils sont activés, sont des fichiers .csv placés à côté.</translation>
     </message>
     <message>
         <source>Copy Path</source>
@@ -139,15 +139,15 @@
     </message>
     <message>
         <source>Time remaining: %1</source>
-        <translation>Temps restant : %1</translation>
+        <translation>Temps restant&#xa0;: %1</translation>
     </message>
     <message>
         <source>Supervised Mode: Press &quot;Start Experiment&quot; to begin.</source>
-        <translation>Mode supervisé : appuyez sur « Démarrer l&apos;expérience » pour commencer.</translation>
+        <translation>Mode supervisé&#xa0;: appuyez sur «&#xa0;Démarrer l&apos;expérience&#xa0;» pour commencer.</translation>
     </message>
     <message>
         <source>Supervised Mode: You may now type.</source>
-        <translation>Mode supervisé : vous pouvez maintenant écrire.</translation>
+        <translation>Mode supervisé&#xa0;: vous pouvez maintenant écrire.</translation>
     </message>
     <message>
         <source>Experiment Time Expired</source>
@@ -176,7 +176,7 @@
     </message>
     <message>
         <source>This will clear all messages and start a new session with the character. Are you sure?</source>
-        <translation>Tous les messages seront effacés et une nouvelle session commencera avec le personnage. Voulez-vous continuer ?</translation>
+        <translation>Tous les messages seront effacés et une nouvelle session commencera avec le personnage. Voulez-vous continuer&#xa0;?</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -188,16 +188,16 @@
     <name>ChatScreenState</name>
     <message>
         <source>Error loading settings: %1</source>
-        <translation>Erreur lors du chargement des paramètres : %1</translation>
+        <translation>Erreur lors du chargement des paramètres&#xa0;: %1</translation>
     </message>
     <message>
         <source>Error saving conversation: %1</source>
-        <translation>Erreur lors de l&apos;enregistrement de la conversation : %1</translation>
+        <translation>Erreur lors de l&apos;enregistrement de la conversation&#xa0;: %1</translation>
     </message>
     <message>
         <source>Error: %1</source>
         <extracomment>Shown in the conversation in place of the character&apos;s reply.</extracomment>
-        <translation>Erreur : %1</translation>
+        <translation>Erreur&#xa0;: %1</translation>
     </message>
     <message>
         <source>Enter the PIN to clear the chat.</source>
@@ -223,7 +223,7 @@
     <name>DeepLSection</name>
     <message>
         <source>DeepL: Save translated copy</source>
-        <translation>DeepL : enregistrer une copie traduite</translation>
+        <translation>DeepL&#xa0;: enregistrer une copie traduite</translation>
     </message>
     <message>
         <source>Create an additional file translated via DeepL</source>
@@ -299,23 +299,23 @@
     <name>Failure</name>
     <message>
         <source>Only %1 of %2 bytes could be written: %3</source>
-        <translation>Seuls %1 octets sur %2 ont pu être écrits : %3</translation>
+        <translation>Seuls %1 octets sur %2 ont pu être écrits&#xa0;: %3</translation>
     </message>
     <message>
         <source>Could not flush %1 to disk: %2</source>
-        <translation>Impossible de synchroniser %1 sur le disque : %2</translation>
+        <translation>Impossible de synchroniser %1 sur le disque&#xa0;: %2</translation>
     </message>
     <message>
         <source>Could not flush the folder of %1 to disk: %2</source>
-        <translation>Impossible de synchroniser le dossier de %1 sur le disque : %2</translation>
+        <translation>Impossible de synchroniser le dossier de %1 sur le disque&#xa0;: %2</translation>
     </message>
     <message>
         <source>Could not lock %1: another copy of the program may be stuck</source>
-        <translation>Impossible de verrouiller %1 : une autre instance du programme est peut-être bloquée</translation>
+        <translation>Impossible de verrouiller %1&#xa0;: une autre instance du programme est peut-être bloquée</translation>
     </message>
     <message>
         <source>Cannot create directory, path = &apos;%1&apos;</source>
-        <translation>Impossible de créer le dossier, chemin = « %1 »</translation>
+        <translation>Impossible de créer le dossier, chemin = «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>The reply is not valid %1 text</source>
@@ -327,7 +327,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; in the reply is not a text</source>
-        <translation>Le champ « %1 » de la réponse n&apos;est pas un texte</translation>
+        <translation>Le champ «&#xa0;%1&#xa0;» de la réponse n&apos;est pas un texte</translation>
     </message>
     <message>
         <source>New character ID cannot be empty</source>
@@ -347,11 +347,11 @@
     </message>
     <message>
         <source>Failed to send message: %1</source>
-        <translation>Échec de l&apos;envoi du message : %1</translation>
+        <translation>Échec de l&apos;envoi du message&#xa0;: %1</translation>
     </message>
     <message>
         <source>Exception: %1</source>
-        <translation>Exception : %1</translation>
+        <translation>Exception&#xa0;: %1</translation>
     </message>
     <message>
         <source>The request timed out after %1 seconds</source>
@@ -371,7 +371,7 @@
     </message>
     <message>
         <source>Cannot append to file, path = &apos;%1&apos; (%2)</source>
-        <translation>Impossible d&apos;ajouter au fichier, chemin = « %1 » (%2)</translation>
+        <translation>Impossible d&apos;ajouter au fichier, chemin = «&#xa0;%1&#xa0;» (%2)</translation>
     </message>
     <message>
         <source>Cannot remove %1</source>
@@ -383,11 +383,11 @@
     </message>
     <message>
         <source>Could not read %1: %2</source>
-        <translation>Impossible de lire %1 : %2</translation>
+        <translation>Impossible de lire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Could not delete %1: %2</source>
-        <translation>Impossible de supprimer %1 : %2</translation>
+        <translation>Impossible de supprimer %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Could not create the folder of %1</source>
@@ -399,7 +399,7 @@
     </message>
     <message>
         <source>Could not write %1: %2</source>
-        <translation>Impossible d&apos;écrire %1 : %2</translation>
+        <translation>Impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>No credential store is set up</source>
@@ -421,13 +421,13 @@
     </message>
     <message>
         <source>Error saving conversation: %1. %2</source>
-        <translation>Erreur lors de l&apos;enregistrement de la conversation : %1. %2</translation>
+        <translation>Erreur lors de l&apos;enregistrement de la conversation&#xa0;: %1. %2</translation>
     </message>
     <message numerus="yes">
         <source>%n exchange(s) could not be written to the log yet: %1.</source>
         <translation>
-            <numerusform>%n échange n&apos;a pas encore pu être écrit dans le journal : %1.</numerusform>
-            <numerusform>%n échanges n&apos;ont pas encore pu être écrits dans le journal : %1.</numerusform>
+            <numerusform>%n échange n&apos;a pas encore pu être écrit dans le journal&#xa0;: %1.</numerusform>
+            <numerusform>%n échanges n&apos;ont pas encore pu être écrits dans le journal&#xa0;: %1.</numerusform>
         </translation>
     </message>
     <message>
@@ -436,11 +436,11 @@
     </message>
     <message>
         <source>They could not be kept for the next start either, so quitting now may lose them.</source>
-        <translation>Elles n&apos;ont pas non plus pu être conservées pour le prochain démarrage : si vous quittez maintenant, elles risquent d&apos;être perdues.</translation>
+        <translation>Elles n&apos;ont pas non plus pu être conservées pour le prochain démarrage&#xa0;: si vous quittez maintenant, elles risquent d&apos;être perdues.</translation>
     </message>
     <message>
         <source>A reply is still coming or being logged; quitting now may leave it out of the log.</source>
-        <translation>Une réponse est encore en cours de réception ou d&apos;écriture dans le journal ; si vous quittez maintenant, elle risque d&apos;en être absente.</translation>
+        <translation>Une réponse est encore en cours de réception ou d&apos;écriture dans le journal&#xa0;; si vous quittez maintenant, elle risque d&apos;en être absente.</translation>
     </message>
 </context>
 <context>
@@ -500,7 +500,7 @@
     </message>
     <message>
         <source>The researcher PIN could not be read: %1</source>
-        <translation>Impossible de lire le PIN du chercheur : %1</translation>
+        <translation>Impossible de lire le PIN du chercheur&#xa0;: %1</translation>
     </message>
     <message>
         <source>Too many wrong tries. Try again in %1 s.</source>
@@ -520,7 +520,7 @@
     </message>
     <message>
         <source>Error loading settings: %1</source>
-        <translation>Erreur lors du chargement des paramètres : %1</translation>
+        <translation>Erreur lors du chargement des paramètres&#xa0;: %1</translation>
     </message>
     <message>
         <source>Save Settings</source>
@@ -577,7 +577,7 @@
     </message>
     <message>
         <source>When Supervised Mode is ON, the first turn will use this prompt and the user must press Start Experiment.</source>
-        <translation>Quand le mode supervisé est activé, le premier tour utilise cette invite et le participant doit appuyer sur « Démarrer l&apos;expérience ».</translation>
+        <translation>Quand le mode supervisé est activé, le premier tour utilise cette invite et le participant doit appuyer sur «&#xa0;Démarrer l&apos;expérience&#xa0;».</translation>
     </message>
     <message>
         <source>Chat Settings</source>
@@ -606,7 +606,7 @@
     </message>
     <message>
         <source>One row per turn, failed turns included; written while Save Conversations is on</source>
-        <translation>Une ligne par tour, tours en échec compris ; écrit tant que « Enregistrer les conversations » est activé</translation>
+        <translation>Une ligne par tour, tours en échec compris&#xa0;; écrit tant que «&#xa0;Enregistrer les conversations&#xa0;» est activé</translation>
     </message>
     <message>
         <source>Supervised Mode</source>
@@ -614,7 +614,7 @@
     </message>
     <message>
         <source>Disable typing for first message; require Start Experiment</source>
-        <translation>Bloquer la saisie du premier message jusqu&apos;à l&apos;appui sur « Démarrer l&apos;expérience »</translation>
+        <translation>Bloquer la saisie du premier message jusqu&apos;à l&apos;appui sur «&#xa0;Démarrer l&apos;expérience&#xa0;»</translation>
     </message>
     <message>
         <source>Timed Experiment</source>
@@ -627,7 +627,7 @@
     <message>
         <source>Duration:</source>
         <extracomment>Label before the choice of the experiment&apos;s length in minutes</extracomment>
-        <translation>Durée :</translation>
+        <translation>Durée&#xa0;:</translation>
     </message>
     <message>
         <source>Duration</source>
@@ -665,12 +665,12 @@
     </message>
     <message>
         <source>Chat Format:</source>
-        <translation>Format du journal :</translation>
+        <translation>Format du journal&#xa0;:</translation>
     </message>
     <message>
         <source>Files are saved as: chat_[participantID]_YYYY-MM-DD.txt</source>
         <extracomment>Keep the pattern chat_[participantID]_YYYY-MM-DD.txt as it is: the files are named so</extracomment>
-        <translation>Les fichiers sont enregistrés sous : chat_[participantID]_YYYY-MM-DD.txt</translation>
+        <translation>Les fichiers sont enregistrés sous&#xa0;: chat_[participantID]_YYYY-MM-DD.txt</translation>
     </message>
     <message>
         <source>With the data file on, each turn is also a row of chat_[participantID]_YYYY-MM-DD.csv.</source>
@@ -679,7 +679,7 @@
     </message>
     <message>
         <source>This will delete all settings, saved characters, and chat files. This action cannot be undone. Are you sure?</source>
-        <translation>Tous les paramètres, les personnages enregistrés et les fichiers de conversation seront supprimés. Cette action est irréversible. Voulez-vous continuer ?</translation>
+        <translation>Tous les paramètres, les personnages enregistrés et les fichiers de conversation seront supprimés. Cette action est irréversible. Voulez-vous continuer&#xa0;?</translation>
     </message>
     <message>
         <source>Reset All</source>
@@ -690,15 +690,15 @@
     <name>SettingsScreenState</name>
     <message>
         <source>Error loading settings: %1</source>
-        <translation>Erreur lors du chargement des paramètres : %1</translation>
+        <translation>Erreur lors du chargement des paramètres&#xa0;: %1</translation>
     </message>
     <message>
         <source>Settings are still loading; nothing was saved</source>
-        <translation>Les paramètres sont encore en cours de chargement ; rien n&apos;a été enregistré</translation>
+        <translation>Les paramètres sont encore en cours de chargement&#xa0;; rien n&apos;a été enregistré</translation>
     </message>
     <message>
         <source>Error saving settings: %1</source>
-        <translation>Erreur lors de l&apos;enregistrement des paramètres : %1</translation>
+        <translation>Erreur lors de l&apos;enregistrement des paramètres&#xa0;: %1</translation>
     </message>
     <message>
         <source>Settings saved successfully!</source>
@@ -710,7 +710,7 @@
     </message>
     <message>
         <source>Error saving the PIN: %1</source>
-        <translation>Erreur lors de l&apos;enregistrement du PIN : %1</translation>
+        <translation>Erreur lors de l&apos;enregistrement du PIN&#xa0;: %1</translation>
     </message>
     <message>
         <source>Researcher PIN set</source>
@@ -719,7 +719,7 @@
     </message>
     <message>
         <source>Error removing the PIN: %1</source>
-        <translation>Erreur lors de la suppression du PIN : %1</translation>
+        <translation>Erreur lors de la suppression du PIN&#xa0;: %1</translation>
     </message>
     <message>
         <source>Researcher PIN removed</source>
@@ -727,7 +727,7 @@
     </message>
     <message>
         <source>Error resetting data: %1</source>
-        <translation>Erreur lors de la réinitialisation des données : %1</translation>
+        <translation>Erreur lors de la réinitialisation des données&#xa0;: %1</translation>
     </message>
     <message>
         <source>All data has been reset</source>
@@ -739,11 +739,11 @@
     </message>
     <message>
         <source>Could not create the folder: %1</source>
-        <translation>Impossible de créer le dossier : %1</translation>
+        <translation>Impossible de créer le dossier&#xa0;: %1</translation>
     </message>
     <message>
         <source>Could not open the folder: %1</source>
-        <translation>Impossible d&apos;ouvrir le dossier : %1</translation>
+        <translation>Impossible d&apos;ouvrir le dossier&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -761,82 +761,82 @@
     <name>SetupCheckState</name>
     <message>
         <source>Convai: enter the API key first</source>
-        <translation>Convai : saisissez d&apos;abord la clé API</translation>
+        <translation>Convai&#xa0;: saisissez d&apos;abord la clé API</translation>
     </message>
     <message>
         <source>Convai: enter the Current Character ID first</source>
-        <translation>Convai : saisissez d&apos;abord l&apos;ID du personnage actuel</translation>
+        <translation>Convai&#xa0;: saisissez d&apos;abord l&apos;ID du personnage actuel</translation>
     </message>
     <message>
         <source>Convai: character found: %1</source>
-        <translation>Convai : personnage trouvé : %1</translation>
+        <translation>Convai&#xa0;: personnage trouvé&#xa0;: %1</translation>
     </message>
     <message>
         <source>Convai: the API key was refused; check that it is typed in full</source>
-        <translation>Convai : la clé API a été refusée ; vérifiez qu&apos;elle est saisie en entier</translation>
+        <translation>Convai&#xa0;: la clé API a été refusée&#xa0;; vérifiez qu&apos;elle est saisie en entier</translation>
     </message>
     <message>
         <source>Convai: no character has this ID on this account</source>
-        <translation>Convai : aucun personnage de ce compte n&apos;a cet ID</translation>
+        <translation>Convai&#xa0;: aucun personnage de ce compte n&apos;a cet ID</translation>
     </message>
     <message>
         <source>Convai: this account&apos;s plan has no access to the character API, so the character could not be looked up</source>
-        <translation>Convai : l&apos;offre de ce compte ne donne pas accès à l&apos;API des personnages ; le personnage n&apos;a donc pas pu être recherché</translation>
+        <translation>Convai&#xa0;: l&apos;offre de ce compte ne donne pas accès à l&apos;API des personnages&#xa0;; le personnage n&apos;a donc pas pu être recherché</translation>
     </message>
     <message>
         <source>Convai: no connection (%1)</source>
-        <translation>Convai : pas de connexion (%1)</translation>
+        <translation>Convai&#xa0;: pas de connexion (%1)</translation>
     </message>
     <message>
         <source>Convai: unexpected answer (%1)</source>
-        <translation>Convai : réponse inattendue (%1)</translation>
+        <translation>Convai&#xa0;: réponse inattendue (%1)</translation>
     </message>
     <message>
         <source>DeepL: enter the DeepL API key first</source>
-        <translation>DeepL : saisissez d&apos;abord la clé API DeepL</translation>
+        <translation>DeepL&#xa0;: saisissez d&apos;abord la clé API DeepL</translation>
     </message>
     <message>
         <source>DeepL: key works, %1 of %2 characters used this month</source>
-        <translation>DeepL : la clé fonctionne, %1 caractères sur %2 utilisés ce mois-ci</translation>
+        <translation>DeepL&#xa0;: la clé fonctionne, %1 caractères sur %2 utilisés ce mois-ci</translation>
     </message>
     <message>
         <source>DeepL: the key was refused on the paid host. This is a Free key: tick the free-tier box</source>
-        <translation>DeepL : la clé a été refusée par l&apos;hôte payant. C&apos;est une clé Free : cochez la case « offre gratuite »</translation>
+        <translation>DeepL&#xa0;: la clé a été refusée par l&apos;hôte payant. C&apos;est une clé Free&#xa0;: cochez la case «&#xa0;offre gratuite&#xa0;»</translation>
     </message>
     <message>
         <source>DeepL: the key was refused on the free-tier host. This is a Pro key: untick the free-tier box</source>
-        <translation>DeepL : la clé a été refusée par l&apos;hôte de l&apos;offre gratuite. C&apos;est une clé Pro : décochez la case « offre gratuite »</translation>
+        <translation>DeepL&#xa0;: la clé a été refusée par l&apos;hôte de l&apos;offre gratuite. C&apos;est une clé Pro&#xa0;: décochez la case «&#xa0;offre gratuite&#xa0;»</translation>
     </message>
     <message>
         <source>DeepL: the key was refused; check that it is typed in full</source>
-        <translation>DeepL : la clé a été refusée ; vérifiez qu&apos;elle est saisie en entier</translation>
+        <translation>DeepL&#xa0;: la clé a été refusée&#xa0;; vérifiez qu&apos;elle est saisie en entier</translation>
     </message>
     <message>
         <source>DeepL: the key works, but this month&apos;s character quota is used up</source>
-        <translation>DeepL : la clé fonctionne, mais le quota de caractères de ce mois-ci est épuisé</translation>
+        <translation>DeepL&#xa0;: la clé fonctionne, mais le quota de caractères de ce mois-ci est épuisé</translation>
     </message>
     <message>
         <source>DeepL: too many requests just now; try again in a minute</source>
-        <translation>DeepL : trop de requêtes en ce moment ; réessayez dans une minute</translation>
+        <translation>DeepL&#xa0;: trop de requêtes en ce moment&#xa0;; réessayez dans une minute</translation>
     </message>
     <message>
         <source>DeepL: no connection (%1)</source>
-        <translation>DeepL : pas de connexion (%1)</translation>
+        <translation>DeepL&#xa0;: pas de connexion (%1)</translation>
     </message>
     <message>
         <source>DeepL: unexpected answer (%1)</source>
-        <translation>DeepL : réponse inattendue (%1)</translation>
+        <translation>DeepL&#xa0;: réponse inattendue (%1)</translation>
     </message>
 </context>
 <context>
     <name>SetupScreen</name>
     <message>
         <source>Welcome to Zelvora!</source>
-        <translation>Bienvenue dans Zelvora !</translation>
+        <translation>Bienvenue dans Zelvora&#xa0;!</translation>
     </message>
     <message>
         <source>Step 1: API Key</source>
-        <translation>Étape 1 : clé API</translation>
+        <translation>Étape 1&#xa0;: clé API</translation>
     </message>
     <message>
         <source>Get your API key from %1</source>
@@ -860,7 +860,7 @@
     </message>
     <message>
         <source>Step 2: Choose a Character</source>
-        <translation>Étape 2 : choisissez un personnage</translation>
+        <translation>Étape 2&#xa0;: choisissez un personnage</translation>
     </message>
     <message>
         <source>Find character IDs in your Convai dashboard</source>
@@ -899,7 +899,7 @@
     </message>
     <message>
         <source>Error saving settings: %1</source>
-        <translation>Erreur lors de l&apos;enregistrement des paramètres : %1</translation>
+        <translation>Erreur lors de l&apos;enregistrement des paramètres&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -922,7 +922,7 @@
     <name>StartupScreenState</name>
     <message>
         <source>Error loading settings: %1</source>
-        <translation>Erreur lors du chargement des paramètres : %1</translation>
+        <translation>Erreur lors du chargement des paramètres&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -950,7 +950,7 @@
     </message>
     <message>
         <source>Settings and Clear Chat ask for the researcher PIN first.</source>
-        <translation>« Paramètres » et « Effacer la conversation » demandent d&apos;abord le PIN du chercheur.</translation>
+        <translation>«&#xa0;Paramètres&#xa0;» et «&#xa0;Effacer la conversation&#xa0;» demandent d&apos;abord le PIN du chercheur.</translation>
     </message>
     <message>
         <source>Anyone at this computer can open Settings and clear the chat. Set a PIN to ask for it first.</source>
@@ -982,7 +982,7 @@
     </message>
     <message>
         <source>Keep the PIN safe. If it is lost, remove &quot;researcher_pin_set&quot; from Parlavox&apos;s preferences.json (the README says where it is) to open Settings again.</source>
-        <translation>Conservez le PIN en lieu sûr. En cas de perte, supprimez « researcher_pin_set » du fichier preferences.json de Parlavox (le README indique où il se trouve) pour pouvoir rouvrir les paramètres.</translation>
+        <translation>Conservez le PIN en lieu sûr. En cas de perte, supprimez «&#xa0;researcher_pin_set&#xa0;» du fichier preferences.json de Parlavox (le README indique où il se trouve) pour pouvoir rouvrir les paramètres.</translation>
     </message>
 </context>
 <context>
@@ -993,12 +993,12 @@
     </message>
     <message>
         <source>DeepL refused the key, which is wrong or does not match the free-tier box</source>
-        <translation>DeepL a refusé la clé, qui est erronée ou ne correspond pas à la case « offre gratuite »</translation>
+        <translation>DeepL a refusé la clé, qui est erronée ou ne correspond pas à la case «&#xa0;offre gratuite&#xa0;»</translation>
     </message>
     <message>
         <source>Translated copies are not being written: %1 (since %2)</source>
         <extracomment>%1 is why, %2 the local date and time it began.</extracomment>
-        <translation>Les copies traduites ne sont plus écrites : %1 (depuis %2)</translation>
+        <translation>Les copies traduites ne sont plus écrites&#xa0;: %1 (depuis %2)</translation>
     </message>
 </context>
 </TS>

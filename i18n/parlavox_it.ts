@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Enter character ID</source>
-        <translation>Inserisci l'ID personaggio</translation>
+        <translation>Inserisci l&apos;ID personaggio</translation>
     </message>
     <message>
         <source>Name (optional)</source>
@@ -95,7 +95,7 @@
     </message>
     <message>
         <source>The conversation logs are .txt files; the data files for analysis, when switched on, are .csv files beside them.</source>
-        <translation>I registri delle conversazioni sono file .txt; i file di dati per l'analisi, se attivati, sono file .csv nella stessa cartella.</translation>
+        <translation>I registri delle conversazioni sono file .txt; i file di dati per l&apos;analisi, se attivati, sono file .csv nella stessa cartella.</translation>
     </message>
     <message>
         <source>Copy Path</source>
@@ -135,7 +135,7 @@
     </message>
     <message>
         <source>Enter participant ID for this session</source>
-        <translation>Inserisci l'ID partecipante per questa sessione</translation>
+        <translation>Inserisci l&apos;ID partecipante per questa sessione</translation>
     </message>
     <message>
         <source>Time remaining: %1</source>
@@ -151,7 +151,7 @@
     </message>
     <message>
         <source>Experiment Time Expired</source>
-        <translation>Tempo dell'esperimento scaduto</translation>
+        <translation>Tempo dell&apos;esperimento scaduto</translation>
     </message>
     <message>
         <source>The chat is now hidden as the time limit has been reached.</source>
@@ -311,11 +311,11 @@
     </message>
     <message>
         <source>Could not lock %1: another copy of the program may be stuck</source>
-        <translation>Impossibile bloccare %1: un'altra copia del programma potrebbe non rispondere</translation>
+        <translation>Impossibile bloccare %1: un&apos;altra copia del programma potrebbe non rispondere</translation>
     </message>
     <message>
         <source>Cannot create directory, path = &apos;%1&apos;</source>
-        <translation>Impossibile creare la cartella, percorso = '%1'</translation>
+        <translation>Impossibile creare la cartella, percorso = &apos;%1&apos;</translation>
     </message>
     <message>
         <source>The reply is not valid %1 text</source>
@@ -331,7 +331,7 @@
     </message>
     <message>
         <source>New character ID cannot be empty</source>
-        <translation>L'ID del nuovo personaggio non può essere vuoto</translation>
+        <translation>L&apos;ID del nuovo personaggio non può essere vuoto</translation>
     </message>
     <message>
         <source>Character not found</source>
@@ -367,11 +367,11 @@
     </message>
     <message>
         <source>The system credential store is not available (%1)</source>
-        <translation>L'archivio delle credenziali di sistema non è disponibile (%1)</translation>
+        <translation>L&apos;archivio delle credenziali di sistema non è disponibile (%1)</translation>
     </message>
     <message>
         <source>Cannot append to file, path = &apos;%1&apos; (%2)</source>
-        <translation>Impossibile aggiungere dati al file, percorso = '%1' (%2)</translation>
+        <translation>Impossibile aggiungere dati al file, percorso = &apos;%1&apos; (%2)</translation>
     </message>
     <message>
         <source>Cannot remove %1</source>
@@ -395,7 +395,7 @@
     </message>
     <message>
         <source>Could not lock %1 (another copy of the program may be stuck)</source>
-        <translation>Impossibile bloccare %1 (un'altra copia del programma potrebbe non rispondere)</translation>
+        <translation>Impossibile bloccare %1 (un&apos;altra copia del programma potrebbe non rispondere)</translation>
     </message>
     <message>
         <source>Could not write %1: %2</source>
@@ -496,7 +496,7 @@
     </message>
     <message>
         <source>the credential store did not give it</source>
-        <translation>l'archivio delle credenziali non l'ha fornito</translation>
+        <translation>l&apos;archivio delle credenziali non l&apos;ha fornito</translation>
     </message>
     <message>
         <source>The researcher PIN could not be read: %1</source>
@@ -553,7 +553,7 @@
     </message>
     <message>
         <source>Enter character ID to chat with</source>
-        <translation>Inserisci l'ID del personaggio per la chat</translation>
+        <translation>Inserisci l&apos;ID del personaggio per la chat</translation>
     </message>
     <message>
         <source>Character Name (for your reference)</source>
@@ -577,7 +577,7 @@
     </message>
     <message>
         <source>When Supervised Mode is ON, the first turn will use this prompt and the user must press Start Experiment.</source>
-        <translation>Quando “Modalità supervisionata” è attiva, il primo turno usa questo prompt e l'utente deve premere “Avvia esperimento”.</translation>
+        <translation>Quando “Modalità supervisionata” è attiva, il primo turno usa questo prompt e l&apos;utente deve premere “Avvia esperimento”.</translation>
     </message>
     <message>
         <source>Chat Settings</source>
@@ -585,7 +585,7 @@
     </message>
     <message>
         <source>Interface Language</source>
-        <translation>Lingua dell'interfaccia</translation>
+        <translation>Lingua dell&apos;interfaccia</translation>
     </message>
     <message>
         <source>System</source>
@@ -602,7 +602,7 @@
     </message>
     <message>
         <source>Also save a data file for analysis (CSV)</source>
-        <translation>Salva anche un file di dati per l'analisi (CSV)</translation>
+        <translation>Salva anche un file di dati per l&apos;analisi (CSV)</translation>
     </message>
     <message>
         <source>One row per turn, failed turns included; written while Save Conversations is on</source>
@@ -679,7 +679,7 @@
     </message>
     <message>
         <source>This will delete all settings, saved characters, and chat files. This action cannot be undone. Are you sure?</source>
-        <translation>Tutte le impostazioni, i personaggi salvati e i file della chat verranno eliminati. L'operazione non può essere annullata. Vuoi continuare?</translation>
+        <translation>Tutte le impostazioni, i personaggi salvati e i file della chat verranno eliminati. L&apos;operazione non può essere annullata. Vuoi continuare?</translation>
     </message>
     <message>
         <source>Reset All</source>
@@ -727,7 +727,7 @@
     </message>
     <message>
         <source>Error resetting data: %1</source>
-        <translation>Errore durante l'azzeramento dei dati: %1</translation>
+        <translation>Errore durante l&apos;azzeramento dei dati: %1</translation>
     </message>
     <message>
         <source>All data has been reset</source>
@@ -781,7 +781,7 @@
     </message>
     <message>
         <source>Convai: this account&apos;s plan has no access to the character API, so the character could not be looked up</source>
-        <translation>Convai: il piano di questo account non ha accesso all'API dei personaggi, quindi non è stato possibile cercare il personaggio</translation>
+        <translation>Convai: il piano di questo account non ha accesso all&apos;API dei personaggi, quindi non è stato possibile cercare il personaggio</translation>
     </message>
     <message>
         <source>Convai: no connection (%1)</source>
@@ -801,11 +801,11 @@
     </message>
     <message>
         <source>DeepL: the key was refused on the paid host. This is a Free key: tick the free-tier box</source>
-        <translation>DeepL: la chiave è stata rifiutata dall'host a pagamento. È una chiave Free: seleziona la casella del piano gratuito</translation>
+        <translation>DeepL: la chiave è stata rifiutata dall&apos;host a pagamento. È una chiave Free: seleziona la casella del piano gratuito</translation>
     </message>
     <message>
         <source>DeepL: the key was refused on the free-tier host. This is a Pro key: untick the free-tier box</source>
-        <translation>DeepL: la chiave è stata rifiutata dall'host del piano gratuito. È una chiave Pro: deseleziona la casella del piano gratuito</translation>
+        <translation>DeepL: la chiave è stata rifiutata dall&apos;host del piano gratuito. È una chiave Pro: deseleziona la casella del piano gratuito</translation>
     </message>
     <message>
         <source>DeepL: the key was refused; check that it is typed in full</source>
@@ -872,7 +872,7 @@
     </message>
     <message>
         <source>Enter character ID to chat with</source>
-        <translation>Inserisci l'ID del personaggio per la chat</translation>
+        <translation>Inserisci l&apos;ID del personaggio per la chat</translation>
     </message>
     <message>
         <source>Visit %1 to create your account and get your API key. You can change these settings anytime later.</source>
@@ -989,7 +989,7 @@
     <name>TranslationStatus</name>
     <message>
         <source>the DeepL account&apos;s character quota for this month is used up</source>
-        <translation>la quota di caratteri dell'account DeepL per questo mese è esaurita</translation>
+        <translation>la quota di caratteri dell&apos;account DeepL per questo mese è esaurita</translation>
     </message>
     <message>
         <source>DeepL refused the key, which is wrong or does not match the free-tier box</source>

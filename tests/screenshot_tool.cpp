@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the real window in each of its main states into PNG files, for the
 // README and for reviewing the look. Exits non-zero when a state cannot be
-// reached, an image cannot be written, or QML prints a warning.
+// reached, an image cannot be written, or QML prints a warning; with
+// --check-fit also when a text of the program is cut off or runs into another.
 //
-//     screenshot_tool <output folder> [state name ...]
+//     screenshot_tool [--language <code>] [--check-fit] <output folder> [state name ...]
 
+#include "app/interface_language.h"
 #include "app/notifier.h"
 #include "screens/character_panel.h"
 #include "screens/settings_screen.h"
@@ -18,6 +20,7 @@
 #include "support/fake_http_server.h"
 #include "support/quick_driver.h"
 #include "support/test_environment.h"
+#include "support/text_fit.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -33,6 +36,13 @@
 #include <optional>
 
 namespace {
+
+/// The program's text in the interface language shown, for finding controls
+/// by the names the user sees.
+QString ui(const QString &english)
+{
+    return TextFit::translated(english);
+}
 
 /// What a state's recipe works with: the store before the window opens, then the
 /// window itself, and a local stand-in for the web services when it needs one.
@@ -79,7 +89,7 @@ public:
     /// Types into the text field with the accessible name.
     bool type(const QString &field, const QString &text)
     {
-        QQuickItem *item = driver().byAccessibleName(field, QAccessible::EditableText);
+        QQuickItem *item = driver().byAccessibleName(ui(field), QAccessible::EditableText);
         if (item)
             driver().type(item, text);
         return item != nullptr;
@@ -119,7 +129,7 @@ public:
 
     bool press(const QString &accessibleName)
     {
-        QQuickItem *item = driver().byAccessibleName(accessibleName);
+        QQuickItem *item = driver().byAccessibleName(ui(accessibleName));
         if (item)
             driver().click(item);
         return item != nullptr;
@@ -127,7 +137,7 @@ public:
 
     bool waitFor(const QString &accessibleName)
     {
-        return QTest::qWaitFor([&] { return driver().byAccessibleName(accessibleName) != nullptr; });
+        return QTest::qWaitFor([&] { return driver().byAccessibleName(ui(accessibleName)) != nullptr; });
     }
 
     /// Moves both clocks on, as if the time had passed.
@@ -215,7 +225,7 @@ const QList<State> &states()
          }},
         {"setup-error",
          [](Shot &s) {
-             Notifier::instance()->show("Please enter your API key", Notifier::Error);
+             Notifier::instance()->show(ui("Please enter your API key"), Notifier::Error);
              return s.open().waitForPage("setupScreen");
          }},
         {"chat",
@@ -228,7 +238,7 @@ const QList<State> &states()
          [](Shot &s) {
              s.store(Preferences::apiKey, "key");
              s.store(Preferences::characterId, "character");
-             Notifier::instance()->show("Setup completed successfully!", Notifier::Success);
+             Notifier::instance()->show(ui("Setup completed successfully!"), Notifier::Success);
              return s.open().waitForPage("chatScreen");
          }},
         {"chat-conversation",
@@ -390,9 +400,11 @@ void countQmlWarnings(QtMsgType type, const QMessageLogContext &context, const Q
     defaultHandler(type, context, message);
 }
 
-bool render(const State &state, const QDir &folder)
+bool render(const State &state, const QString &language, const QDir &folder, bool checkFit)
 {
     TestEnvironment::resetStore();
+    // The window opens in the language, as after a start with it stored.
+    awaitTask(PreferenceStore::instance().setText(Preferences::interfaceLanguage, language));
     Notifier::instance()->dismiss();
     Shot shot;
     if (!state.reach(shot)) {
@@ -406,7 +418,10 @@ bool render(const State &state, const QDir &folder)
         return false;
     }
     qInfo().noquote() << "Wrote" << path;
-    return true;
+    const QStringList unfit = checkFit ? TextFit::problems(shot.driver().window()) : QStringList();
+    for (const QString &problem : unfit)
+        qWarning().noquote() << state.name << InterfaceLanguage::current() << problem;
+    return unfit.isEmpty();
 }
 
 } // namespace
@@ -418,16 +433,27 @@ int main(int argc, char *argv[])
     TestEnvironment::finish();
     defaultHandler = qInstallMessageHandler(countQmlWarnings);
 
-    const QStringList arguments = app.arguments().mid(1);
+    QStringList arguments = app.arguments().mid(1);
+    QString language = InterfaceLanguage::englishCode;
+    if (arguments.value(0) == QLatin1String("--language") && arguments.size() > 1) {
+        language = arguments.at(1);
+        arguments = arguments.mid(2);
+    }
+    const bool checkFit = arguments.value(0) == QLatin1String("--check-fit");
+    if (checkFit)
+        arguments.removeFirst();
     const QDir folder(arguments.value(0, QStringLiteral("screenshots")));
     if (!QDir().mkpath(folder.path()))
         qFatal("Cannot create %s", qPrintable(folder.path()));
     const QStringList wanted = arguments.mid(1);
 
+    // The recipes find controls by their names in the language.
+    if (InterfaceLanguage::apply(language) != language)
+        qFatal("The program has no language %s", qPrintable(language));
     int failures = 0;
     for (const State &state : states() + settingsStates()) {
         if (wanted.isEmpty() || wanted.contains(state.name))
-            failures += render(state, folder) ? 0 : 1;
+            failures += render(state, language, folder, checkFit) ? 0 : 1;
     }
     if (qmlWarnings > 0)
         qWarning("%d QML warning(s) were printed", qmlWarnings);

@@ -183,13 +183,17 @@ private Q_SLOTS:
                                "Initial Prompt"};
         const QStringList rest{"Researcher PIN", "Repeat PIN", "Reset All Data", "Back", "Save Settings", "API Key"};
         QTest::newRow("settings") << "settings"
-                                  << form
-                + QStringList{"Save Conversations", "Also save a data file for analysis (CSV)",
-                              "DeepL: Save translated copy", "Supervised Mode", "Timed Experiment"}
+                                  << form + QStringList{"Interface Language",
+                                                        "Save Conversations",
+                                                        "Also save a data file for analysis (CSV)",
+                                                        "DeepL: Save translated copy",
+                                                        "Supervised Mode",
+                                                        "Timed Experiment"}
                 + rest << QString();
         QTest::newRow("settings, every switch on") << "settings, every switch on"
                                                    << form
-                + QStringList{"Save Conversations",
+                + QStringList{"Interface Language",
+                              "Save Conversations",
                               "Also save a data file for analysis (CSV)",
                               "DeepL: Save translated copy",
                               "DeepL API Key",

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/main_app.h"
 
+#include "app/interface_language.h"
 #include "services/log_backlog.h"
+#include "services/start_detached.h"
 
 #include <QFont>
 #include <QGuiApplication>
@@ -52,6 +54,8 @@ bool load(QQmlApplicationEngine &engine)
         return true;
     }();
     Q_UNUSED(styled);
+    // The store answers at once from its file, so the first frame is already translated.
+    startDetached(InterfaceLanguage::applyStored(&engine));
     // What the last run could not write to the log goes first.
     LogBacklog::instance()->resumeKept();
     // Qt 6.4 places the module under qrc:/<URI>/ and does not search there by itself.

@@ -15,22 +15,21 @@ M3SectionCard {
 
     title: qsTr("Character Management")
 
+    // A row of its own: beside the name, longer labels than English ran into it.
+    M3TextField {
+        Layout.fillWidth: true
+        label: qsTr("New Character ID")
+        placeholderText: qsTr("Enter character ID")
+        text: root.panelState.newCharacterIdController
+        onTextChanged: root.panelState.newCharacterIdController = text
+    }
+
     RowLayout {
         Layout.fillWidth: true
         spacing: Theme.spacingS
 
         M3TextField {
             Layout.fillWidth: true
-            Layout.preferredWidth: 1
-            label: qsTr("New Character ID")
-            placeholderText: qsTr("Enter character ID")
-            text: root.panelState.newCharacterIdController
-            onTextChanged: root.panelState.newCharacterIdController = text
-        }
-
-        M3TextField {
-            Layout.fillWidth: true
-            Layout.preferredWidth: 1
             label: qsTr("Name (optional)")
             placeholderText: qsTr("e.g., Detective Bot")
             text: root.panelState.newCharacterNameController

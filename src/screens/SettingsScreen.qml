@@ -170,6 +170,18 @@ QQC2.Page {
                 Layout.rightMargin: Theme.spacingL
                 title: qsTr("Chat Settings")
 
+                M3ComboBox {
+                    readonly property var codes: screenState._interfaceLanguageCodes()
+
+                    objectName: "interfaceLanguageChoice"
+                    Layout.fillWidth: true
+                    label: qsTr("Interface Language")
+                    //: The interface language choice that follows the system's language
+                    model: [qsTr("System")].concat(screenState._interfaceLanguageNames())
+                    currentIndex: Math.max(0, codes.indexOf(screenState.form.interface_language))
+                    onActivated: index => screenState.form.interface_language = codes[index]
+                }
+
                 SettingsSwitchRow {
                     text: qsTr("Save Conversations")
                     subtitle: qsTr("Save chat history to text files")

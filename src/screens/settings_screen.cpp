@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/settings_screen.h"
 
+#include "app/interface_language.h"
 #include "app/notifier.h"
 #include "screens/assign_if_changed.h"
 #include "screens/character_panel.h"
@@ -22,6 +23,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QQmlEngine>
 #include <QScopeGuard>
 #include <QUrl>
 
@@ -123,6 +125,22 @@ QString SettingsScreenState::monospaceFamily()
 QStringList SettingsScreenState::_deeplLanguageCodes(bool includeAuto)
 {
     return includeAuto ? DeepLService::sourceLanguageCodes() : DeepLService::targetLanguageCodes();
+}
+
+QStringList SettingsScreenState::_interfaceLanguageCodes()
+{
+    QStringList codes{InterfaceLanguage::systemCode};
+    for (const auto &language : InterfaceLanguage::available())
+        codes.append(language.code);
+    return codes;
+}
+
+QStringList SettingsScreenState::_interfaceLanguageNames()
+{
+    QStringList names;
+    for (const auto &language : InterfaceLanguage::available())
+        names.append(language.name);
+    return names;
 }
 
 void SettingsScreenState::setText(QString &field, const QString &value, void (SettingsScreenState::*changed)())
@@ -276,9 +294,19 @@ QCoro::Task<> SettingsScreenState::saveSettingsTask()
     }
     if (!isShown(guard))
         co_return;
+    showInterfaceLanguage(values.value(Preferences::interfaceLanguage.key()).toString());
     Notifier::instance()->show(tr("Settings saved successfully!"), Notifier::Success);
     if (configured)
         Q_EMIT chatRequested();
+}
+
+void SettingsScreenState::showInterfaceLanguage(const QString &code)
+{
+    const QString before = InterfaceLanguage::current();
+    if (InterfaceLanguage::apply(code) == before)
+        return;
+    if (QQmlEngine *engine = qmlEngine(this))
+        engine->retranslate();
 }
 
 // ---- Character panel ---------------------------------------------------------

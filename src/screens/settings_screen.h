@@ -84,6 +84,10 @@ public:
     /// DeepL's source codes with "AUTO" in front when `includeAuto` is set (the
     /// source choices), otherwise its target codes (the target choices).
     Q_INVOKABLE static QStringList _deeplLanguageCodes(bool includeAuto = false);
+    /// The interface language choices' stored codes, the system's first, and
+    /// the languages' own names in the same order after "System".
+    Q_INVOKABLE static QStringList _interfaceLanguageCodes();
+    Q_INVOKABLE static QStringList _interfaceLanguageNames();
     /// The duration drop-down's entries: the fixed choices, plus the value
     /// shown when it is none of them, so that it can still be shown.
     Q_INVOKABLE static QList<int> _experimentDurationChoices(int minutes);
@@ -138,6 +142,8 @@ Q_SIGNALS:
 private:
     QCoro::Task<> loadSettingsTask();
     QCoro::Task<> saveSettingsTask();
+    /// Shows the program's texts in the saved language from now on, the open pages included.
+    void showInterfaceLanguage(const QString &code);
     QCoro::Task<> selectCharacterTask(QString id);
     QCoro::Task<> applySelectedCharacterChangeTask();
     QCoro::Task<> resetAllDataTask();

@@ -464,9 +464,8 @@ QString LogBacklog::report() const
 {
     if (m_waiting == 0)
         return {};
-    const QString waiting = m_waiting == 1
-        ? tr("1 exchange is waiting and will be written as soon as the log can be written.")
-        : tr("%1 exchanges are waiting and will be written as soon as the log can be written.").arg(m_waiting);
+    const QString waiting =
+        tr("%n exchange(s) are waiting and will be written as soon as the log can be written.", nullptr, m_waiting);
     return tr("Error saving conversation: %1. %2").arg(m_reason, waiting);
 }
 
@@ -474,9 +473,7 @@ QString LogBacklog::quitWarning() const
 {
     QStringList parts;
     if (m_waiting > 0) {
-        parts.append(m_waiting == 1 ? tr("1 exchange could not be written to the log yet: %1.").arg(m_reason)
-                                    : tr("%1 exchanges could not be written to the log yet: %2.")
-                                          .arg(QString::number(m_waiting), m_reason));
+        parts.append(tr("%n exchange(s) could not be written to the log yet: %1.", nullptr, m_waiting).arg(m_reason));
         parts.append(m_unkept == 0 ? tr("They are kept and will be written when the program starts next.")
                                    : tr("They could not be kept for the next start either, so quitting now may "
                                         "lose them."));

@@ -90,6 +90,10 @@ inline constexpr PreferenceKey deeplSourceLang{
 inline constexpr PreferenceKey deeplTargetLang{
     .name = "deepl_target_lang", .kind = Kind::Text, .form = true, .upperCase = true, .defaultText = "EN"};
 
+// The program's own texts: a code of InterfaceLanguage::available(), or empty
+// for the system's language.
+inline constexpr PreferenceKey interfaceLanguage{.name = "interface_language", .kind = Kind::Text, .form = true};
+
 /// Every key above. The store takes its secret keys from here, so a secret
 /// left out would be written to the preference file.
 inline constexpr std::array all{
@@ -112,6 +116,7 @@ inline constexpr std::array all{
     &deeplUseFree,
     &deeplSourceLang,
     &deeplTargetLang,
+    &interfaceLanguage,
 };
 
 } // namespace Preferences

@@ -125,7 +125,8 @@ QCoro::Task<> StudyLock::setPin(QString pin)
 
 QString StudyLock::tooShortText()
 {
-    return QCoreApplication::translate("StudyLock", "The PIN must have at least %1 characters").arg(minPinLength);
+    return QCoreApplication::translate("StudyLock", "The PIN must have at least %n character(s)", nullptr,
+                                       minPinLength);
 }
 
 QCoro::Task<> StudyLock::removePin()

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/test_environment.h"
+#include "app/interface_language.h"
 
 #include "app/platform_registration.h"
 #include "services/log_backlog.h"
@@ -105,6 +106,8 @@ void prepare()
         qunsetenv(name);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The tests read the program's English texts, whatever the machine's language.
+    qputenv("LANGUAGE", "en");
     QStandardPaths::setTestModeEnabled(true);
     refuseFoldersOutsideHome();
 }
@@ -113,6 +116,7 @@ void finish()
 {
     registerPlatformFacilities();
     PreferenceStore::instance().setSecretBackend(memorySecrets());
+    InterfaceLanguage::apply(InterfaceLanguage::englishCode);
 }
 
 QString home()
