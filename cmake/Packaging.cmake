@@ -86,8 +86,9 @@ else()
     # modules the screens import, which Qt loads at run time.
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
     set(CPACK_DEBIAN_PACKAGE_DEPENDS "qml6-module-qtquick, qml6-module-qtqml-workerscript, qml6-module-qtquick-window, qml6-module-qtquick-templates, qml6-module-qtquick-controls, qml6-module-qtquick-layouts")
-    # API keys live in the Secret Service; any provider of it will do.
-    set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gnome-keyring | keepassxc | kwalletmanager, qt6-qpa-plugins, qt6-wayland")
+    # API keys live in the Secret Service; any provider of it will do. The
+    # Japanese and Chinese interface languages need the glyphs of fonts-noto-cjk.
+    set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gnome-keyring | keepassxc | kwalletmanager, qt6-qpa-plugins, qt6-wayland, fonts-noto-cjk")
 endif()
 
 include(CPack)

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/interface_language.h"
 #include "app/notifier.h"
 #include "screens/settings_screen.h"
 #include "screens/setup_check.h"
@@ -188,7 +189,11 @@ private Q_SLOTS:
         QDir(chatDirectory()).removeRecursively();
     }
 
-    void cleanup() { m_driver.reset(); }
+    void cleanup()
+    {
+        m_driver.reset();
+        InterfaceLanguage::apply(InterfaceLanguage::englishCode);
+    }
 
     // ---- The form --------------------------------------------------------------
 
@@ -441,6 +446,54 @@ private Q_SLOTS:
         QCOMPARE(stored(Preferences::deeplTargetLang), QVariant(QStringLiteral("ZH-HANS")));
     }
 
+    void theInterfaceLanguageIsShownOnSavingAndAtTheNextStart()
+    {
+        storeAConfiguredStudy();
+        OPEN_SETTINGS();
+        QCOMPARE(control(QStringLiteral("Interface Language"))->property("displayText").toString(),
+                 QStringLiteral("English"));
+
+        choose(QStringLiteral("Interface Language"), QStringLiteral("Deutsch"));
+        QVERIFY(control(QStringLiteral("Save Settings"))); // chosen, not yet shown
+        m_driver->clickControl(QStringLiteral("Save Settings"));
+
+        QTRY_VERIFY(Notifier::instance()->isShown());
+        QCOMPARE(stored(Preferences::interfaceLanguage), QVariant(QStringLiteral("de")));
+        const QString saved = SettingsScreenState::tr("Settings saved successfully!");
+        QVERIFY(saved != QStringLiteral("Settings saved successfully!"));
+        expectNotification(saved, Notifier::Success);
+        QVERIFY(m_driver->waitForPage(QStringLiteral("chatScreen")));
+        // The study's rules hide the message field until the experiment starts.
+        const QString start = QCoreApplication::translate("ChatScreen", "Start Experiment");
+        QTRY_VERIFY(control(start));
+        QVERIFY(!control(QStringLiteral("Start Experiment")));
+
+        // A new start reads the choice before the first page shows.
+        m_driver.reset();
+        InterfaceLanguage::apply(InterfaceLanguage::englishCode);
+        m_driver = std::make_unique<QuickDriver>();
+        QVERIFY(m_driver->waitForPage(QStringLiteral("chatScreen")));
+        QTRY_VERIFY(control(start));
+
+        // "System" is the system's language again, English on this test's system.
+        m_driver.reset();
+        OPEN_SETTINGS();
+        // "System" heads the list, scrolled out above the chosen language: by keys.
+        const QString choice = QCoreApplication::translate("SettingsScreen", "Interface Language");
+        m_driver->clickControl(choice);
+        auto popup = control(choice)->property("popup").value<QObject *>();
+        QTRY_VERIFY(popup->property("opened").toBool());
+        m_driver->pressKey(Qt::Key_Up);
+        m_driver->pressKey(Qt::Key_Up);
+        m_driver->pressKey(Qt::Key_Return);
+        QTRY_COMPARE(control(choice)->property("displayText").toString(),
+                     QCoreApplication::translate("SettingsScreen", "System"));
+        m_driver->clickControl(QCoreApplication::translate("SettingsScreen", "Save Settings"));
+        QVERIFY(m_driver->waitForPage(QStringLiteral("chatScreen")));
+        QTRY_VERIFY(control(QStringLiteral("Start Experiment")));
+        QCOMPARE(stored(Preferences::interfaceLanguage), QVariant(QString()));
+    }
+
     void goingBackStoresNothing()
     {
         OPEN_SETTINGS();
@@ -516,6 +569,7 @@ private Q_SLOTS:
         awaitTask(store().setText(Preferences::deeplApiKey, QStringLiteral("dk")));
         awaitTask(store().setText(Preferences::deeplSourceLang, QStringLiteral("DE")));
         awaitTask(store().setText(Preferences::deeplTargetLang, QStringLiteral("FR")));
+        awaitTask(store().setText(Preferences::interfaceLanguage, InterfaceLanguage::englishCode));
     }
 
     static QJsonObject preferenceFile()
@@ -540,6 +594,7 @@ private Q_SLOTS:
             {Preferences::deeplUseFree.name, 0},
             {Preferences::deeplSourceLang.name, 5},
             {Preferences::deeplTargetLang.name, true},
+            {Preferences::interfaceLanguage.name, 3},
         };
         for (const auto &[key, value] : wrongKinds)
             QTest::addRow("%s of another kind", key) << QString::fromLatin1(key) << value;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/child_process.h"
+#include "app/interface_language.h"
 
 #include "services/preference_store.h"
 #include "support/memory_secret_backend.h"
@@ -22,6 +23,7 @@ void prepare()
     QCoreApplication::setOrganizationName(QStringLiteral("Parlavox"));
     QCoreApplication::setApplicationName(QStringLiteral("Parlavox"));
     PreferenceStore::instance().setSecretBackend(std::make_shared<MemorySecretBackend>());
+    InterfaceLanguage::apply(InterfaceLanguage::englishCode);
 }
 
 QProcessEnvironment withFaults(const QString &library, const QString &refuse, int tearAt)

@@ -12,7 +12,8 @@ namespace ChildProcess {
 
 /// In the child, once its application object exists: the HOME it was given
 /// (its parent's unless set otherwise), Qt's test locations and the program's
-/// names, as the program has them, and an in-memory credential store.
+/// names, as the program has them, an in-memory credential store, and the
+/// English texts.
 void prepare();
 
 /// The parent's environment with the fault-injection library `library`
