@@ -77,9 +77,14 @@ QStringList placeholders(const QString &text)
 /// Words that name files, settings and hosts, the same in every language.
 const QStringList &literals()
 {
-    static const QStringList all{QStringLiteral("chat_[participantID]_YYYY-MM-DD"), QStringLiteral("preferences.json"),
-                                 QStringLiteral("researcher_pin_set"), QStringLiteral(":fx"), QStringLiteral("Zelvora"),
-                                 QStringLiteral("Parlavox"), QStringLiteral("Convai"), QStringLiteral("DeepL")};
+    static const QStringList all{QStringLiteral("chat_[participantID]_YYYY-MM-DD"),
+                                 QStringLiteral("preferences.json"),
+                                 QStringLiteral("researcher_pin_set"),
+                                 QStringLiteral(":fx"),
+                                 QStringLiteral("Zelvora"),
+                                 QStringLiteral("Parlavox"),
+                                 QStringLiteral("Convai"),
+                                 QStringLiteral("DeepL")};
     return all;
 }
 
@@ -102,7 +107,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("code");
         QTest::addColumn<int>("pluralForms");
         // Each language's plural forms as Qt counts them.
-        const QHash<QString, int> pluralForms{{"de", 2}, {"fr", 2}, {"es", 2},    {"it", 2}, {"nl", 2},
+        const QHash<QString, int> pluralForms{{"de", 2},    {"fr", 2}, {"es", 2}, {"it", 2},   {"nl", 2},
                                               {"pt_BR", 2}, {"pl", 3}, {"ja", 1}, {"zh_CN", 1}};
         for (const auto &language : InterfaceLanguage::available()) {
             if (language.code != InterfaceLanguage::englishCode)
@@ -229,11 +234,16 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("systemLanguages");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("one offered") << "fr_FR" << "fr";
-        QTest::newRow("with its country") << "pt_BR" << "pt_BR";
-        QTest::newRow("Chinese") << "zh_CN" << "zh_CN";
-        QTest::newRow("the second offered") << "sv_SE:de_AT" << "de";
-        QTest::newRow("none offered") << "sv_SE" << "en";
+        QTest::newRow("one offered") << "fr_FR"
+                                     << "fr";
+        QTest::newRow("with its country") << "pt_BR"
+                                          << "pt_BR";
+        QTest::newRow("Chinese") << "zh_CN"
+                                 << "zh_CN";
+        QTest::newRow("the second offered") << "sv_SE:de_AT"
+                                            << "de";
+        QTest::newRow("none offered") << "sv_SE"
+                                      << "en";
     }
 
     void theSystemChoiceTakesTheFirstOfTheSystemsLanguagesThatIsOffered()

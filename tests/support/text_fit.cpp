@@ -159,7 +159,8 @@ QStringList problems(QQuickWindow *window)
     for (qsizetype i = 0; i < texts.size(); ++i) {
         for (qsizetype j = i + 1; j < texts.size(); ++j) {
             const QRectF overlap = texts[i].painted & texts[j].painted;
-            if (overlap.width() > tolerance && overlap.height() > tolerance && placedTogether(texts[i].item, texts[j].item))
+            if (overlap.width() > tolerance && overlap.height() > tolerance
+                && placedTogether(texts[i].item, texts[j].item))
                 found.append(describe(texts[i].item, texts[i].text) + QStringLiteral(" overlaps ")
                              + describe(texts[j].item, texts[j].text));
         }
