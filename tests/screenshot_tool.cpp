@@ -16,8 +16,10 @@
 #include "services/preference_keys.h"
 #include "services/preference_store.h"
 #include "services/study_lock.h"
+#include "services/translation_status.h"
 #include "support/await_task.h"
 #include "support/fake_http_server.h"
+#include "support/memory_secret_backend.h"
 #include "support/quick_driver.h"
 #include "support/test_environment.h"
 #include "support/text_fit.h"
@@ -179,6 +181,7 @@ public:
     ~Shot()
     {
         m_driver.reset();
+        TranslationStatus::instance()->reportTranslated();
         Clock::setForTests({});
         Clock::setMonotonicForTests({});
         if (m_server)
@@ -272,6 +275,18 @@ const QList<State> &states()
                  && (QTest::qWait(300), s.type("PIN", "1357"))
                  && (s.driver().pressKey(Qt::Key_Return), s.waitFor("Wrong PIN"));
          }},
+        {"startup-error",
+         [](Shot &s) {
+             // A locked study whose keys cannot be read waits on the start-up page.
+             awaitTask(StudyLock::setPin("2468"));
+             TestEnvironment::secrets()->available = false;
+             return s.open().window() != nullptr && s.waitFor("Retry");
+         }},
+        {"quit-dialog",
+         [](Shot &s) {
+             return s.chat() && s.send("What do you like to do?", noAnswer())
+                 && (s.driver().window()->close(), s.waitFor("Quit Anyway"));
+         }},
         {"components", [](Shot &s) { return s.openGallery(); }},
         {"confirm-dialog", [](Shot &s) { return s.openGallery() && s.openPopup("galleryConfirmDialog"); }},
     };
@@ -363,6 +378,28 @@ const QList<State> &settingsStates()
              awaitTask(StudyLock::setPin("2468"));
              PreferenceStore::instance().reload();
              return openSettings(s) && scrollToCard(s, "studyLockCard");
+         }},
+        {"settings-check-setup",
+         [](Shot &s) {
+             storeSettingsProfile(s);
+             s.server().defaultReply = FakeHttpServer::convaiCharacter("a1b2c3d4-detective", "Detective Bot");
+             if (!openSettings(s))
+                 return false;
+             s.driver().replaceText(ui("Character Name (for your reference)"), QString());
+             return s.press("Check Setup") && s.waitFor("Use this name");
+         }},
+        {"settings-deepl-stopped",
+         [](Shot &s) {
+             storeSettingsProfile(s);
+             s.storeSwitch(Preferences::deeplEnabled, true);
+             s.store(Preferences::deeplApiKey, "9e1c7b42-deepl-key:fx");
+             TranslationStatus::instance()->reportRefused(TranslationStatus::Refusal::QuotaUsedUp);
+             return openSettings(s) && scrollToCard(s, "chatSettingsCard", 200);
+         }},
+        {"settings-end",
+         [](Shot &s) {
+             storeSettingsProfile(s);
+             return openSettings(s) && scrollToCard(s, "studyLockCard", 5000);
          }},
         {"settings-reset-dialog",
          [](Shot &s) {
