@@ -250,6 +250,9 @@ private Q_SLOTS:
     {
         QFETCH(QString, systemLanguages);
         QFETCH(QString, shown);
+#ifdef Q_OS_WIN
+        QSKIP("Windows takes the user's languages from its own settings, not from the environment");
+#endif
         // The system's languages are read once per process: each is a new one.
         QProcess child;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
