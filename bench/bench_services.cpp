@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // In-process figures, each next to its floor: the durable log append against a
 // bare write + fsync, one Convai turn against a bare multipart POST, and the
-// character registry at 1,000 characters against one plain preference write.
+// character registry at 1,000 characters against one plain preference write,
+// and what choosing the interface language costs.
 #include "bench_environment.h"
+#include "app/interface_language.h"
 #include "platform/durable_file.h"
 #include "screens/character_panel.h"
 #include "screens/settings_screen.h"
@@ -237,6 +239,18 @@ void BM_SettingsFormReload(benchmark::State &state)
         state.SkipWithError("the form did not load the registry");
 }
 BENCHMARK(BM_SettingsFormReload)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+// What a start, or a saved choice, pays for the interface language: a
+// translation loaded from the program's resources and installed, in turn.
+void BM_InterfaceLanguage(benchmark::State &state)
+{
+    const auto &languages = InterfaceLanguage::available();
+    qsizetype next = 0;
+    for (auto _ : state)
+        InterfaceLanguage::apply(languages.at(next++ % languages.size()).code);
+    InterfaceLanguage::apply(InterfaceLanguage::englishCode);
+}
+BENCHMARK(BM_InterfaceLanguage)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
