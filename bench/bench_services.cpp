@@ -3,8 +3,8 @@
 // bare write + fsync, one Convai turn against a bare multipart POST, and the
 // character registry at 1,000 characters against one plain preference write,
 // and what choosing the interface language costs.
-#include "bench_environment.h"
 #include "app/interface_language.h"
+#include "bench_environment.h"
 #include "platform/durable_file.h"
 #include "screens/character_panel.h"
 #include "screens/settings_screen.h"
