@@ -27,14 +27,19 @@ if(WIN32)
     # DLLs of the other libraries (QCoro; QtKeychain is linked in, see
     # cmake/vcpkg/triplets) and the compiler runtime. The workflow checks the
     # result (cmake/WindowsPackaging.cmake).
-    find_program(PARLAVOX_WINDEPLOYQT windeployqt
-        HINTS "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS}" REQUIRED)
-    set(parlavox_installed_exe "\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/parlavox.exe")
-    install(CODE "
-        execute_process(COMMAND \"${PARLAVOX_WINDEPLOYQT}\" --qmldir \"${PROJECT_SOURCE_DIR}/src\"
-            --no-translations --no-compiler-runtime \"${parlavox_installed_exe}\"
-            COMMAND_ERROR_IS_FATAL ANY)
-    ")
+    if(CMAKE_CROSSCOMPILING)
+        # windeployqt runs only on Windows itself; a cross build deploys with CMake.
+        include("${CMAKE_CURRENT_LIST_DIR}/WindowsDeploy.cmake")
+    else()
+        find_program(PARLAVOX_WINDEPLOYQT windeployqt
+            HINTS "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS}" REQUIRED)
+        set(parlavox_installed_exe "\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/parlavox.exe")
+        install(CODE "
+            execute_process(COMMAND \"${PARLAVOX_WINDEPLOYQT}\" --qmldir \"${PROJECT_SOURCE_DIR}/src\"
+                --no-translations --no-compiler-runtime \"${parlavox_installed_exe}\"
+                COMMAND_ERROR_IS_FATAL ANY)
+        ")
+    endif()
     install(FILES $<TARGET_RUNTIME_DLLS:parlavox> DESTINATION "${CMAKE_INSTALL_BINDIR}")
     set(CMAKE_INSTALL_SYSTEM_RUNTIME_DESTINATION "${CMAKE_INSTALL_BINDIR}")
     include(InstallRequiredSystemLibraries)

@@ -14,6 +14,7 @@
 #include "support/study_setup.h"
 #include "support/test_environment.h"
 #include "support/test_files.h"
+#include "support/wine.h"
 
 #include <QDir>
 #include <QFile>
@@ -52,21 +53,34 @@ QString csvPath(const QString &participant)
 }
 
 // Read as a spreadsheet's import would: Python's csv module, not our own parser.
+// Under Wine it is the Linux Python, which answers only through a file.
 Rows readCsv(const QString &path)
 {
-    QProcess python;
-    python.start(QStringLiteral("python3"),
-                 {QStringLiteral("-c"),
-                  QStringLiteral("import csv, json, sys\n"
-                                 "with open(sys.argv[1], encoding='utf-8-sig', newline='') as f:\n"
-                                 "    print(json.dumps(list(csv.reader(f, strict=True))))"),
-                  path});
-    if (!python.waitForFinished(30000) || python.exitCode() != 0) {
-        qWarning().noquote() << python.readAllStandardError();
-        return {};
+    const QString script = TestEnvironment::home() + QStringLiteral("/read_csv.py");
+    const QString answer = TestEnvironment::home() + QStringLiteral("/read_csv.json");
+    TestFiles::writeAll(script,
+                        "import csv, json, os, sys\n"
+                        "with open(sys.argv[1], encoding='utf-8-sig', newline='') as f:\n"
+                        "    rows = list(csv.reader(f, strict=True))\n"
+                        "with open(sys.argv[2] + '.part', 'w', encoding='utf-8') as f:\n"
+                        "    json.dump(rows, f)\n"
+                        "os.replace(sys.argv[2] + '.part', sys.argv[2])\n");
+    QFile::remove(answer);
+    if (Wine::running()) {
+        if (!Wine::startLinuxProgram(QStringLiteral("/usr/bin/python3"),
+                                     {Wine::unixPath(script), Wine::unixPath(path), Wine::unixPath(answer)})
+            || !QTest::qWaitFor([&] { return QFile::exists(answer); }, 30000))
+            qWarning("Python gave no answer");
+    } else {
+        QProcess python;
+        python.start(QStringLiteral("python3"), {script, path, answer});
+        if (!python.waitForFinished(30000) || python.exitCode() != 0)
+            qWarning().noquote() << python.readAllStandardError();
     }
+    if (!QFile::exists(answer))
+        return {};
     Rows rows;
-    for (const QJsonValue &row : QJsonDocument::fromJson(python.readAllStandardOutput()).array()) {
+    for (const QJsonValue &row : QJsonDocument::fromJson(TestFiles::readAll(answer)).array()) {
         QStringList fields;
         for (const QJsonValue &field : row.toArray())
             fields.append(field.toString());

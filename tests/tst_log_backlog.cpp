@@ -66,7 +66,7 @@ QByteArray entry(const QString &participant, const QString &agent = QStringLiter
     return TestFiles::logEntry(participant, agent);
 }
 
-QByteArray entries(const QStringList &participants)
+[[maybe_unused]] QByteArray entries(const QStringList &participants)
 {
     QByteArray bytes;
     for (const QString &participant : participants)
@@ -213,9 +213,10 @@ class TestLogBacklog : public QObject
 
     QString mainLog() const { return logIn(chatFolder(), kParticipant, kToday); }
 
+    // In text mode, so a child's lines end in a bare line feed on Windows too.
     static void startChild(QProcess &child, const QStringList &arguments)
     {
-        child.start(QCoreApplication::applicationFilePath(), arguments);
+        child.start(QCoreApplication::applicationFilePath(), arguments, QIODevice::ReadWrite | QIODevice::Text);
     }
 
     // An entry that fails prints the failure; each such save is expected to.
@@ -568,7 +569,7 @@ int main(int argc, char *argv[])
 {
     if (argc == 3 && qstrcmp(argv[1], "--hold-lock") == 0) {
         QCoreApplication app(argc, argv);
-        return holdLock(QString::fromLocal8Bit(argv[2]));
+        return holdLock(QCoreApplication::arguments().at(2));
     }
     if (argc == 3 && qstrcmp(argv[1], "--read-only") == 0) {
         QCoreApplication app(argc, argv);

@@ -16,6 +16,7 @@
 #include "support/quick_driver.h"
 #include "support/study_setup.h"
 #include "support/test_environment.h"
+#include "support/test_files.h"
 
 #include <QAccessibleActionInterface>
 #include <QColor>
@@ -481,9 +482,8 @@ private Q_SLOTS:
         const QString stored = TestEnvironment::secrets()->secrets.value(Preferences::researcherPin.key());
         QVERIFY2(stored.startsWith(QStringLiteral("pbkdf2-sha256$300000$")), qPrintable(stored));
         QVERIFY(StudyLock::matches(QStringLiteral("2468"), stored));
-        QFile preferences(TestEnvironment::preferencesPath());
-        QVERIFY(preferences.open(QIODevice::ReadOnly));
-        const QByteArray file = preferences.readAll();
+        // Read and closed at once: on Windows an open file cannot be replaced.
+        const QByteArray file = TestFiles::readAll(TestEnvironment::preferencesPath());
         QVERIFY(!file.contains("2468") && !file.contains("pbkdf2"));
         for (const QString &secret : TestEnvironment::secrets()->secrets)
             QVERIFY(!secret.contains(QStringLiteral("2468")));

@@ -5,6 +5,7 @@
 #include "services/preference_store.h"
 #include "services/storage_service.h"
 #include "support/await_task.h"
+#include "support/child_process.h"
 #include "support/memory_secret_backend.h"
 #include "support/test_environment.h"
 #include "support/test_files.h"
@@ -366,10 +367,8 @@ int main(int argc, char *argv[])
 {
     if (argc == 4 && qstrcmp(argv[1], "--write-loop") == 0) {
         // A child started by the tests above: same HOME as its parent.
-        QStandardPaths::setTestModeEnabled(true);
         QGuiApplication app(argc, argv);
-        QCoreApplication::setOrganizationName(QStringLiteral("Parlavox"));
-        QCoreApplication::setApplicationName(QStringLiteral("Parlavox"));
+        ChildProcess::prepare();
         return writeLoop(QString::fromLatin1(argv[2]), QByteArray(argv[3]).toInt());
     }
     TestEnvironment::prepare();

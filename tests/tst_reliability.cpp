@@ -639,7 +639,7 @@ private Q_SLOTS:
         const QString tooLarge = exact(kFailed + QStringLiteral("Exception: The reply is larger than 4 MiB"));
         QTest::newRow("50 MB body") << "http" << hugeReply() << tooLarge << "-1";
         Reply endless = rawReply("{\"sessionID\":\"s-endless\",\"text\":\"");
-        endless.chunkBytes = 64 * 1024;
+        endless.chunkBytes = 512 * 1024; // past the cap in a few pieces, even on a slow machine
         endless.endless = true;
         QTest::newRow("chunked body without end") << "http" << endless << tooLarge << "-1";
         QTest::newRow("300 KB reply") << "http" << longReply()
@@ -812,7 +812,7 @@ private Q_SLOTS:
         Reply announced = translation("zu groß");
         announced.announcedLength = 2 * 1024 * 1024;
         Reply endless = rawReply("{\"translations\":[{\"text\":\"");
-        endless.chunkBytes = 64 * 1024;
+        endless.chunkBytes = 512 * 1024; // past the cap in a few pieces, even on a slow machine
         endless.endless = true;
         QTest::newRow("body dripped, one byte every 100 ms") << drip << drip << none;
         QTest::newRow("2 MiB announced") << announced << announced << none;

@@ -165,7 +165,7 @@ private Q_SLOTS:
         for (const Message &message : readMessages(code)) {
             if (message.numerus || message.state == QLatin1String("unfinished"))
                 continue;
-            QCOMPARE(QCoreApplication::translate(qPrintable(message.context), qPrintable(message.source)),
+            QCOMPARE(QCoreApplication::translate(qUtf8Printable(message.context), qUtf8Printable(message.source)),
                      message.forms.value(0));
         }
     }
@@ -187,7 +187,7 @@ private Q_SLOTS:
         QCOMPARE(InterfaceLanguage::apply(InterfaceLanguage::englishCode), InterfaceLanguage::englishCode);
         for (const Message &message : readMessages(InterfaceLanguage::englishCode)) {
             if (!message.numerus)
-                QCOMPARE(QCoreApplication::translate(qPrintable(message.context), qPrintable(message.source)),
+                QCOMPARE(QCoreApplication::translate(qUtf8Printable(message.context), qUtf8Printable(message.source)),
                          message.source);
         }
         QCOMPARE(StudyLock::tooShortText(), QStringLiteral("The PIN must have at least 4 characters"));

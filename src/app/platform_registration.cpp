@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/platform_registration.h"
 
+#include "platform/user_folders.h"
 #include "services/keychain_secret_backend.h"
 #include "services/preference_store.h"
 
@@ -9,7 +10,6 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLocale>
-#include <QStandardPaths>
 #include <functional>
 
 namespace {
@@ -37,7 +37,7 @@ void registerPlatformFacilities()
         QCoreApplication::setApplicationName(QStringLiteral("Parlavox"));
         // Lets Linux desktops match the window to the installed desktop entry and its icon.
         QGuiApplication::setDesktopFileName(QStringLiteral("parlavox"));
-        if (QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation).isEmpty())
+        if (UserFolders::configuration().isEmpty())
             fail("the platform names no per-user configuration folder");
     });
     guarded("the credential store",

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "services/preference_store.h"
 
+#include "platform/user_folders.h"
 #include "services/failure.h"
 #include "services/preference_keys.h"
 
 #include <QCoreApplication>
 #include <QCoroFuture>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -15,10 +17,11 @@
 #include <QJsonDocument>
 #include <QLockFile>
 #include <QSaveFile>
-#include <QStandardPaths>
+#include <QThread>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <chrono>
 #include <cmath>
 
 struct PreferenceStore::Change {
@@ -49,6 +52,44 @@ constexpr double maxExactInteger = 9007199254740992.0;
 
 const QString corruptCopySuffix = QStringLiteral(".corrupt-");
 
+// On Windows another process that has the file open (another copy reading
+// it, Qt itself, a search indexer or a virus scanner) makes a replace fail,
+// and a replace under way makes an open fail. Either lasts milliseconds, so
+// the step is tried again for a while before it counts as failed. Elsewhere
+// neither happens, and a failure is final at once.
+#ifdef Q_OS_WIN
+constexpr std::chrono::milliseconds sharingDeadline{1000};
+#else
+constexpr std::chrono::milliseconds sharingDeadline{0};
+#endif
+constexpr std::chrono::milliseconds sharingPause{20};
+
+template<typename Step>
+bool retriedWhileShared(const Step &step)
+{
+    const QDeadlineTimer deadline(sharingDeadline);
+    while (!step()) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(static_cast<unsigned long>(sharingPause.count()));
+    }
+    return true;
+}
+
+// Replaces the file with the bytes as a whole; returns the reason of a failure.
+QString replaceFile(const QString &path, const QByteArray &bytes)
+{
+    QString failure;
+    const bool replaced = retriedWhileShared([&] {
+        QSaveFile file(path);
+        if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+            return true;
+        failure = file.errorString();
+        return false;
+    });
+    return replaced ? QString() : failure;
+}
+
 // A file that does not parse is moved aside rather than overwritten, so whatever
 // it held can still be recovered by hand. While it cannot be moved, a writer
 // leaves it alone (`keepUnreadable`) and fails instead.
@@ -57,8 +98,10 @@ FileResult readFile(const QString &path, bool keepUnreadable = false)
     QFile file(path);
     if (!file.exists())
         return {};
-    if (!file.open(QIODevice::ReadOnly))
+    if (!retriedWhileShared([&] { return file.open(QIODevice::ReadOnly) || !file.exists(); }))
         return {{}, QCoreApplication::translate("Failure", "Could not read %1: %2").arg(path, file.errorString())};
+    if (!file.isOpen())
+        return {};
     const QByteArray bytes = file.readAll();
     file.close();
 
@@ -125,12 +168,9 @@ FileResult writeFile(const QString &path, const PreferenceStore::Change &change)
     else
         current.content.insert(change.key, change.value);
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return {{}, QCoreApplication::translate("Failure", "Could not write %1: %2").arg(path, file.errorString())};
-    file.write(QJsonDocument(current.content).toJson(QJsonDocument::Indented));
-    if (!file.commit())
-        return {{}, QCoreApplication::translate("Failure", "Could not write %1: %2").arg(path, file.errorString())};
+    const QString failure = replaceFile(path, QJsonDocument(current.content).toJson(QJsonDocument::Indented));
+    if (!failure.isEmpty())
+        return {{}, QCoreApplication::translate("Failure", "Could not write %1: %2").arg(path, failure)};
     if (clearing)
         current.error = removeCorruptCopies(path);
     return current;
@@ -183,7 +223,7 @@ void PreferenceStore::ensureLoaded()
 {
     if (m_loaded)
         return;
-    m_path = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/preferences.json");
+    m_path = UserFolders::configuration() + QStringLiteral("/preferences.json");
     const FileResult result = readFile(m_path);
     if (!result.error.isEmpty())
         throw Failure(result.error);

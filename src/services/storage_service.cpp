@@ -2,6 +2,7 @@
 #include "services/storage_service.h"
 
 #include "platform/durable_file.h"
+#include "platform/user_folders.h"
 #include "services/clock.h"
 #include "services/deepl_service.h"
 #include "services/failure.h"
@@ -14,7 +15,6 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
-#include <QStandardPaths>
 
 #include <cstdlib>
 #include <optional>
@@ -129,7 +129,7 @@ QCoro::Task<> StorageService::setSavingEnabled(bool enabled)
 
 QCoro::Task<QString> StorageService::getChatDirectory()
 {
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString documents = UserFolders::documents();
     if (documents.isEmpty())
         throw Failure(QCoreApplication::translate("Failure", "No documents directory"));
     co_return documents + QStringLiteral("/convai_chats");

@@ -2,6 +2,7 @@
 #include "support/child_process.h"
 #include "app/interface_language.h"
 
+#include "platform/user_folders.h"
 #include "services/preference_store.h"
 #include "support/memory_secret_backend.h"
 
@@ -19,6 +20,10 @@ namespace ChildProcess {
 
 void prepare()
 {
+#ifdef Q_OS_WIN
+    // Windows names the user's folders from the profile, not from HOME.
+    UserFolders::placeInProfile(qEnvironmentVariable("HOME"));
+#endif
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication::setOrganizationName(QStringLiteral("Parlavox"));
     QCoreApplication::setApplicationName(QStringLiteral("Parlavox"));

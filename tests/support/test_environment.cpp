@@ -3,20 +3,26 @@
 #include "app/interface_language.h"
 
 #include "app/platform_registration.h"
+#include "platform/user_folders.h"
 #include "services/log_backlog.h"
 #include "services/preference_keys.h"
 #include "services/preference_store.h"
 #include "support/await_task.h"
 #include "support/memory_secret_backend.h"
 #include "support/test_files.h"
+#include "support/wine.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include <cstdio>
 
 #ifdef Q_OS_WIN
 #include <stdlib.h>
@@ -60,16 +66,15 @@ void setVariable(const char *name, const QString &value)
 }
 
 // Windows takes Documents and the application data folders from the user's
-// profile, whatever HOME says. An unredirected profile records them as
-// %USERPROFILE%\Documents and %USERPROFILE%\AppData\..., which the shell expands
-// with this process's environment, so a USERPROFILE inside the test home moves
-// them there.
+// profile and its registry, never from the environment, so the program's own
+// folders are placed in the test home through its seam; HOME carries the home
+// on to child processes.
 void moveProfileIntoHome()
 {
 #ifdef Q_OS_WIN
-    setVariable("USERPROFILE", homeDir()->path());
-    setVariable("APPDATA", homeDir()->path() + QStringLiteral("/AppData/Roaming"));
-    setVariable("LOCALAPPDATA", homeDir()->path() + QStringLiteral("/AppData/Local"));
+    UserFolders::placeInProfile(homeDir()->path());
+    // Qt Quick's compiled QML cache would otherwise go to the real profile.
+    setVariable("QML_DISK_CACHE_PATH", homeDir()->path() + QStringLiteral("/AppData/Local/qmlcache"));
     // The offscreen platform on Windows finds no system fonts on its own.
     if (qEnvironmentVariableIsEmpty("QT_QPA_FONTDIR"))
         setVariable("QT_QPA_FONTDIR", QStandardPaths::writableLocation(QStandardPaths::FontsLocation));
@@ -82,16 +87,90 @@ void moveProfileIntoHome()
 // then check nothing.
 void refuseFoldersOutsideHome()
 {
-    for (const auto location : {QStandardPaths::GenericConfigLocation, QStandardPaths::DocumentsLocation}) {
-        const QString folder = QStandardPaths::writableLocation(location);
+    for (const QString &folder : {UserFolders::configuration(), UserFolders::documents()}) {
         const QString relative = QDir(homeDir()->path()).relativeFilePath(folder);
         if (!folder.isEmpty() && !relative.startsWith(QStringLiteral("..")) && !QDir::isAbsolutePath(relative))
             continue;
-        qFatal("The tests would write into %s, outside their throw-away home %s. This system does not take that "
-               "folder from the user profile the tests set (Documents redirected to a network share, for "
-               "example), so the tests cannot run on it.",
+        qFatal("The tests would write into %s, outside their throw-away home %s: the system names that folder "
+               "whatever the test home says, so the tests cannot run here.",
                qPrintable(QDir::toNativeSeparators(folder)), qPrintable(QDir::toNativeSeparators(homeDir()->path())));
     }
+}
+
+// The program's folders in the real user profile, as the system names them,
+// and what they hold: a run that changes them wrote real study data.
+struct SystemFolders {
+    QStringList folders;
+    QStringList contentAtStart;
+};
+
+SystemFolders &systemFolders()
+{
+    static SystemFolders recorded;
+    return recorded;
+}
+
+QStringList contentOf(const QStringList &folders)
+{
+    QStringList content;
+    for (const QString &folder : folders) {
+        QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QFileInfo entry(it.next());
+            content.append(QStringLiteral("%1 %2 %3")
+                               .arg(entry.filePath())
+                               .arg(entry.size())
+                               .arg(entry.lastModified().toMSecsSinceEpoch()));
+        }
+    }
+    content.sort();
+    return content;
+}
+
+// Before Qt's test locations are on, so the names are the ones the program
+// itself gets from the system.
+void recordSystemFolders()
+{
+#ifdef Q_OS_WIN
+    const QString product = QStringLiteral("/Parlavox");
+    systemFolders().folders = {
+        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/convai_chats"),
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + product,
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/qttest") + product,
+    };
+    systemFolders().contentAtStart = contentOf(systemFolders().folders);
+#endif
+}
+
+bool systemFoldersUntouched()
+{
+    const QStringList now = contentOf(systemFolders().folders);
+    if (now == systemFolders().contentAtStart)
+        return true;
+    qWarning("The run changed the program's folders in the real user profile: was %s, is now %s",
+             qPrintable(systemFolders().contentAtStart.join(QStringLiteral("; "))),
+             qPrintable(now.join(QStringLiteral("; "))));
+    return false;
+}
+
+// Under Wine, a test process whose tests have all run sometimes never ends: the
+// main thread stops for good in libstdc++-6.dll's process detach, after the
+// process's other threads were ended (seen with Wine 8.0 on about four runs in
+// five of a test with many thread-pool jobs; no critical section is reported
+// stuck). Windows itself ends a process whose detach waits on what an ended
+// thread held. The test's result is known by then, so the process ends here.
+void endUnderWine(int result)
+{
+#ifdef Q_OS_WIN
+    if (!Wine::running())
+        return;
+    std::fflush(stdout);
+    std::fflush(stderr);
+    TerminateProcess(GetCurrentProcess(), UINT(result));
+#else
+    Q_UNUSED(result);
+#endif
 }
 
 } // namespace
@@ -100,6 +179,7 @@ namespace TestEnvironment {
 
 void prepare()
 {
+    recordSystemFolders();
     setVariable("HOME", homeDir()->path());
     moveProfileIntoHome();
     for (const char *name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_DOCUMENTS_DIR"})
@@ -126,14 +206,17 @@ QString home()
 
 int finishRun(int result)
 {
+    if (!systemFoldersUntouched() && result == 0)
+        result = 1;
     homeDir()->setAutoRemove(result == 0);
     delete homeDir();
+    endUnderWine(result);
     return result;
 }
 
 QString preferencesPath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/preferences.json");
+    return UserFolders::configuration() + QStringLiteral("/preferences.json");
 }
 
 QStringList everythingUnderHome()
@@ -148,7 +231,7 @@ QStringList everythingUnderHome()
 
 QString documents()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return UserFolders::documents();
 }
 
 QString chatFolder()

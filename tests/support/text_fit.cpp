@@ -148,7 +148,7 @@ QString translated(const QString &english)
     const auto context = contexts().constFind(english);
     if (context == contexts().constEnd())
         return english;
-    return QCoreApplication::translate(qPrintable(*context), qPrintable(english));
+    return QCoreApplication::translate(qUtf8Printable(*context), qUtf8Printable(english));
 }
 
 QStringList problems(QQuickWindow *window)
