@@ -27,6 +27,8 @@ struct Progress {
     QString reason;
     QByteArray contentType;
     QByteArray retryAfter;
+    /// The body taken from the reply as it arrives.
+    QByteArray body;
     bool ended = false;
     /// The caller wants the body whatever the status.
     bool readsOtherStatusBody = false;
@@ -112,19 +114,27 @@ QCoro::Task<Response> exchange([[maybe_unused]] Manager manager, QNetworkReply *
             cut(Cut::TooLarge);
     });
     // Counted after decompression: what is held in memory is what is limited.
-    QObject::connect(watched, &QNetworkReply::readyRead, watched, [watched, limits, cut] {
-        if (watched->bytesAvailable() > limits.maxBodyBytes)
+    // Taking the body out frees Qt's read buffer; left in it, a full buffer can
+    // stop Qt reading for good just short of the limit, and the exchange then
+    // waits out its time instead of failing on its size.
+    QObject::connect(watched, &QNetworkReply::readyRead, watched, [watched, progress, limits, cut] {
+        if (progress->ended)
+            return;
+        progress->body += watched->readAll();
+        if (progress->body.size() > limits.maxBodyBytes)
             cut(Cut::TooLarge);
     });
     QTimer::singleShot(limits.whole, watched, [cut] { cut(Cut::Late); });
 
-    // Qt stops reading from the connection once this much waits unread, so the
-    // body held in memory never grows far past the limit before it is seen.
-    watched->setReadBufferSize(limits.maxBodyBytes + 1);
-
     // The reply begins its transfer from a queued call. Running that call now
     // sends the request before the page draws the turn it has just shown.
     QCoreApplication::sendPostedEvents(watched, QEvent::MetaCall);
+    // Qt's HTTP thread stops reading once this much waits unread here. Without
+    // that bound, a body arriving faster than this thread takes it raises no
+    // readyRead at all (Qt holds the signal back while more is on its way), so
+    // the size is never checked. Only a transfer that has begun takes the size:
+    // set before the call above, it is dropped.
+    watched->setReadBufferSize(limits.maxBodyBytes + 1);
     if (watched->isFinished())
         progress->end();
     ExchangeEnd ended{*progress};
@@ -154,7 +164,7 @@ QCoro::Task<Response> exchange([[maybe_unused]] Manager manager, QNetworkReply *
     // A status other than 2xx also sets an error on the reply; the status tells which one it is.
     if (response.status != 0 && response.status != 200) {
         if (otherStatusBody == OtherStatusBody::Read)
-            response.body = watched->readAll();
+            response.body = progress->body + watched->readAll();
         co_return response;
     }
     if (watched->error() == QNetworkReply::OperationCanceledError)
@@ -162,7 +172,7 @@ QCoro::Task<Response> exchange([[maybe_unused]] Manager manager, QNetworkReply *
                                     .arg(seconds(limits.silence)));
     if (watched->error() != QNetworkReply::NoError)
         throw Failure::platform(watched->errorString());
-    response.body = watched->readAll();
+    response.body = progress->body + watched->readAll();
     co_return response;
 }
 

@@ -154,21 +154,15 @@ void FakeHttpServer::sendBody(QTcpSocket *socket, const Reply &reply, qsizetype 
         const QByteArray piece =
             sent < reply.body.size() ? reply.body.mid(sent, reply.chunkBytes) : QByteArray(reply.chunkBytes, 'x');
         // The next piece goes once this one has left, so a client that stops
-        // reading is seen before the whole body is queued. Under Wine the last
-        // bytesWritten of a piece does not always come, so a timer looks too.
+        // reading is seen before the whole body is queued.
         auto next = std::make_shared<QMetaObject::Connection>();
-        auto check = std::make_shared<QTimer>();
-        const auto sendNext = [this, socket, reply, next, check, sent = sent + piece.size()] {
-            if (socket->bytesToWrite() > 0 || !*next)
-                return;
-            disconnect(*next);
-            *next = {};
-            check->stop();
-            sendBody(socket, reply, sent);
-        };
-        *next = connect(socket, &QTcpSocket::bytesWritten, this, sendNext);
-        connect(check.get(), &QTimer::timeout, socket, sendNext);
-        check->start(20);
+        *next =
+            connect(socket, &QTcpSocket::bytesWritten, this, [this, socket, reply, next, sent = sent + piece.size()] {
+                if (socket->bytesToWrite() > 0)
+                    return;
+                disconnect(*next);
+                sendBody(socket, reply, sent);
+            });
         socket->write(QByteArray::number(piece.size(), 16) + "\r\n" + piece + "\r\n");
         return;
     }
