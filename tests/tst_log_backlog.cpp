@@ -251,6 +251,7 @@ private Q_SLOTS:
     {
         m_driver.reset();
         m_convai.reset();
+        m_deepl.reset();
         // A turn left waiting for its reply ends with the server gone.
         QTRY_COMPARE(backlog().repliesComing(), 0);
         Clock::setForTests({});
@@ -497,30 +498,38 @@ private Q_SLOTS:
         }
     }
 
+    // Each row: what is not on disk when the window is closed, whether saving
+    // is on, and the question's text (none: the window closes at once).
     void closingAsksWhileAnExchangeIsNotSaved_data()
     {
         QTest::addColumn<QString>("unsaved");
+        QTest::addColumn<bool>("saving");
         QTest::addColumn<QString>("warning");
-        QTest::newRow("nothing") << ""
-                                 << "";
-        QTest::newRow("a reply still coming")
-            << "reply"
-            << "A reply is still coming or being logged; quitting now may leave it out "
-               "of the log.";
-        QTest::newRow("an exchange waiting") << "entry"
-                                             << "1 exchange could not be written to the log yet: ";
+        const QString replyComing = QStringLiteral("A reply is still coming or being logged; quitting now may "
+                                                   "leave it out of the log.");
+        QTest::newRow("nothing") << "" << true << "";
+        QTest::newRow("a reply still coming") << "reply" << true << replyComing;
+        QTest::newRow("a reply still coming, saving off") << "reply" << false << "";
+        QTest::newRow("a translation still being tried") << "translation" << true << replyComing;
+        QTest::newRow("an exchange waiting") << "entry" << true << "1 exchange could not be written to the log yet: ";
     }
 
     void closingAsksWhileAnExchangeIsNotSaved()
     {
         QFETCH(QString, unsaved);
+        QFETCH(bool, saving);
         QFETCH(QString, warning);
         awaitTask(store().setText(Preferences::apiKey, QStringLiteral("key")));
         awaitTask(store().setText(Preferences::characterId, QStringLiteral("char-1")));
+        awaitTask(m_storage->setSavingEnabled(saving));
+        FakeHttpServer::Reply silent;
+        silent.hang = true;
         if (unsaved == QStringLiteral("reply")) {
-            FakeHttpServer::Reply silent;
-            silent.hang = true;
             m_convai->enqueue(silent);
+        } else if (unsaved == QStringLiteral("translation")) {
+            awaitTask(store().setFlag(Preferences::deeplEnabled, true));
+            awaitTask(store().setText(Preferences::deeplApiKey, QStringLiteral("deepl-key")));
+            m_deepl->enqueue(silent);
         } else if (unsaved == QStringLiteral("entry")) {
             QVERIFY(QDir().mkpath(logIn(chatFolder(), QString(), kToday)));
             expectFailurePrinted();
@@ -534,10 +543,15 @@ private Q_SLOTS:
             QTRY_VERIFY((m_driver->pressKey(Qt::Key_Return), backlog().isUnsaved()));
             if (unsaved == QStringLiteral("entry"))
                 QTRY_VERIFY(backlog().waiting() == 1 && backlog().repliesComing() == 0);
+            if (unsaved == QStringLiteral("translation")) {
+                // The main entry is in; only its translation is still being tried.
+                QTRY_COMPARE(m_deepl->requests.size(), 1);
+                QCOMPARE(readAll(logIn(chatFolder(), QString(), kToday)), entry(QStringLiteral("Hi")));
+            }
         }
 
         window->close();
-        if (unsaved.isEmpty()) {
+        if (warning.isEmpty()) {
             QTRY_VERIFY(!window->isVisible());
             QVERIFY(!m_driver->openDialog(QStringLiteral("quitDialog")));
             return;

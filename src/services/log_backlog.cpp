@@ -440,6 +440,54 @@ LogBacklog::TurnInFlight::~TurnInFlight()
     instance()->turnEnded();
 }
 
+LogBacklog::SaveInFlight::SaveInFlight()
+{
+    instance()->saveStarted();
+}
+
+LogBacklog::SaveInFlight::~SaveInFlight()
+{
+    instance()->saveEnded();
+}
+
+void LogBacklog::saveStarted()
+{
+    ++m_savesRunning;
+    Q_EMIT changed();
+}
+
+void LogBacklog::saveEnded()
+{
+    --m_savesRunning;
+    Q_EMIT changed();
+}
+
+bool LogBacklog::wouldLoseOnQuit(bool savingEnabled) const
+{
+    return m_waiting > 0 || m_savesRunning > 0 || (savingEnabled && m_repliesComing > 0);
+}
+
+void LogBacklog::checkBeforeClose()
+{
+    startDetached(checkBeforeCloseTask());
+}
+
+QCoro::Task<> LogBacklog::checkBeforeCloseTask()
+{
+    bool saving = true;
+    try {
+        const auto storage = std::make_shared<StorageService>();
+        saving = co_await storage->isSavingEnabled();
+    } catch (const std::exception &) {
+        // Unknown: a reply still coming may well be logged.
+    }
+    const bool savingBefore = std::exchange(m_savingAtCheck, saving);
+    if (savingBefore != saving)
+        Q_EMIT changed();
+    QMetaObject::invokeMethod(
+        this, [this, saving] { Q_EMIT closeChecked(wouldLoseOnQuit(saving)); }, Qt::QueuedConnection);
+}
+
 void LogBacklog::turnStarted()
 {
     ++m_repliesComing;
@@ -478,7 +526,7 @@ QString LogBacklog::quitWarning() const
                                    : tr("They could not be kept for the next start either, so quitting now may "
                                         "lose them."));
     }
-    if (m_repliesComing > 0)
+    if (m_savesRunning > 0 || (m_savingAtCheck && m_repliesComing > 0))
         parts.append(tr("A reply is still coming or being logged; quitting now may leave it out of the log."));
     return parts.join(QLatin1Char(' '));
 }

@@ -20,7 +20,9 @@
 /// folder; it is written before anything newer for its file, at the next append
 /// and every few seconds, and at the next start when the program quits first.
 /// The window's error bar says how many exchanges wait and why, and the window
-/// asks before it closes while any wait or a reply is still coming.
+/// asks before it closes only while closing would cost something that would be
+/// written: an exchange waiting, a save still writing or translating, or, with
+/// saving on, a reply still coming.
 class LogBacklog : public QObject
 {
     Q_OBJECT
@@ -43,6 +45,17 @@ public:
         TurnInFlight &operator=(const TurnInFlight &) = delete;
     };
 
+    /// Held by a save from the moment it knows it will write (saving is on)
+    /// until its last entry, translations included, is appended or waits.
+    class SaveInFlight
+    {
+    public:
+        SaveInFlight();
+        ~SaveInFlight();
+        SaveInFlight(const SaveInFlight &) = delete;
+        SaveInFlight &operator=(const SaveInFlight &) = delete;
+    };
+
     /// How one entry's append ended.
     struct Written {
         /// Empty when the entry is in the log.
@@ -59,10 +72,21 @@ public:
     /// Why the latest of them could not be written.
     QString reason() const { return m_reason; }
     int repliesComing() const { return m_repliesComing; }
-    /// Quitting now would leave an exchange out of the log, or for the next start.
-    bool isUnsaved() const { return m_waiting > 0 || m_repliesComing > 0; }
-    /// What closing the window now would leave unsaved, in words.
+    /// Saves that will write and have not finished.
+    int savesRunning() const { return m_savesRunning; }
+    /// Something is not on disk yet: an exchange waits, a save runs or a reply is coming.
+    bool isUnsaved() const { return m_waiting > 0 || m_repliesComing > 0 || m_savesRunning > 0; }
+    /// Whether quitting now would cost something the program would write; a
+    /// reply still coming counts only while `savingEnabled`.
+    bool wouldLoseOnQuit(bool savingEnabled) const;
+    /// What closing the window now would leave unsaved, in words, as of the
+    /// latest `checkBeforeClose`.
     QString quitWarning() const;
+
+    /// Reads the saving switch and answers with `closeChecked`, always after
+    /// the caller has returned (the window asks from inside its close event).
+    /// An unreadable switch counts as on.
+    Q_INVOKABLE void checkBeforeClose();
     /// The error bar's text while exchanges wait; empty when none does.
     QString report() const;
 
@@ -93,6 +117,8 @@ public:
 
 Q_SIGNALS:
     void changed();
+    /// The answer to `checkBeforeClose`: true when the window must ask first.
+    void closeChecked(bool mustAsk);
 
 private:
     LogBacklog();
@@ -103,6 +129,9 @@ private:
     void apply(const Snapshot &snapshot);
     void turnStarted();
     void turnEnded();
+    void saveStarted();
+    void saveEnded();
+    QCoro::Task<> checkBeforeCloseTask();
     QCoro::Task<> retryTask();
     QCoro::Task<> resumeTask();
     /// On quit: what waits but is not kept yet is tried once more.
@@ -112,6 +141,9 @@ private:
     int m_unkept = 0;
     QString m_reason;
     int m_repliesComing = 0;
+    int m_savesRunning = 0;
+    // The saving switch as the latest close check read it.
+    bool m_savingAtCheck = true;
     // The newest writer state shown; one that arrives late is older.
     quint64 m_shownSerial = 0;
     // The error bar's text as last shown from here, to clear only our own.

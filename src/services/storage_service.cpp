@@ -148,6 +148,8 @@ QCoro::Task<QString> StorageService::saveTurn(QString participantId, Turn turn)
     const auto self = shared_from_this();
     if (!co_await isSavingEnabled())
         co_return QString();
+    // From here the save will write: closing the window meanwhile asks first.
+    const LogBacklog::SaveInFlight saving;
 
     QList<LogBacklog::Written> failed;
     try {
