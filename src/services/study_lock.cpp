@@ -104,11 +104,22 @@ bool StudyLock::matches(const QString &pin, const QString &storedDigest)
 
 QCoro::Task<bool> StudyLock::isSet()
 {
+    PreferenceStore &store = PreferenceStore::instance();
     try {
-        co_return co_await PreferenceStore::instance().flag(Preferences::researcherPinSet);
+        if (co_await store.flag(Preferences::researcherPinSet))
+            co_return true;
     } catch (const std::exception &) {
         // A mark that cannot be read counts as set: the lock fails closed.
         co_return true;
+    }
+    // A damaged or missing preference file loses the mark but not the digest,
+    // which then says that a PIN is set.
+    try {
+        co_return !(co_await store.text(Preferences::researcherPin)).isEmpty();
+    } catch (const std::exception &) {
+        // A credential store that cannot be asked keeps the API keys too: the
+        // setup form and the settings can then store nothing behind the lock.
+        co_return false;
     }
 }
 

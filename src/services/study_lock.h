@@ -9,11 +9,11 @@
 ///
 /// The PIN itself is never stored: the credential store keeps a salted
 /// PBKDF2-HMAC-SHA256 digest of it ("researcher_pin"), and the preference file
-/// only whether one is set ("researcher_pin_set"), so that a program without a
-/// PIN never touches the credential store on its way to the settings. The lock
+/// whether one is set ("researcher_pin_set"), so that a program with the mark
+/// set goes to the prompt without touching the credential store first. The lock
 /// fails closed: with the mark set, a digest that is absent or cannot be read
-/// opens nothing. Wrong tries are counted in the preference store, for every
-/// page, restart and running copy: five in a row lock the prompt for 30 seconds.
+/// opens nothing, and without the mark a digest still present counts as a PIN. Wrong tries are counted in the
+/// preference store, for every page, restart and running copy: five in a row lock the prompt for 30 seconds.
 class StudyLock
 {
 public:
@@ -28,7 +28,9 @@ public:
     /// keeps older PINs working.
     static constexpr int digestRounds = 300'000;
 
-    /// Whether the settings ask for a PIN; a mark that cannot be read counts as yes.
+    /// Whether the settings ask for a PIN: the mark is set, or the credential
+    /// store holds a digest (the mark is lost with a damaged preference file).
+    /// A mark that cannot be read counts as yes.
     static QCoro::Task<bool> isSet();
     /// Stores the digest of a PIN of at least `minPinLength` characters, then
     /// marks the lock as set; a shorter PIN is refused with a Failure.
