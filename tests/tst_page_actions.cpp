@@ -711,6 +711,38 @@ private Q_SLOTS:
         QCOMPARE(awaitTask(StudyLock::check(QStringLiteral("2468"))), StudyLock::Verdict::Unlocked);
     }
 
+    // Five tries per fixed lock-out leave hundreds of guesses an hour: each
+    // lock-out before a right PIN lasts twice the one before, a restart goes on
+    // from the stored count, and the right PIN starts the series again.
+    void lockOutsGrowUntilTheRightPin()
+    {
+        using namespace std::chrono_literals;
+        awaitTask(StudyLock::setPin(QStringLiteral("2468")));
+        StudyLock::setLockOutTimeForTests(100ms);
+        const auto lockOut = [] {
+            QTRY_COMPARE(StudyLock::lockedOutFor(), 0ms);
+            for (int i = 1; i < StudyLock::maxWrongTries; ++i)
+                QCOMPARE(awaitTask(StudyLock::check(QStringLiteral("0000"))), StudyLock::Verdict::Wrong);
+            QCOMPARE(awaitTask(StudyLock::check(QStringLiteral("0000"))), StudyLock::Verdict::LockedOut);
+        };
+        lockOut();
+        QVERIFY(StudyLock::lockedOutFor() <= 100ms);
+        lockOut();
+        QVERIFY2(StudyLock::lockedOutFor() > 100ms && StudyLock::lockedOutFor() <= 200ms,
+                 qPrintable(QString::number(StudyLock::lockedOutFor().count())));
+        // A restart forgets the memory, not the series.
+        QTRY_COMPARE(StudyLock::lockedOutFor(), 0ms);
+        StudyLock::setLockOutTimeForTests(100ms);
+        store().reload();
+        lockOut();
+        QVERIFY2(StudyLock::lockedOutFor() > 200ms && StudyLock::lockedOutFor() <= 400ms,
+                 qPrintable(QString::number(StudyLock::lockedOutFor().count())));
+        QTRY_COMPARE(StudyLock::lockedOutFor(), 0ms);
+        QCOMPARE(awaitTask(StudyLock::check(QStringLiteral("2468"))), StudyLock::Verdict::Unlocked);
+        lockOut();
+        QVERIFY(StudyLock::lockedOutFor() <= 100ms);
+    }
+
     void aPinOfFewerThanFourCharactersIsRefused()
     {
         configure();
