@@ -789,6 +789,39 @@ private Q_SLOTS:
         QCOMPARE(driver().stackDepth(), 1);
     }
 
+    // Saving the settings puts a new chat over the one that opened them; the
+    // one beneath keeps its older rules (no time limit), so behind a PIN Back
+    // to it is the researcher's.
+    void backFromAChatAsksForThePin()
+    {
+        configure();
+        openChat();
+        driver().sendMessage(QStringLiteral("test"));
+        QTRY_COMPARE(shownMessages(driver().currentPage()), 2);
+        openSettings();
+        setPinInSettings(QStringLiteral("2468"), QStringLiteral("2468"));
+        QTRY_COMPARE(Notifier::instance()->text(), QStringLiteral("Researcher PIN set"));
+        driver().clickControl(QStringLiteral("Save Settings"));
+        QVERIFY(driver().waitForPage(QStringLiteral("chatScreen")));
+        QCOMPARE(driver().stackDepth(), 2);
+
+        driver().clickControl(QStringLiteral("Back"));
+        QTRY_VERIFY(openDialog("pinDialog"));
+        QVERIFY(driver().byAccessibleName(QStringLiteral("Enter the PIN to go back to the previous chat.")));
+        tryPin(QStringLiteral("1357"));
+        QCOMPARE(pinMessage(), QStringLiteral("Wrong PIN"));
+        driver().pressKey(Qt::Key_Escape);
+        QTRY_VERIFY(!openDialog("pinDialog"));
+        QTest::qWait(200);
+        QCOMPARE(driver().stackDepth(), 2);
+
+        driver().clickControl(QStringLiteral("Back"));
+        QTRY_VERIFY(openDialog("pinDialog"));
+        tryPin(QStringLiteral("2468"));
+        QTRY_COMPARE(driver().stackDepth(), 1);
+        QCOMPARE(shownMessages(driver().currentPage()), 2);
+    }
+
     // A second press of the gear before the settings are on top opens them once.
     void theGearPressedTwiceOpensOneSettingsPage()
     {

@@ -330,8 +330,21 @@ QCoro::Task<> ChatScreenState::researcherActionTask(ResearcherAction action)
         co_return;
     }
     _actionAfterPin = action;
-    Q_EMIT pinRequested(action == ResearcherAction::ClearChat ? tr("Enter the PIN to clear the chat.")
-                                                              : tr("Enter the PIN to open Settings."));
+    Q_EMIT pinRequested(pinPrompt(action));
+}
+
+QString ChatScreenState::pinPrompt(ResearcherAction action)
+{
+    switch (action) {
+    case ResearcherAction::ClearChat:
+        return tr("Enter the PIN to clear the chat.");
+    case ResearcherAction::GoBack:
+        return tr("Enter the PIN to go back to the previous chat.");
+    case ResearcherAction::None:
+    case ResearcherAction::OpenSettings:
+        break;
+    }
+    return tr("Enter the PIN to open Settings.");
 }
 
 void ChatScreenState::_pinAccepted()
@@ -353,13 +366,18 @@ void ChatScreenState::_runResearcherAction(ResearcherAction action)
         _clearChatAsked = true;
         Q_EMIT clearChatConfirmationRequested();
         break;
+    case ResearcherAction::GoBack:
+        Q_EMIT backRequested();
+        break;
     }
 }
 
 void ChatScreenState::_goBack()
 {
-    if (_current)
-        Q_EMIT backRequested();
+    // The chat beneath may be an older session without the new rules (a time
+    // limit saved since): behind a PIN, only the researcher goes back to it.
+    if (_current && !_checkingLock)
+        startDetached(researcherActionTask(ResearcherAction::GoBack));
 }
 
 void ChatScreenState::setCurrent(bool current)
