@@ -43,7 +43,6 @@ ChatScreenState::ChatScreenState(QObject *parent)
     , _storageService(std::make_shared<StorageService>())
     , _messages(new ChatMessageModel(this))
     , _settings(new PreferenceForm(PreferenceForm::studyKeys(), this))
-    , _participantId(std::make_shared<QString>())
 {
 }
 
@@ -76,7 +75,7 @@ void ChatScreenState::setParticipantIdController(const QString &text)
     if (text == _participantIdController)
         return;
     _participantIdController = text;
-    *_participantId = text;
+    _participantId = text;
     Q_EMIT participantIdControllerChanged();
 }
 
@@ -192,7 +191,9 @@ QCoro::Task<> ChatScreenState::exchangeTask(QString userMessage, QCoro::Task<QSt
     turn.kind = firstTurn ? StorageService::Turn::Kind::FirstTurn : StorageService::Turn::Kind::Message;
     turn.characterId = convai->characterId();
     turn.participantText = userMessage;
-    const auto participantId = _participantId;
+    // The exchange belongs to the participant it was sent under: the field
+    // may change before the reply comes (keys typed on at expiry).
+    const QString participantId = _participantId;
     const quint64 generation = _sessionGeneration;
     // Replies to a turn from before "Clear Chat" stay out of the new session.
     const auto isCurrent = [&] { return guard && generation == _sessionGeneration; };
@@ -213,8 +214,7 @@ QCoro::Task<> ChatScreenState::exchangeTask(QString userMessage, QCoro::Task<QSt
         }
         // Logged even when the page has gone: the character did receive the turn.
         if (co_await storage->isSavingEnabled()) {
-            const QString participant = *participantId;
-            const QString failure = co_await storage->saveTurn(participant, turn);
+            const QString failure = co_await storage->saveTurn(participantId, turn);
             if (guard && !failure.isEmpty())
                 _notifyError(tr("Error saving conversation: %1").arg(failure));
         }
@@ -243,7 +243,7 @@ QCoro::Task<> ChatScreenState::exchangeTask(QString userMessage, QCoro::Task<QSt
     turn.error = error;
     try {
         if (co_await storage->isSavingEnabled()) {
-            const QString failure = co_await storage->saveTurn(*participantId, turn);
+            const QString failure = co_await storage->saveTurn(participantId, turn);
             if (guard && !failure.isEmpty())
                 _notifyError(tr("Error saving conversation: %1").arg(failure));
         }

@@ -176,9 +176,8 @@ private:
     // Read together at each load; the fields below are copied from it.
     PreferenceForm *_settings;
     bool _isSending = false;
-    // Shared with exchanges in flight, so a reply that outlives the page is
-    // still logged under the last ID typed.
-    std::shared_ptr<QString> _participantId;
+    // Each exchange takes its copy when it is sent.
+    QString _participantId;
     bool _supervisedMode = false;
     bool _awaitingStart = false;
     QString _initialPrompt;
