@@ -221,6 +221,8 @@ QCoro::Task<> ChatScreenState::exchangeTask(QString userMessage, QCoro::Task<QSt
     } catch (const std::exception &e) {
         //: Shown in the conversation in place of the character's reply.
         error = tr("Error: %1").arg(failureText(e));
+        // Files stay English, whatever the interface language.
+        turn.error = QStringLiteral("Error: ") + failureWording(e).english();
     }
     if (!error.isEmpty() && isCurrent()) {
         {
@@ -240,7 +242,6 @@ QCoro::Task<> ChatScreenState::exchangeTask(QString userMessage, QCoro::Task<QSt
     turn.kind = StorageService::Turn::Kind::Error;
     turn.replyMs = (Clock::monotonic() - sentAt).count();
     turn.sessionId = convai->sessionId();
-    turn.error = error;
     try {
         if (co_await storage->isSavingEnabled()) {
             const QString failure = co_await storage->saveTurn(participantId, turn);
