@@ -1279,6 +1279,10 @@ private Q_SLOTS:
                                       << QStringLiteral("Convai: unexpected answer (HTTP 500 Internal Server Error)");
         QTest::newRow("no connection") << 0 << QByteArray() << QByteArray()
                                        << QStringLiteral("Convai: no connection (Connection refused)");
+        // An answer came, over the check's cap: once told as "no connection".
+        QTest::newRow("answer over its cap")
+            << 200 << QByteArray("OK") << QByteArray("{\"character_name\": \"" + QByteArray(300 * 1024, 'x') + "\"}")
+            << QStringLiteral("Convai: unexpected answer (Exception: The reply is larger than 0.25 MiB)");
     }
 
     void checkSetupSaysWhatConvaiAnswered()
@@ -1288,7 +1292,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, body);
         QFETCH(QString, shown);
         auto servers = std::make_unique<CheckServers>();
-        if (status == 200)
+        if (status == 200 && body.isEmpty())
             servers->convai.enqueue(FakeHttpServer::convaiCharacter("c-7", "Detective Bot"));
         else
             servers->convai.enqueue(FakeHttpServer::json(body, status, reason));

@@ -418,6 +418,11 @@ QCoro::Task<ConvaiService::CharacterCheck> ConvaiService::checkCharacter(QString
     try {
         response =
             co_await HttpClient::post(std::move(request), std::move(body), limits, HttpClient::OtherStatusBody::Read);
+    } catch (const HttpClient::ReplyTooLarge &caught) {
+        // An answer came: the connection is not what failed.
+        check.outcome = CharacterCheck::Outcome::OtherAnswer;
+        check.detail = failureText(caught);
+        co_return check;
     } catch (const std::exception &caught) {
         check.outcome = CharacterCheck::Outcome::NoConnection;
         check.detail = failureText(caught);

@@ -68,10 +68,10 @@ Failure lateFailure(const Progress &progress, const Limits &limits)
             .arg(seconds(limits.whole)));
 }
 
-Failure tooLargeFailure(const Limits &limits)
+ReplyTooLarge tooLargeFailure(const Limits &limits)
 {
-    return Failure(Wording::failure(QT_TRANSLATE_NOOP("Failure", "The reply is larger than %1 MiB"))
-                       .arg(QString::number(limits.maxBodyBytes / (1024.0 * 1024.0))));
+    return ReplyTooLarge(Wording::failure(QT_TRANSLATE_NOOP("Failure", "The reply is larger than %1 MiB"))
+                             .arg(QString::number(limits.maxBodyBytes / (1024.0 * 1024.0))));
 }
 
 /// Watches `sent` until it has finished or been cut short, then hands back its answer.

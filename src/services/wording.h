@@ -23,11 +23,8 @@ public:
     /// Fills the lowest place marker of both forms with the same text.
     Wording arg(const QString &text) const;
     template<typename Number>
-        requires std::is_arithmetic_v<Number>
-    Wording arg(Number number) const
-    {
-        return {m_shown.arg(number), m_english.arg(number)};
-    }
+    requires std::is_arithmetic_v<Number> Wording arg(Number number)
+    const { return {m_shown.arg(number), m_english.arg(number)}; }
 
 private:
     QString m_shown;
