@@ -211,6 +211,10 @@
         <source>Chat cleared and new session started</source>
         <translation>Chat geleert und neue Sitzung gestartet</translation>
     </message>
+    <message>
+        <source>Enter the PIN to go back to the previous chat.</source>
+        <translation>Geben Sie die PIN ein, um zum vorherigen Chat zurückzukehren.</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmDialog</name>
@@ -409,6 +413,18 @@
         <source>No documents directory</source>
         <translation>Kein Dokumentordner vorhanden</translation>
     </message>
+    <message>
+        <source>Could not lock %1: its folder cannot be written</source>
+        <translation>%1 konnte nicht gesperrt werden: In seinen Ordner kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Could not lock %1: the disk is full</source>
+        <translation>%1 konnte nicht gesperrt werden: Der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>Could not lock %1: the lock file could not be written</source>
+        <translation>%1 konnte nicht gesperrt werden: Die Sperrdatei konnte nicht geschrieben werden</translation>
+    </message>
 </context>
 <context>
     <name>LogBacklog</name>
@@ -506,6 +522,10 @@
         <source>Too many wrong tries. Try again in %1 s.</source>
         <extracomment>%1 is a number of seconds.</extracomment>
         <translation>Zu viele Fehlversuche. Versuchen Sie es in %1&#xa0;s erneut.</translation>
+    </message>
+    <message>
+        <source>Wrong PIN. The count of wrong tries could not be saved: %1</source>
+        <translation>Falsche PIN. Die Zahl der Fehlversuche konnte nicht gespeichert werden: %1</translation>
     </message>
 </context>
 <context>
@@ -923,6 +943,14 @@
     <message>
         <source>Error loading settings: %1</source>
         <translation>Fehler beim Laden der Einstellungen: %1</translation>
+    </message>
+    <message>
+        <source>The settings are missing, but a researcher PIN is set. Enter the PIN to set up the program again.</source>
+        <translation>Die Einstellungen fehlen, aber eine Versuchsleiter-PIN ist gesetzt. Geben Sie die PIN ein, um das Programm neu einzurichten.</translation>
+    </message>
+    <message>
+        <source>Enter the PIN to set up the program again.</source>
+        <translation>Geben Sie die PIN ein, um das Programm neu einzurichten.</translation>
     </message>
 </context>
 <context>

@@ -211,6 +211,10 @@
         <source>Enter the PIN to open Settings.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Enter the PIN to go back to the previous chat.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ConfirmDialog</name>
@@ -409,6 +413,18 @@
         <source>Unreadable waiting entries kept aside as %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Could not lock %1: its folder cannot be written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not lock %1: the disk is full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not lock %1: the lock file could not be written</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LogBacklog</name>
@@ -505,6 +521,10 @@
     </message>
     <message>
         <source>The researcher PIN could not be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong PIN. The count of wrong tries could not be saved: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -922,6 +942,14 @@
     <name>StartupScreenState</name>
     <message>
         <source>Error loading settings: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings are missing, but a researcher PIN is set. Enter the PIN to set up the program again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the PIN to set up the program again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -211,6 +211,10 @@
         <source>Chat cleared and new session started</source>
         <translation>Conversation effacée et nouvelle session commencée</translation>
     </message>
+    <message>
+        <source>Enter the PIN to go back to the previous chat.</source>
+        <translation>Saisissez le PIN pour revenir à la conversation précédente.</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmDialog</name>
@@ -409,6 +413,18 @@
         <source>No documents directory</source>
         <translation>Dossier Documents introuvable</translation>
     </message>
+    <message>
+        <source>Could not lock %1: its folder cannot be written</source>
+        <translation>Impossible de verrouiller %1&#xa0;: son dossier n&apos;est pas accessible en écriture</translation>
+    </message>
+    <message>
+        <source>Could not lock %1: the disk is full</source>
+        <translation>Impossible de verrouiller %1&#xa0;: le disque est plein</translation>
+    </message>
+    <message>
+        <source>Could not lock %1: the lock file could not be written</source>
+        <translation>Impossible de verrouiller %1&#xa0;: le fichier de verrou n&apos;a pas pu être écrit</translation>
+    </message>
 </context>
 <context>
     <name>LogBacklog</name>
@@ -506,6 +522,10 @@
         <source>Too many wrong tries. Try again in %1 s.</source>
         <extracomment>%1 is a number of seconds.</extracomment>
         <translation>Trop d&apos;essais incorrects. Réessayez dans %1 s.</translation>
+    </message>
+    <message>
+        <source>Wrong PIN. The count of wrong tries could not be saved: %1</source>
+        <translation>PIN incorrect. Le nombre d&apos;essais erronés n&apos;a pas pu être enregistré&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -923,6 +943,14 @@
     <message>
         <source>Error loading settings: %1</source>
         <translation>Erreur lors du chargement des paramètres&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The settings are missing, but a researcher PIN is set. Enter the PIN to set up the program again.</source>
+        <translation>Les paramètres sont introuvables, mais un PIN du chercheur est défini. Saisissez le PIN pour configurer à nouveau le programme.</translation>
+    </message>
+    <message>
+        <source>Enter the PIN to set up the program again.</source>
+        <translation>Saisissez le PIN pour configurer à nouveau le programme.</translation>
     </message>
 </context>
 <context>

@@ -211,6 +211,10 @@
         <source>Chat cleared and new session started</source>
         <translation>Chat gewist en nieuwe sessie gestart</translation>
     </message>
+    <message>
+        <source>Enter the PIN to go back to the previous chat.</source>
+        <translation>Voer de PIN in om terug te gaan naar de vorige chat.</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmDialog</name>
@@ -409,6 +413,18 @@
         <source>No documents directory</source>
         <translation>Er is geen map Documenten</translation>
     </message>
+    <message>
+        <source>Could not lock %1: its folder cannot be written</source>
+        <translation>Kan %1 niet vergrendelen: de map ervan is niet beschrijfbaar</translation>
+    </message>
+    <message>
+        <source>Could not lock %1: the disk is full</source>
+        <translation>Kan %1 niet vergrendelen: de schijf is vol</translation>
+    </message>
+    <message>
+        <source>Could not lock %1: the lock file could not be written</source>
+        <translation>Kan %1 niet vergrendelen: het vergrendelbestand kon niet worden geschreven</translation>
+    </message>
 </context>
 <context>
     <name>LogBacklog</name>
@@ -506,6 +522,10 @@
         <source>Too many wrong tries. Try again in %1 s.</source>
         <extracomment>%1 is a number of seconds.</extracomment>
         <translation>Te veel onjuiste pogingen. Probeer het over %1 s opnieuw.</translation>
+    </message>
+    <message>
+        <source>Wrong PIN. The count of wrong tries could not be saved: %1</source>
+        <translation>Onjuiste PIN. Het aantal foute pogingen kon niet worden opgeslagen: %1</translation>
     </message>
 </context>
 <context>
@@ -923,6 +943,14 @@
     <message>
         <source>Error loading settings: %1</source>
         <translation>Fout bij laden van instellingen: %1</translation>
+    </message>
+    <message>
+        <source>The settings are missing, but a researcher PIN is set. Enter the PIN to set up the program again.</source>
+        <translation>De instellingen ontbreken, maar er is een onderzoekers-PIN ingesteld. Voer de PIN in om het programma opnieuw in te stellen.</translation>
+    </message>
+    <message>
+        <source>Enter the PIN to set up the program again.</source>
+        <translation>Voer de PIN in om het programma opnieuw in te stellen.</translation>
     </message>
 </context>
 <context>

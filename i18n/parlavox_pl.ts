@@ -211,6 +211,10 @@
         <source>Chat cleared and new session started</source>
         <translation>Wyczyszczono czat i rozpoczęto nową sesję</translation>
     </message>
+    <message>
+        <source>Enter the PIN to go back to the previous chat.</source>
+        <translation>Wprowadź PIN, aby wrócić do poprzedniego czatu.</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmDialog</name>
@@ -409,6 +413,18 @@
         <source>No documents directory</source>
         <translation>Brak folderu Dokumenty</translation>
     </message>
+    <message>
+        <source>Could not lock %1: its folder cannot be written</source>
+        <translation>Nie udało się zablokować pliku %1: nie można zapisywać w jego folderze</translation>
+    </message>
+    <message>
+        <source>Could not lock %1: the disk is full</source>
+        <translation>Nie udało się zablokować pliku %1: dysk jest pełny</translation>
+    </message>
+    <message>
+        <source>Could not lock %1: the lock file could not be written</source>
+        <translation>Nie udało się zablokować pliku %1: nie udało się zapisać pliku blokady</translation>
+    </message>
 </context>
 <context>
     <name>LogBacklog</name>
@@ -508,6 +524,10 @@
         <source>Too many wrong tries. Try again in %1 s.</source>
         <extracomment>%1 is a number of seconds.</extracomment>
         <translation>Zbyt wiele błędnych prób. Spróbuj ponownie za %1 s.</translation>
+    </message>
+    <message>
+        <source>Wrong PIN. The count of wrong tries could not be saved: %1</source>
+        <translation>Błędny PIN. Nie udało się zapisać liczby błędnych prób: %1</translation>
     </message>
 </context>
 <context>
@@ -925,6 +945,14 @@
     <message>
         <source>Error loading settings: %1</source>
         <translation>Błąd wczytywania ustawień: %1</translation>
+    </message>
+    <message>
+        <source>The settings are missing, but a researcher PIN is set. Enter the PIN to set up the program again.</source>
+        <translation>Brakuje ustawień, ale ustawiono PIN badacza. Wprowadź PIN, aby ponownie skonfigurować program.</translation>
+    </message>
+    <message>
+        <source>Enter the PIN to set up the program again.</source>
+        <translation>Wprowadź PIN, aby ponownie skonfigurować program.</translation>
     </message>
 </context>
 <context>

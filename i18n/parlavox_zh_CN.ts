@@ -211,6 +211,10 @@
         <source>Chat cleared and new session started</source>
         <translation>聊天已清空，新会话已开始</translation>
     </message>
+    <message>
+        <source>Enter the PIN to go back to the previous chat.</source>
+        <translation>请输入 PIN 以返回上一个聊天。</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmDialog</name>
@@ -409,6 +413,18 @@
         <source>No documents directory</source>
         <translation>找不到“文档”文件夹</translation>
     </message>
+    <message>
+        <source>Could not lock %1: its folder cannot be written</source>
+        <translation>无法锁定 %1：无法写入其所在文件夹</translation>
+    </message>
+    <message>
+        <source>Could not lock %1: the disk is full</source>
+        <translation>无法锁定 %1：磁盘已满</translation>
+    </message>
+    <message>
+        <source>Could not lock %1: the lock file could not be written</source>
+        <translation>无法锁定 %1：无法写入锁文件</translation>
+    </message>
 </context>
 <context>
     <name>LogBacklog</name>
@@ -504,6 +520,10 @@
         <source>Too many wrong tries. Try again in %1 s.</source>
         <extracomment>%1 is a number of seconds.</extracomment>
         <translation>错误次数过多。请在 %1 秒后重试。</translation>
+    </message>
+    <message>
+        <source>Wrong PIN. The count of wrong tries could not be saved: %1</source>
+        <translation>PIN 错误。无法保存错误尝试次数：%1</translation>
     </message>
 </context>
 <context>
@@ -921,6 +941,14 @@
     <message>
         <source>Error loading settings: %1</source>
         <translation>加载设置时出错：%1</translation>
+    </message>
+    <message>
+        <source>The settings are missing, but a researcher PIN is set. Enter the PIN to set up the program again.</source>
+        <translation>设置已丢失，但已设置研究人员 PIN。请输入 PIN 以重新设置程序。</translation>
+    </message>
+    <message>
+        <source>Enter the PIN to set up the program again.</source>
+        <translation>请输入 PIN 以重新设置程序。</translation>
     </message>
 </context>
 <context>
