@@ -411,6 +411,33 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(mainLog()));
     }
 
+    // A participant withdraws while DeepL is still being tried for their last
+    // exchange (a 429, tried again a second later): the reset takes the main
+    // entry, and the translation, the data file's row and the hidden folder,
+    // once written behind it, would have brought their words back.
+    void resetAllDataOutlastsASaveStillTranslating()
+    {
+        awaitTask(store().setFlag(Preferences::deeplEnabled, true));
+        awaitTask(store().setFlag(Preferences::analysisData, true));
+        awaitTask(store().setText(Preferences::deeplApiKey, QStringLiteral("deepl-key")));
+        m_deepl->enqueue(FakeHttpServer::json(R"({"message":"Too many requests"})", 429, "Too Many Requests"));
+        m_deepl->defaultReply = FakeHttpServer::json(R"({"translations":[{"text":"T"}]})");
+        QCoro::Task<QString> saving =
+            m_storage->saveConversation(kParticipant, QStringLiteral("withdrawn"), QStringLiteral("re"));
+        QTRY_COMPARE(m_deepl->requests.size(), 1);
+        QCOMPARE(readAll(mainLog()), entry(QStringLiteral("withdrawn")));
+
+        SettingsScreenState settings;
+        settings._confirmResetAllData();
+        QTRY_COMPARE(Notifier::instance()->text(), QStringLiteral("All data has been reset"));
+        QVERIFY(!QFileInfo::exists(chatFolder()));
+        QCOMPARE(awaitTask(std::move(saving)), QString());
+        QVERIFY(m_deepl->requests.size() >= 2);
+        QVERIFY2(!QFileInfo::exists(chatFolder()),
+                 qPrintable(QDir(chatFolder()).entryList(QDir::AllEntries | QDir::Hidden).join(QLatin1Char(' '))));
+        QCOMPARE(backlog().savesRunning(), 0);
+    }
+
     // Permissions do not bind root, which is how CI runs: the child runs as the
     // unprivileged user "nobody" in a home of its own.
     void aReadOnlyLogWaitsUntilItIsWritableAgain_data()

@@ -27,6 +27,9 @@ using namespace std::chrono;
 namespace {
 
 std::atomic<milliseconds::rep> lockWaitMs{DurableFile::defaultLockWait.count()};
+// Raised when a reset is asked for, on the UI thread; the writer thread compares
+// each append's count with it.
+std::atomic<quint64> resetCount{0};
 milliseconds retryPeriod{seconds(5)};
 
 // A retry does not wait long for another copy's lock: the next one comes in
@@ -531,10 +534,17 @@ QString LogBacklog::quitWarning() const
     return parts.join(QLatin1Char(' '));
 }
 
-QCoro::Task<LogBacklog::Written> LogBacklog::append(QString folder, QString path, QByteArray entry, QByteArray exchange,
-                                                    QByteArray head)
+quint64 LogBacklog::resets()
 {
-    auto job = QtConcurrent::run(&fileWriter(), [folder, path, entry, exchange, head] {
+    return resetCount.load();
+}
+
+QCoro::Task<LogBacklog::Written> LogBacklog::append(QString folder, QString path, QByteArray entry, QByteArray exchange,
+                                                    quint64 resetsAtStart, QByteArray head)
+{
+    auto job = QtConcurrent::run(&fileWriter(), [folder, path, entry, exchange, resetsAtStart, head] {
+        if (resetsAtStart != resetCount.load())
+            return std::pair{Written{}, writer().snapshot()};
         const Written written = writer().append(folder, path, entry, exchange, head);
         return std::pair{written, writer().snapshot()};
     });
@@ -580,6 +590,10 @@ QCoro::Task<> LogBacklog::resumeTask()
 
 QCoro::Task<QString> LogBacklog::discardAll(QString folder, std::function<QString()> removeLogs)
 {
+    // Raised before the job is queued: a save that takes the count from now on
+    // began after the reset, and every earlier one's appends, queued before the
+    // job or after it, are either deleted by it or dropped.
+    ++resetCount;
     auto job = QtConcurrent::run(&fileWriter(), [folder, removeLogs] {
         const QString failure = writer().discard(folder, removeLogs);
         return std::pair{failure, writer().snapshot()};

@@ -94,12 +94,19 @@ public:
     /// and in the translated copy count once.
     static QByteArray newExchange();
 
+    /// How many resets (`discardAll`) have been asked for; a save takes it
+    /// when it starts and hands it to each of its appends.
+    static quint64 resets();
+
     /// Appends an entry of `exchange` to the log at `path` in `folder` (made
     /// when missing) after whatever waits for that file. A non-empty `head`
     /// goes first into a file that is missing or empty when its entries are
-    /// written, so it is there once even when they waited. Never raises.
+    /// written, so it is there once even when they waited. An entry of a save
+    /// that began before a reset (`resetsAtStart` older than `resets()` when
+    /// its turn on the writer thread comes) is dropped: the reset deleted that
+    /// save's other entries, and nothing may bring them back. Never raises.
     QCoro::Task<Written> append(QString folder, QString path, QByteArray entry, QByteArray exchange,
-                                QByteArray head = {});
+                                quint64 resetsAtStart, QByteArray head = {});
 
     /// At start-up: writes what an earlier run left waiting, and moves the
     /// notes older versions kept beside the logs into the hidden folder.
@@ -107,7 +114,8 @@ public:
 
     /// For "Reset All Data": forgets every waiting exchange, deletes the hidden
     /// folder, then runs `removeLogs` on the writer thread, so no append runs
-    /// meanwhile. Yields the first failure.
+    /// meanwhile; every save begun before it writes nothing more, its
+    /// translations still coming included. Yields the first failure.
     QCoro::Task<QString> discardAll(QString folder, std::function<QString()> removeLogs);
 
     /// Shortens the wait between tries so tests need not wait seconds.

@@ -208,6 +208,7 @@ QCoro::Task<> StorageService::appendTurn(QString participantId, Turn turn, QList
 {
     const auto self = shared_from_this();
     PlaceInLine place;
+    const quint64 resets = LogBacklog::resets();
     const QString folder = co_await getChatDirectory();
     const QDateTime moment = Clock::now();
     // The entries of one turn, in the log, the translated copy and the data
@@ -216,7 +217,7 @@ QCoro::Task<> StorageService::appendTurn(QString participantId, Turn turn, QList
     const bool replied = turn.kind != Turn::Kind::Error;
     const auto append = [&](const QString &name, QByteArray bytes, QByteArray head = {}) -> QCoro::Task<> {
         const LogBacklog::Written written = co_await LogBacklog::instance()->append(
-            folder, folder + QLatin1Char('/') + name, std::move(bytes), exchange, std::move(head));
+            folder, folder + QLatin1Char('/') + name, std::move(bytes), exchange, resets, std::move(head));
         if (!written.failure.isEmpty())
             failed.append(written);
     };
@@ -237,6 +238,9 @@ QCoro::Task<> StorageService::appendTurn(QString participantId, Turn turn, QList
                                                            turn.agentText, deepl.useFree);
     }
     co_await place.turnComes();
+    // A reset since the save began took its main entry: its translation and row go too.
+    if (resets != LogBacklog::resets())
+        co_return;
     if (replied && !(userTranslation.value_or(QString()).isEmpty() && botTranslation.value_or(QString()).isEmpty()))
         co_await append(LogFileName::translatedLog(participantId, moment.date(), deepl.targetLang),
                         entryBytes(moment.time(), userTranslation.value_or(turn.participantText),
