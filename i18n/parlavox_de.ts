@@ -425,6 +425,10 @@
         <source>Could not lock %1: the lock file could not be written</source>
         <translation>%1 konnte nicht gesperrt werden: Die Sperrdatei konnte nicht geschrieben werden</translation>
     </message>
+    <message>
+        <source>The log folder did not answer within %1 seconds</source>
+        <translation>Der Protokollordner hat nicht innerhalb von %1 Sekunden geantwortet</translation>
+    </message>
 </context>
 <context>
     <name>LogBacklog</name>

@@ -425,6 +425,10 @@
         <source>Could not lock %1: the lock file could not be written</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The log folder did not answer within %1 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LogBacklog</name>

@@ -425,6 +425,10 @@
         <source>Could not lock %1: the lock file could not be written</source>
         <translation>No se pudo bloquear %1: no se pudo escribir el archivo de bloqueo</translation>
     </message>
+    <message>
+        <source>The log folder did not answer within %1 seconds</source>
+        <translation>La carpeta de registros no respondió en %1 segundos</translation>
+    </message>
 </context>
 <context>
     <name>LogBacklog</name>

@@ -425,6 +425,10 @@
         <source>Could not lock %1: the lock file could not be written</source>
         <translation>Impossible de verrouiller %1&#xa0;: le fichier de verrou n&apos;a pas pu être écrit</translation>
     </message>
+    <message>
+        <source>The log folder did not answer within %1 seconds</source>
+        <translation>Le dossier des journaux n&apos;a pas répondu en %1 secondes</translation>
+    </message>
 </context>
 <context>
     <name>LogBacklog</name>

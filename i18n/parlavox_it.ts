@@ -425,6 +425,10 @@
         <source>Could not lock %1: the lock file could not be written</source>
         <translation>Impossibile bloccare %1: non è stato possibile scrivere il file di blocco</translation>
     </message>
+    <message>
+        <source>The log folder did not answer within %1 seconds</source>
+        <translation>La cartella dei registri non ha risposto entro %1 secondi</translation>
+    </message>
 </context>
 <context>
     <name>LogBacklog</name>

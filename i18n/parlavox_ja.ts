@@ -425,6 +425,10 @@
         <source>Could not lock %1: the lock file could not be written</source>
         <translation>%1 をロックできませんでした：ロックファイルを書き込めませんでした</translation>
     </message>
+    <message>
+        <source>The log folder did not answer within %1 seconds</source>
+        <translation>ログフォルダーが %1 秒以内に応答しませんでした</translation>
+    </message>
 </context>
 <context>
     <name>LogBacklog</name>

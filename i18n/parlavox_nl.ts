@@ -425,6 +425,10 @@
         <source>Could not lock %1: the lock file could not be written</source>
         <translation>Kan %1 niet vergrendelen: het vergrendelbestand kon niet worden geschreven</translation>
     </message>
+    <message>
+        <source>The log folder did not answer within %1 seconds</source>
+        <translation>De logmap heeft niet binnen %1 seconden gereageerd</translation>
+    </message>
 </context>
 <context>
     <name>LogBacklog</name>

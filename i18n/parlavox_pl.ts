@@ -425,6 +425,10 @@
         <source>Could not lock %1: the lock file could not be written</source>
         <translation>Nie udało się zablokować pliku %1: nie udało się zapisać pliku blokady</translation>
     </message>
+    <message>
+        <source>The log folder did not answer within %1 seconds</source>
+        <translation>Folder dzienników nie odpowiedział w ciągu %1 s</translation>
+    </message>
 </context>
 <context>
     <name>LogBacklog</name>

@@ -425,6 +425,10 @@
         <source>Could not lock %1: the lock file could not be written</source>
         <translation>Não foi possível bloquear %1: não foi possível gravar o arquivo de bloqueio</translation>
     </message>
+    <message>
+        <source>The log folder did not answer within %1 seconds</source>
+        <translation>A pasta de registros não respondeu em %1 segundos</translation>
+    </message>
 </context>
 <context>
     <name>LogBacklog</name>

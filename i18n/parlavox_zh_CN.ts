@@ -425,6 +425,10 @@
         <source>Could not lock %1: the lock file could not be written</source>
         <translation>无法锁定 %1：无法写入锁文件</translation>
     </message>
+    <message>
+        <source>The log folder did not answer within %1 seconds</source>
+        <translation>日志文件夹在 %1 秒内未响应</translation>
+    </message>
 </context>
 <context>
     <name>LogBacklog</name>

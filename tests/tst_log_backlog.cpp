@@ -23,6 +23,7 @@
 #include "support/test_files.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
@@ -38,7 +39,9 @@
 #include <io.h>
 #include <windows.h>
 #else
+#include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -182,6 +185,57 @@ int quitWithWaiting()
         QFile::remove(DurableFile::hiddenFolder(chatFolder()));
         QCoreApplication::quit();
     });
+    return QCoreApplication::exec();
+}
+
+// Saves into a log whose place holds a pipe nobody reads, so the write of an
+// entry larger than the pipe's buffer never returns, as on a hanging network
+// drive; then saves for another participant, behind it. Prints, a line each,
+// how long each save took (ms) and what the backlog then said; then drains the
+// pipe and prints the other participant's log once the writer has gone on.
+int saveIntoAHangingLog()
+{
+#ifdef Q_OS_WIN
+    return 2;
+#else
+    const ChildProgram child;
+    LogBacklog::setLockWaitForTests(100ms);
+    LogBacklog::setWriteSlackForTests(400ms);
+    awaitTask(child.storage->setSavingEnabled(true));
+    QDir().mkpath(chatFolder());
+    if (::mkfifo(QFile::encodeName(child.log()).constData(), 0600) != 0)
+        return 3;
+    QElapsedTimer took;
+    took.start();
+    child.save(QString(200000, QLatin1Char('x')));
+    std::printf("%lld %d %s\n", took.elapsed(), backlog().waiting(), qPrintable(backlog().reason()));
+    took.restart();
+    const QString other = logIn(chatFolder(), QStringLiteral("P08"), QDate::currentDate());
+    awaitTask(child.storage->saveConversation(QStringLiteral("P08"), QStringLiteral("two"), QStringLiteral("re")));
+    std::printf("%lld %d\n", took.elapsed(), backlog().waiting());
+    std::fflush(stdout);
+    const int pipe = ::open(QFile::encodeName(child.log()).constData(), O_RDONLY | O_NONBLOCK);
+    char buffer[65536];
+    const bool wentOn = QTest::qWaitFor(
+        [&] {
+            while (::read(pipe, buffer, sizeof buffer) > 0) { }
+            return QFileInfo::exists(other);
+        },
+        10000);
+    std::printf("%s\n", wentOn ? readAll(other).toBase64().constData() : "");
+    ::close(pipe);
+    return 0;
+#endif
+}
+
+// Logs an exchange into a log another copy holds locked, with the program's own
+// lock wait of 30 s, and quits while the append waits for the lock.
+int quitBehindALock()
+{
+    const ChildProgram child;
+    awaitTask(child.storage->setSavingEnabled(true));
+    auto saving = child.storage->saveConversation(kParticipant, QStringLiteral("at quit"), QStringLiteral("re"));
+    QTimer::singleShot(300, [] { QCoreApplication::quit(); });
     return QCoreApplication::exec();
 }
 
@@ -429,13 +483,66 @@ private Q_SLOTS:
 
         SettingsScreenState settings;
         settings._confirmResetAllData();
-        QTRY_COMPARE(Notifier::instance()->text(), QStringLiteral("All data has been reset"));
+        QTRY_VERIFY(Notifier::instance()->isShown()
+                    && Notifier::instance()->text() == QStringLiteral("All data has been reset"));
         QVERIFY(!QFileInfo::exists(chatFolder()));
         QCOMPARE(awaitTask(std::move(saving)), QString());
         QVERIFY(m_deepl->requests.size() >= 2);
         QVERIFY2(!QFileInfo::exists(chatFolder()),
                  qPrintable(QDir(chatFolder()).entryList(QDir::AllEntries | QDir::Hidden).join(QLatin1Char(' '))));
         QCOMPARE(backlog().savesRunning(), 0);
+    }
+
+    // A file operation that never returns (a hanging network drive, made
+    // here by a pipe nobody reads where the log belongs) held every save for
+    // ever: each now gives up waiting at its deadline, its entry counted as
+    // waiting, and the writer goes on once the drive answers.
+    void aHangingLogFolderHoldsNoSaveForEver()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("makes a pipe in the file system, which Windows does not have");
+#else
+        Clock::setForTests({}); // the child logs under today's real date
+        QProcess child;
+        startChild(child, {QStringLiteral("--hanging-log")});
+        QVERIFY(child.waitForFinished(30000));
+        QVERIFY2(child.exitCode() == 0, child.readAllStandardError().constData());
+        const QList<QByteArray> said = child.readAllStandardOutput().split('\n');
+        QVERIFY(said.size() >= 3);
+        const QList<QByteArray> first = said[0].split(' ');
+        QVERIFY2(first.size() > 2 && first[0].toInt() >= 400 && first[0].toInt() < 3000, said[0].constData());
+        QCOMPARE(first[1], QByteArray("1"));
+        QVERIFY2(said[0].contains("The log folder did not answer within 0.5 seconds"), said[0].constData());
+        const QList<QByteArray> second = said[1].split(' ');
+        QVERIFY2(second.size() == 2 && second[0].toInt() < 3000, said[1].constData());
+        QCOMPARE(second[1], QByteArray("2"));
+        QCOMPARE(withOurTimes(QByteArray::fromBase64(said[2])), entry(QStringLiteral("two")));
+#endif
+    }
+
+    // Quitting while an append waits for another copy's lock lingered for the
+    // rest of the 30 s wait, so a start meanwhile met a second copy.
+    void quittingDoesNotWaitForAnotherCopysLock()
+    {
+        Clock::setForTests({}); // the children log under today's real date
+        const QString log = logIn(chatFolder(), kParticipant, QDate::currentDate());
+        QVERIFY(QDir().mkpath(chatFolder()));
+        QProcess holder;
+        startChild(holder, {QStringLiteral("--hold-lock"), log});
+        QVERIFY(holder.waitForReadyRead(10000));
+        QCOMPARE(holder.readAllStandardOutput(), QByteArray("locked\n"));
+
+        QElapsedTimer took;
+        took.start();
+        QProcess quitting;
+        startChild(quitting, {QStringLiteral("--quit-behind-a-lock")});
+        QVERIFY(quitting.waitForFinished(30000));
+        QVERIFY2(quitting.exitCode() == 0, quitting.readAllStandardError().constData());
+        QVERIFY2(took.elapsed() < 5000, qPrintable(QString::number(took.elapsed())));
+        // Not written, not lost: kept for the next start.
+        QVERIFY(readAll(keptBeside(log)).contains("participant: \"at quit\""));
+        holder.closeWriteChannel();
+        QVERIFY(holder.waitForFinished(10000));
     }
 
     // Permissions do not bind root, which is how CI runs: the child runs as the
@@ -618,6 +725,14 @@ int main(int argc, char *argv[])
     if (argc == 2 && qstrcmp(argv[1], "--quit-with-waiting") == 0) {
         QCoreApplication app(argc, argv);
         return quitWithWaiting();
+    }
+    if (argc == 2 && qstrcmp(argv[1], "--hanging-log") == 0) {
+        QCoreApplication app(argc, argv);
+        return saveIntoAHangingLog();
+    }
+    if (argc == 2 && qstrcmp(argv[1], "--quit-behind-a-lock") == 0) {
+        QCoreApplication app(argc, argv);
+        return quitBehindALock();
     }
     if (argc == 2 && qstrcmp(argv[1], "--start") == 0) {
         QCoreApplication app(argc, argv);

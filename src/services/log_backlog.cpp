@@ -8,10 +8,12 @@
 
 #include <QCoreApplication>
 #include <QCoroFuture>
+#include <QCoroSignal>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QRandomGenerator>
 #include <QSet>
 #include <QThreadPool>
@@ -39,9 +41,18 @@ constexpr milliseconds retryLockWait{250};
 // On quit, the writer's last jobs get this long before the process goes on ending.
 constexpr milliseconds quitWait{seconds(10)};
 
+// Beyond its lock wait, a job has this long before its caller stops waiting:
+// a log folder on a network drive that hangs must not hold a save for ever.
+milliseconds writeSlack{seconds(10)};
+
 milliseconds lockWait()
 {
     return milliseconds(lockWaitMs.load());
+}
+
+milliseconds jobDeadline()
+{
+    return lockWait() + writeSlack;
 }
 
 // File work leaves the UI thread, one job at a time, so entries reach each file in
@@ -54,8 +65,37 @@ public:
 
 QThreadPool &fileWriter()
 {
-    static SerialPool pool;
-    return pool;
+    // Never destroyed: its destructor would wait without end for a job stuck
+    // on a hanging drive; the quit gives the jobs a bounded time instead.
+    static SerialPool *pool = new SerialPool;
+    return *pool;
+}
+
+// The job's result, or none when it has not finished by the deadline; a late
+// result then goes to `late` on the caller's thread whenever it comes.
+template<typename T>
+QCoro::Task<std::optional<T>> finishedWithin(QFuture<T> job, milliseconds deadline, std::function<void(T)> late)
+{
+    if (job.isFinished())
+        co_return job.result();
+    auto *watcher = new QFutureWatcher<T>();
+    watcher->setFuture(job);
+    const auto finished = co_await qCoro(watcher, &QFutureWatcherBase::finished, deadline);
+    if (finished.has_value() || job.isFinished()) {
+        watcher->deleteLater();
+        co_return job.result();
+    }
+    QObject::connect(watcher, &QFutureWatcherBase::finished, watcher, [watcher, late] {
+        late(watcher->result());
+        watcher->deleteLater();
+    });
+    co_return std::nullopt;
+}
+
+QString stalledText()
+{
+    return QCoreApplication::translate("Failure", "The log folder did not answer within %1 seconds")
+        .arg(QString::number(jobDeadline().count() / 1000.0));
 }
 
 const QString keptSuffix = QStringLiteral(".waiting");
@@ -175,13 +215,6 @@ QString appendFailure(const QString &path, const QString &reason)
 }
 
 } // namespace
-
-struct LogBacklog::Snapshot {
-    quint64 serial = 0;
-    int waiting = 0;
-    int unkept = 0;
-    QString reason;
-};
 
 // The per-file queues. Only jobs on the writer thread touch it, one at a time.
 class LogBacklog::Writer
@@ -548,23 +581,47 @@ QCoro::Task<LogBacklog::Written> LogBacklog::append(QString folder, QString path
         const Written written = writer().append(folder, path, entry, exchange, head);
         return std::pair{written, writer().snapshot()};
     });
-    const std::pair<Written, Snapshot> result = co_await job;
-    apply(result.second);
-    co_return result.first;
+    const auto result = co_await finishedWithin<std::pair<Written, Snapshot>>(
+        job, jobDeadline(), [this](std::pair<Written, Snapshot> late) { stallEnded(late.second); });
+    if (!result) {
+        // The entry is still in the writer's queue: it waits, unkept.
+        stallStarted();
+        co_return Written{stalledText(), true};
+    }
+    apply(result->second);
+    co_return result->first;
+}
+
+void LogBacklog::stallStarted()
+{
+    ++m_stalled;
+    update();
+}
+
+void LogBacklog::stallEnded(const Snapshot &snapshot)
+{
+    --m_stalled;
+    if (snapshot.serial > m_shownSerial) {
+        m_shownSerial = snapshot.serial;
+        m_snapshot = snapshot;
+    }
+    update();
 }
 
 QCoro::Task<> LogBacklog::retryTask()
 {
-    if (m_retrying)
+    // Behind a stalled job a retry would only queue up.
+    if (m_retrying || m_stalled > 0)
         co_return;
     m_retrying = true;
     auto job = QtConcurrent::run(&fileWriter(), [] {
         writer().retryAll();
         return writer().snapshot();
     });
-    const Snapshot snapshot = co_await job;
+    const auto snapshot = co_await finishedWithin<Snapshot>(job, jobDeadline(), [this](Snapshot late) { apply(late); });
     m_retrying = false;
-    apply(snapshot);
+    if (snapshot)
+        apply(*snapshot);
 }
 
 void LogBacklog::resumeKept()
@@ -585,7 +642,9 @@ QCoro::Task<> LogBacklog::resumeTask()
         writer().resume(folder);
         return writer().snapshot();
     });
-    apply(co_await job);
+    const auto snapshot = co_await finishedWithin<Snapshot>(job, jobDeadline(), [this](Snapshot late) { apply(late); });
+    if (snapshot)
+        apply(*snapshot);
 }
 
 QCoro::Task<QString> LogBacklog::discardAll(QString folder, std::function<QString()> removeLogs)
@@ -598,15 +657,19 @@ QCoro::Task<QString> LogBacklog::discardAll(QString folder, std::function<QStrin
         const QString failure = writer().discard(folder, removeLogs);
         return std::pair{failure, writer().snapshot()};
     });
-    const std::pair<QString, Snapshot> result = co_await job;
-    apply(result.second);
-    co_return result.first;
+    const auto result = co_await finishedWithin<std::pair<QString, Snapshot>>(
+        job, jobDeadline(), [this](std::pair<QString, Snapshot> late) { apply(late.second); });
+    if (!result)
+        co_return stalledText();
+    apply(result->second);
+    co_return result->first;
 }
 
 void LogBacklog::keepForNextStart()
 {
-    if (m_waiting == 0)
-        return;
+    // Another copy's lock is not waited for at quit: what cannot be written
+    // now waits, kept for the next start, so the process ends in moments.
+    DurableFile::stopWaitingForLocks();
     fileWriter().start([] { writer().keepAll(); });
     fileWriter().waitForDone(int(quitWait.count()));
 }
@@ -616,12 +679,20 @@ void LogBacklog::apply(const Snapshot &snapshot)
     if (snapshot.serial <= m_shownSerial)
         return;
     m_shownSerial = snapshot.serial;
+    m_snapshot = snapshot;
+    update();
+}
+
+void LogBacklog::update()
+{
     const int waitingBefore = m_waiting;
     const QString reasonBefore = m_reason;
-    const bool changedNow = snapshot.waiting != m_waiting || snapshot.unkept != m_unkept || snapshot.reason != m_reason;
-    m_waiting = snapshot.waiting;
-    m_unkept = snapshot.unkept;
-    m_reason = snapshot.reason;
+    const int unkeptBefore = m_unkept;
+    // A stalled append's exchange is in no snapshot yet, and kept nowhere.
+    m_waiting = m_snapshot.waiting + m_stalled;
+    m_unkept = m_snapshot.unkept + m_stalled;
+    m_reason = m_stalled > 0 ? stalledText() : m_snapshot.reason;
+    const bool changedNow = m_waiting != waitingBefore || m_unkept != unkeptBefore || m_reason != reasonBefore;
     if (m_waiting > 0 && !m_retry.isActive())
         m_retry.start();
     else if (m_waiting == 0)
@@ -651,4 +722,9 @@ void LogBacklog::setRetryPeriodForTests(milliseconds period)
 void LogBacklog::setLockWaitForTests(milliseconds wait)
 {
     lockWaitMs = wait.count();
+}
+
+void LogBacklog::setWriteSlackForTests(milliseconds slack)
+{
+    writeSlack = slack;
 }

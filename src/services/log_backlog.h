@@ -122,6 +122,9 @@ public:
     static void setRetryPeriodForTests(std::chrono::milliseconds period);
     /// Shortens how long an append waits for another copy's lock on the file.
     static void setLockWaitForTests(std::chrono::milliseconds wait);
+    /// Shortens how long, beyond the lock wait, a save waits for the writer
+    /// thread before it counts its entry as waiting.
+    static void setWriteSlackForTests(std::chrono::milliseconds slack);
 
 Q_SIGNALS:
     void changed();
@@ -131,10 +134,20 @@ Q_SIGNALS:
 private:
     LogBacklog();
 
-    struct Snapshot;
+    /// The writer's state after a job, numbered in the order the jobs ran.
+    struct Snapshot {
+        quint64 serial = 0;
+        int waiting = 0;
+        int unkept = 0;
+        QString reason;
+    };
     class Writer;
     static Writer &writer();
     void apply(const Snapshot &snapshot);
+    /// Shows the latest snapshot together with the stalled appends.
+    void update();
+    void stallStarted();
+    void stallEnded(const Snapshot &snapshot);
     void turnStarted();
     void turnEnded();
     void saveStarted();
@@ -147,6 +160,8 @@ private:
 
     int m_waiting = 0;
     int m_unkept = 0;
+    // Appends whose job has not finished by its deadline (a hanging drive).
+    int m_stalled = 0;
     QString m_reason;
     int m_repliesComing = 0;
     int m_savesRunning = 0;
@@ -154,6 +169,7 @@ private:
     bool m_savingAtCheck = true;
     // The newest writer state shown; one that arrives late is older.
     quint64 m_shownSerial = 0;
+    Snapshot m_snapshot;
     // The error bar's text as last shown from here, to clear only our own.
     QString m_reported;
     bool m_retrying = false;
