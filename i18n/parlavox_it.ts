@@ -2,6 +2,23 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>AlreadyRunningWindow</name>
+    <message>
+        <source>Parlavox</source>
+        <extracomment>The program&apos;s name</extracomment>
+        <translation>Parlavox</translation>
+    </message>
+    <message>
+        <source>Parlavox is already running, but it does not answer. Close it, or end it in the task manager, and start Parlavox again.</source>
+        <translation>Parlavox è già in esecuzione, ma non risponde. Chiudilo, o terminalo dal gestore attività, e avvia di nuovo Parlavox.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>Button: closes the message and ends this start</extracomment>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>CharacterPanel</name>
     <message>
         <source>Character Management</source>

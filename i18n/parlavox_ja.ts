@@ -2,6 +2,23 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>AlreadyRunningWindow</name>
+    <message>
+        <source>Parlavox</source>
+        <extracomment>The program&apos;s name</extracomment>
+        <translation>Parlavox</translation>
+    </message>
+    <message>
+        <source>Parlavox is already running, but it does not answer. Close it, or end it in the task manager, and start Parlavox again.</source>
+        <translation>Parlavox はすでに起動していますが、応答しません。終了するか、タスク マネージャーで終了してから、Parlavox をもう一度起動してください。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>Button: closes the message and ends this start</extracomment>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>CharacterPanel</name>
     <message>
         <source>Character Management</source>

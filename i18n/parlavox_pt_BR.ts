@@ -2,6 +2,23 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>AlreadyRunningWindow</name>
+    <message>
+        <source>Parlavox</source>
+        <extracomment>The program&apos;s name</extracomment>
+        <translation>Parlavox</translation>
+    </message>
+    <message>
+        <source>Parlavox is already running, but it does not answer. Close it, or end it in the task manager, and start Parlavox again.</source>
+        <translation>O Parlavox já está em execução, mas não responde. Feche-o, ou encerre-o no gerenciador de tarefas, e inicie o Parlavox novamente.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>Button: closes the message and ends this start</extracomment>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>CharacterPanel</name>
     <message>
         <source>Character Management</source>

@@ -2,6 +2,23 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>AlreadyRunningWindow</name>
+    <message>
+        <source>Parlavox</source>
+        <extracomment>The program&apos;s name</extracomment>
+        <translation>Parlavox</translation>
+    </message>
+    <message>
+        <source>Parlavox is already running, but it does not answer. Close it, or end it in the task manager, and start Parlavox again.</source>
+        <translation>Parlavox 已在运行，但没有响应。请将其关闭，或在任务管理器中结束它，然后重新启动 Parlavox。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>Button: closes the message and ends this start</extracomment>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
     <name>CharacterPanel</name>
     <message>
         <source>Character Management</source>
