@@ -228,6 +228,23 @@ int saveIntoAHangingLog()
 #endif
 }
 
+// A writer whose log cannot be written (the parent put a folder in its place):
+// logs one exchange for each line read, printing the waiting count after each,
+// and quits the way the program does when its input closes.
+int keepWhatIsSaid()
+{
+    const ChildProgram child;
+    awaitTask(child.storage->setSavingEnabled(true));
+    char line[256];
+    while (std::fgets(line, sizeof line, stdin)) {
+        child.save(QString::fromUtf8(line).trimmed());
+        std::printf("%d\n", backlog().waiting());
+        std::fflush(stdout);
+    }
+    QTimer::singleShot(0, [] { QCoreApplication::quit(); });
+    return QCoreApplication::exec();
+}
+
 // Logs an exchange into a log another copy holds locked, with the program's own
 // lock wait of 30 s, and quits while the append waits for the lock.
 int quitBehindALock()
@@ -520,6 +537,48 @@ private Q_SLOTS:
 #endif
     }
 
+    // Two writers (another account writing into a shared folder, an older
+    // version) keep waiting entries for the same log: each once replaced the
+    // kept file with its own, so the other's were lost. Now each writes its own
+    // first and leaves the other's, which it takes up only once that writer
+    // has gone; the next start writes every one, once.
+    void twoWritersKeepEachOthersWaitingEntries()
+    {
+        Clock::setForTests({}); // the children log under today's real date
+        const QString log = logIn(chatFolder(), kParticipant, QDate::currentDate());
+        QVERIFY(QDir().mkpath(log));
+        QProcess first;
+        QProcess second;
+        startChild(first, {QStringLiteral("--keep-what-is-said")});
+        startChild(second, {QStringLiteral("--keep-what-is-said")});
+        const auto say = [](QProcess &writer, const QByteArray &text, const QByteArray &waiting) {
+            writer.write(text + '\n');
+            QVERIFY(writer.waitForReadyRead(20000));
+            QCOMPARE(writer.readLine().trimmed(), waiting);
+        };
+        say(first, "a1", "1");
+        say(second, "b1", "1");
+        say(first, "a2", "2");
+        for (QProcess *writer : {&first, &second}) {
+            writer->closeWriteChannel();
+            QVERIFY(writer->waitForFinished(20000));
+            QVERIFY2(writer->exitCode() == 0, writer->readAllStandardError().constData());
+        }
+        const QByteArray kept = readAll(keptBeside(log));
+        for (const char *text : {"a1", "a2", "b1"})
+            QVERIFY2(kept.count("participant: \"" + QByteArray(text) + "\"") == 1, kept.constData());
+
+        QVERIFY(QDir(log).removeRecursively());
+        QProcess starting;
+        startChild(starting, {QStringLiteral("--start")});
+        QVERIFY(starting.waitForFinished(30000));
+        const QByteArray written = withOurTimes(readAll(log));
+        QCOMPARE(written.size(), entries({"a1", "a2", "b1"}).size());
+        for (const char *text : {"a1", "a2", "b1"})
+            QVERIFY2(written.contains(entry(QString::fromLatin1(text))), written.constData());
+        QVERIFY(!QFileInfo::exists(keptBeside(log)));
+    }
+
     // Quitting while an append waits for another copy's lock lingered for the
     // rest of the 30 s wait, so a start meanwhile met a second copy.
     void quittingDoesNotWaitForAnotherCopysLock()
@@ -729,6 +788,10 @@ int main(int argc, char *argv[])
     if (argc == 2 && qstrcmp(argv[1], "--hanging-log") == 0) {
         QCoreApplication app(argc, argv);
         return saveIntoAHangingLog();
+    }
+    if (argc == 2 && qstrcmp(argv[1], "--keep-what-is-said") == 0) {
+        QCoreApplication app(argc, argv);
+        return keepWhatIsSaid();
     }
     if (argc == 2 && qstrcmp(argv[1], "--quit-behind-a-lock") == 0) {
         QCoreApplication app(argc, argv);

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFutureWatcher>
+#include <QLockFile>
 #include <QRandomGenerator>
 #include <QSet>
 #include <QThreadPool>
@@ -209,6 +210,42 @@ std::optional<Kept> parseKept(const QByteArray &bytes)
     return kept;
 }
 
+// This run's name, the first part of each of its exchanges' names.
+const QByteArray &thisRun()
+{
+    // Unique across runs too, as kept entries of an earlier run count beside new ones.
+    static const QByteArray run = QByteArray::number(QRandomGenerator::global()->generate64(), 16);
+    return run;
+}
+
+QByteArray runOf(const QByteArray &exchange)
+{
+    return exchange.left(exchange.indexOf('-'));
+}
+
+// Held by a run for as long as it has kept entries in the hidden folder, so
+// that another writer (another account writing into a shared folder, an older
+// version) leaves them to it while it runs, and takes them up once it is gone.
+QString runMarkPath(const QString &hiddenFolder, const QByteArray &run)
+{
+    return hiddenFolder + QLatin1Char('/') + QString::fromLatin1(run) + QStringLiteral(".run");
+}
+
+bool runIsAlive(const QString &hiddenFolder, const QByteArray &run)
+{
+    const QString path = runMarkPath(hiddenFolder, run);
+    if (!QFileInfo::exists(path))
+        return false;
+    QLockFile mark(path);
+    mark.setStaleLockTime(0);
+    if (mark.tryLock(0)) {
+        // Its holder is gone; the mark goes with this look.
+        mark.unlock();
+        return false;
+    }
+    return mark.error() == QLockFile::LockFailedError;
+}
+
 QString appendFailure(const QString &path, const QString &reason)
 {
     return QCoreApplication::translate("Failure", "Cannot append to file, path = '%1' (%2)").arg(path, reason);
@@ -264,6 +301,7 @@ public:
     QString discard(const QString &folder, const std::function<QString()> &removeLogs)
     {
         m_targets.clear();
+        m_runMarks.clear();
         QDir hidden(DurableFile::hiddenFolder(folder));
         QString failure;
         if (hidden.exists() && !hidden.removeRecursively())
@@ -307,6 +345,9 @@ private:
         qsizetype kept = 0;
         bool keptFileExists = false;
         Placement placement;
+        // The exchanges this run answers for: its own and those it took up. The
+        // kept file's others are another writer's, and stay as they are.
+        QSet<QByteArray> owned;
     };
 
     Target &target(const QString &path)
@@ -332,12 +373,71 @@ private:
                     + QCoreApplication::translate("Failure", "Unreadable waiting entries kept aside as %1").arg(aside);
             return made;
         }
-        made.entries = kept->entries;
-        made.placement = kept->placement;
+        // A writer still running answers for its own entries.
+        const QString hidden = QFileInfo(keptPath).absolutePath();
+        QSet<QByteArray> alive;
+        QSet<QByteArray> gone;
+        for (const Entry &entry : kept->entries) {
+            const QByteArray run = runOf(entry.exchange);
+            if (!alive.contains(run) && !gone.contains(run))
+                (runIsAlive(hidden, run) ? alive : gone).insert(run);
+            if (gone.contains(run)) {
+                made.entries.append(entry);
+                made.owned.insert(entry.exchange);
+            }
+        }
+        // The placement names the file's first entries; it holds only when they are all ours.
+        if (made.entries.size() == kept->entries.size())
+            made.placement = kept->placement;
         made.head = kept->head;
         made.kept = made.entries.size();
         made.keptFileExists = true;
         return made;
+    }
+
+    // Writes this run's entries of the log to its kept file, first, with the
+    // other writers' entries that the file holds behind them; a file left with
+    // nothing goes. Read, merged and replaced under a lock, so two writers
+    // never drop each other's entries.
+    QString storeKept(const QString &path, Target &target, const QList<Entry> &ours, const Placement &placement)
+    {
+        const QString keptPath = keptPathOf(path);
+        const QString hidden = QFileInfo(keptPath).absolutePath();
+        std::optional<QLockFile> lock;
+        if (QFileInfo::exists(hidden)) {
+            lock.emplace(keptPath + QStringLiteral(".lock"));
+            lock->setStaleLockTime(int(milliseconds(seconds(5)).count()));
+            if (!lock->tryLock(int(retryLockWait.count())))
+                return QCoreApplication::translate("Failure", "Could not lock %1").arg(keptPath);
+        }
+        QList<Entry> others;
+        QFile file(keptPath);
+        if (file.exists() && file.open(QIODevice::ReadOnly)) {
+            if (const auto kept = parseKept(file.readAll())) {
+                for (const Entry &entry : kept->entries) {
+                    if (!target.owned.contains(entry.exchange))
+                        others.append(entry);
+                }
+            }
+            file.close();
+        }
+        if (ours.isEmpty() && others.isEmpty())
+            return DurableFile::remove(keptPath);
+        const QString failure = DurableFile::replace(
+            keptPath, keptBytes(ours + others, ours.isEmpty() ? Placement{} : placement, target.head));
+        if (failure.isEmpty() && !ours.isEmpty())
+            markRunning(hidden);
+        return failure;
+    }
+
+    void markRunning(const QString &hidden)
+    {
+        std::unique_ptr<QLockFile> &mark = m_runMarks[hidden];
+        if (mark && mark->isLocked())
+            return;
+        mark = std::make_unique<QLockFile>(runMarkPath(hidden, thisRun()));
+        mark->setStaleLockTime(0);
+        mark->tryLock(0);
     }
 
     // Appends the waiting entries of the file and `fresh` in one write, oldest
@@ -345,6 +445,8 @@ private:
     DurableFile::Outcome write(const QString &folder, const QString &path, Target &target, const Entry *fresh,
                                milliseconds wait)
     {
+        if (fresh)
+            target.owned.insert(fresh->exchange);
         const bool plain = target.entries.isEmpty() && !target.keptFileExists;
         bool freshQueued = false;
         const auto choose = [&](qint64 size, const DurableFile::Reader &read) -> QByteArray {
@@ -365,7 +467,7 @@ private:
             if (!bytes.isEmpty() && target.keptFileExists) {
                 // Where they go, said before they go.
                 const Placement placement{size + head.size(), bytes.size(), pending.size()};
-                if (DurableFile::replace(keptPathOf(path), keptBytes(pending, placement, target.head)).isEmpty()) {
+                if (storeKept(path, target, pending, placement).isEmpty()) {
                     target.entries = pending;
                     target.kept = pending.size();
                     target.placement = placement;
@@ -391,8 +493,8 @@ private:
             target.entries.clear();
             target.kept = 0;
             target.placement = {};
-            if (target.keptFileExists && DurableFile::remove(keptPathOf(path)).isEmpty())
-                target.keptFileExists = false;
+            if (target.keptFileExists && storeKept(path, target, {}, {}).isEmpty())
+                target.keptFileExists = QFileInfo::exists(keptPathOf(path));
             return outcome;
         }
         if (fresh && !freshQueued)
@@ -408,8 +510,7 @@ private:
     {
         if (target.kept == target.entries.size())
             return;
-        if (DurableFile::replace(keptPathOf(path), keptBytes(target.entries, target.placement, target.head))
-                .isEmpty()) {
+        if (storeKept(path, target, target.entries, target.placement).isEmpty()) {
             target.kept = target.entries.size();
             target.keptFileExists = true;
         }
@@ -433,6 +534,8 @@ private:
     }
 
     std::map<QString, Target> m_targets;
+    // This run's mark in each hidden folder where it keeps entries.
+    std::map<QString, std::unique_ptr<QLockFile>> m_runMarks;
     quint64 m_serial = 0;
     quint64 m_failures = 0;
 };
@@ -538,10 +641,8 @@ void LogBacklog::turnEnded()
 
 QByteArray LogBacklog::newExchange()
 {
-    // Unique across runs too, as kept entries of an earlier run count beside new ones.
-    static const QByteArray run = QByteArray::number(QRandomGenerator::global()->generate64(), 16);
     static std::atomic<quint64> counter{0};
-    return run + '-' + QByteArray::number(++counter);
+    return thisRun() + '-' + QByteArray::number(++counter);
 }
 
 QString LogBacklog::report() const
