@@ -446,6 +446,10 @@
         <source>The log folder did not answer within %1 seconds</source>
         <translation>Der Protokollordner hat nicht innerhalb von %1 Sekunden geantwortet</translation>
     </message>
+    <message>
+        <source>Could not lock %1</source>
+        <translation>%1 konnte nicht gesperrt werden</translation>
+    </message>
 </context>
 <context>
     <name>LogBacklog</name>

@@ -446,6 +446,10 @@
         <source>The log folder did not answer within %1 seconds</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Could not lock %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LogBacklog</name>

@@ -446,6 +446,10 @@
         <source>The log folder did not answer within %1 seconds</source>
         <translation>La carpeta de registros no respondió en %1 segundos</translation>
     </message>
+    <message>
+        <source>Could not lock %1</source>
+        <translation>No se pudo bloquear %1</translation>
+    </message>
 </context>
 <context>
     <name>LogBacklog</name>

@@ -446,6 +446,10 @@
         <source>The log folder did not answer within %1 seconds</source>
         <translation>Le dossier des journaux n&apos;a pas répondu en %1 secondes</translation>
     </message>
+    <message>
+        <source>Could not lock %1</source>
+        <translation>Impossible de verrouiller %1</translation>
+    </message>
 </context>
 <context>
     <name>LogBacklog</name>

@@ -446,6 +446,10 @@
         <source>The log folder did not answer within %1 seconds</source>
         <translation>La cartella dei registri non ha risposto entro %1 secondi</translation>
     </message>
+    <message>
+        <source>Could not lock %1</source>
+        <translation>Impossibile bloccare %1</translation>
+    </message>
 </context>
 <context>
     <name>LogBacklog</name>

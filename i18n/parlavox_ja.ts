@@ -446,6 +446,10 @@
         <source>The log folder did not answer within %1 seconds</source>
         <translation>ログフォルダーが %1 秒以内に応答しませんでした</translation>
     </message>
+    <message>
+        <source>Could not lock %1</source>
+        <translation>%1 をロックできませんでした</translation>
+    </message>
 </context>
 <context>
     <name>LogBacklog</name>

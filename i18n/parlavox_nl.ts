@@ -446,6 +446,10 @@
         <source>The log folder did not answer within %1 seconds</source>
         <translation>De logmap heeft niet binnen %1 seconden gereageerd</translation>
     </message>
+    <message>
+        <source>Could not lock %1</source>
+        <translation>Kan %1 niet vergrendelen</translation>
+    </message>
 </context>
 <context>
     <name>LogBacklog</name>

@@ -446,6 +446,10 @@
         <source>The log folder did not answer within %1 seconds</source>
         <translation>Folder dzienników nie odpowiedział w ciągu %1 s</translation>
     </message>
+    <message>
+        <source>Could not lock %1</source>
+        <translation>Nie udało się zablokować pliku %1</translation>
+    </message>
 </context>
 <context>
     <name>LogBacklog</name>

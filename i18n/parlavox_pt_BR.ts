@@ -446,6 +446,10 @@
         <source>The log folder did not answer within %1 seconds</source>
         <translation>A pasta de registros não respondeu em %1 segundos</translation>
     </message>
+    <message>
+        <source>Could not lock %1</source>
+        <translation>Não foi possível bloquear %1</translation>
+    </message>
 </context>
 <context>
     <name>LogBacklog</name>

@@ -446,6 +446,10 @@
         <source>The log folder did not answer within %1 seconds</source>
         <translation>日志文件夹在 %1 秒内未响应</translation>
     </message>
+    <message>
+        <source>Could not lock %1</source>
+        <translation>无法锁定 %1</translation>
+    </message>
 </context>
 <context>
     <name>LogBacklog</name>
