@@ -421,6 +421,8 @@ private:
             }
             file.close();
         }
+        if (ours.isEmpty())
+            releaseMarkIfIdle(hidden);
         if (ours.isEmpty() && others.isEmpty())
             return DurableFile::remove(keptPath);
         const QString failure = DurableFile::replace(
@@ -428,6 +430,16 @@ private:
         if (failure.isEmpty() && !ours.isEmpty())
             markRunning(hidden);
         return failure;
+    }
+
+    // Once this run keeps nothing in the hidden folder, its mark goes.
+    void releaseMarkIfIdle(const QString &hidden)
+    {
+        for (const auto &[path, target] : m_targets) {
+            if (!target.entries.isEmpty() && QFileInfo(keptPathOf(path)).absolutePath() == hidden)
+                return;
+        }
+        m_runMarks.erase(hidden);
     }
 
     void markRunning(const QString &hidden)

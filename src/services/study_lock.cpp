@@ -38,6 +38,8 @@ struct Tries {
     // a lock-out, so an end stored far ahead is not taken up at every read.
     qint64 storedLockedUntilMs = 0;
     QString storeFailure;
+    // The credential store answered that it holds no digest.
+    bool digestAbsent = false;
 };
 
 Tries &tries()
@@ -137,9 +139,14 @@ QCoro::Task<bool> StudyLock::isSet()
         co_return true;
     }
     // A damaged or missing preference file loses the mark but not the digest,
-    // which then says that a PIN is set.
+    // which then says that a PIN is set. A digest found absent stays so until
+    // this run sets one, so the gear asks the credential store once per run.
+    if (tries().digestAbsent)
+        co_return false;
     try {
-        co_return !(co_await store.text(Preferences::researcherPin)).isEmpty();
+        const bool present = !(co_await store.text(Preferences::researcherPin)).isEmpty();
+        tries().digestAbsent = !present;
+        co_return present;
     } catch (const std::exception &) {
         // A credential store that cannot be asked keeps the API keys too: the
         // setup form and the settings can then store nothing behind the lock.
@@ -154,6 +161,7 @@ QCoro::Task<> StudyLock::setPin(QString pin)
     // A named future: GCC 12 destroys a lambda's captures twice inside co_await.
     auto digesting = QtConcurrent::run(&StudyLock::digest, pin, digestRounds);
     const QString stored = co_await digesting;
+    tries().digestAbsent = false;
     co_await PreferenceStore::instance().setText(Preferences::researcherPin, stored);
     co_await PreferenceStore::instance().setFlag(Preferences::researcherPinSet, true);
 }
