@@ -2,7 +2,13 @@
 // One running copy per user account, between real processes of the program:
 // a second start hands over and ends touching no file, two starts at once
 // leave one window, a hung first copy is told in a dialog, a killed one blocks
-// nothing, and another account's copy is apart.
+// nothing, and another account's copy is apart; and a start right after a copy
+// was killed while saving draws its first frame as fast as any other.
+#include "app/main_app.h"
+#include "app/single_instance.h"
+#include "services/storage_service.h"
+#include "support/await_task.h"
+#include "support/child_process.h"
 #include "support/test_environment.h"
 
 #include <QDateTime>
@@ -12,9 +18,12 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 #ifdef Q_OS_UNIX
@@ -83,6 +92,37 @@ bool said(QProcess &program, const QByteArray &line, QByteArray &output, int tim
     }
     output += program.readAll();
     return output.contains(line);
+}
+
+// A child started by the crash case: starts as the program does (the one
+// copy, then the window), says "frame" once the window has drawn its first
+// frame, then saves large exchanges without end, saying "saved" after each,
+// until it is killed.
+int saveUntilKilled()
+{
+    ChildProcess::prepare();
+    SingleInstance instance;
+    if (instance.claim() != SingleInstance::Claim::First)
+        return 3;
+    QQmlApplicationEngine engine;
+    if (!MainApp::load(engine))
+        return 4;
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, window,
+        [] {
+            std::puts("frame");
+            std::fflush(stdout);
+        },
+        Qt::SingleShotConnection);
+    const auto storage = std::make_shared<StorageService>();
+    awaitTask(storage->setSavingEnabled(true));
+    const QString text(64 * 1024, QLatin1Char('x'));
+    for (;;) {
+        awaitTask(storage->saveConversation(QStringLiteral("P1"), text, text));
+        std::puts("saved");
+        std::fflush(stdout);
+    }
 }
 
 } // namespace
@@ -203,6 +243,33 @@ private Q_SLOTS:
         QCOMPARE(next->state(), QProcess::Running);
     }
 
+    // Started again at once after being killed in the middle of a save, 50
+    // times: each start draws its first frame within the time any start takes
+    // (a start once showed nothing for 30 s after such a kill).
+    void aStartRightAfterAKillDuringASaveIsAsFastAsAnyOther()
+    {
+        QList<qint64> firstFrames;
+        for (int round = 0; round < 50; ++round) {
+            QProcess copy;
+            QElapsedTimer took;
+            took.start();
+            copy.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--save-until-killed")});
+            QByteArray output;
+            QVERIFY2(said(copy, "frame", output, 10000),
+                     qPrintable(QStringLiteral("round %1: %2").arg(round).arg(QString::fromLocal8Bit(output))));
+            firstFrames.append(took.elapsed());
+            // It saves without pause: the kill comes inside the next save.
+            QVERIFY2(said(copy, "saved", output, 10000), output.constData());
+            copy.kill();
+            QVERIFY(copy.waitForFinished(10000));
+        }
+        std::sort(firstFrames.begin(), firstFrames.end());
+        const qint64 median = firstFrames[firstFrames.size() / 2];
+        qInfo("first frame after a kill: median %lld ms, slowest %lld ms", median, firstFrames.last());
+        QVERIFY2(firstFrames.last() < std::max<qint64>(3 * median, 2000),
+                 qPrintable(QStringLiteral("median %1 ms, slowest %2 ms").arg(median).arg(firstFrames.last())));
+    }
+
     // Another account's copy is no reason to hand over.
     void anotherAccountIsApart()
     {
@@ -221,6 +288,17 @@ private Q_SLOTS:
     }
 };
 
-PARLAVOX_TEST_MAIN(TestSingleInstance)
+int main(int argc, char *argv[])
+{
+    if (argc == 2 && qstrcmp(argv[1], "--save-until-killed") == 0) {
+        QGuiApplication app(argc, argv);
+        return saveUntilKilled();
+    }
+    TestEnvironment::prepare();
+    QGuiApplication app(argc, argv);
+    TestEnvironment::finish();
+    TestSingleInstance test;
+    return TestEnvironment::finishRun(QTest::qExec(&test, argc, argv));
+}
 
 #include "tst_single_instance.moc"
