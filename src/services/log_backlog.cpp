@@ -425,6 +425,9 @@ private:
             releaseMarkIfIdle(hidden);
         if (ours.isEmpty() && others.isEmpty())
             return DurableFile::remove(keptPath);
+        // Marked before the entries show, so no other writer takes them up meanwhile.
+        if (!ours.isEmpty() && lock)
+            markRunning(hidden);
         const QString failure = DurableFile::replace(
             keptPath, keptBytes(ours + others, ours.isEmpty() ? Placement{} : placement, target.head));
         if (failure.isEmpty() && !ours.isEmpty())
