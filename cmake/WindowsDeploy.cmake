@@ -70,15 +70,48 @@ foreach(index RANGE \${last})
     list(APPEND libraries \${plugins})
 endforeach()
 
-set(CMAKE_GET_RUNTIME_DEPENDENCIES_PLATFORM windows+pe)
-set(CMAKE_GET_RUNTIME_DEPENDENCIES_TOOL objdump)
-set(CMAKE_GET_RUNTIME_DEPENDENCIES_COMMAND \"${PARLAVOX_OBJDUMP}\")
-file(GET_RUNTIME_DEPENDENCIES
-    EXECUTABLES \"\${bin}/parlavox.exe\"
-    LIBRARIES \${libraries}
-    DIRECTORIES \"\${qt}/bin\"
-    RESOLVED_DEPENDENCIES_VAR found
-    UNRESOLVED_DEPENDENCIES_VAR windows_own)
+# file(GET_RUNTIME_DEPENDENCIES) lower-cases the names it reads from a PE
+# import table and then looks for them on a case-sensitive file system, where
+# Qt6Core.dll is not qt6core.dll: every Qt DLL came back unresolved and the
+# ones only QML plugins link (Qt6QuickLayouts.dll and others) were never
+# deployed. So the import tables are read here and matched without case
+# against Qt's bin folder, which holds every DLL that is not Windows' own.
+file(GLOB available \"\${qt}/bin/*.dll\")
+foreach(dll IN LISTS available)
+    get_filename_component(name \"\${dll}\" NAME)
+    string(TOLOWER \"\${name}\" lower)
+    set(\"available_\${lower}\" \"\${dll}\")
+endforeach()
+set(pending \"\${bin}/parlavox.exe\" \${libraries})
+set(found \"\")
+set(windows_own \"\")
+while(pending)
+    list(POP_FRONT pending binary)
+    execute_process(COMMAND \"${PARLAVOX_OBJDUMP}\" -p \"\${binary}\"
+        OUTPUT_VARIABLE headers COMMAND_ERROR_IS_FATAL ANY)
+    string(REGEX MATCHALL \"DLL Name: [^\\r\\n]+\" imports \"\${headers}\")
+    foreach(import IN LISTS imports)
+        string(REGEX REPLACE \"^DLL Name: \" \"\" name \"\${import}\")
+        string(STRIP \"\${name}\" name)
+        string(TOLOWER \"\${name}\" lower)
+        if(DEFINED \"available_\${lower}\")
+            set(dll \"\${available_\${lower}}\")
+            # No IN_LIST: cmake_install.cmake runs without the project's policies.
+            list(FIND found \"\${dll}\" at)
+            if(at EQUAL -1)
+                list(APPEND found \"\${dll}\")
+                list(APPEND pending \"\${dll}\")
+            endif()
+        else()
+            list(APPEND windows_own \"\${lower}\")
+        endif()
+    endforeach()
+endwhile()
+list(REMOVE_DUPLICATES windows_own)
 file(INSTALL \${found} DESTINATION \"\${bin}\")
+# Qt 6.4 takes its QML import folder from the prefix it computes from where
+# Qt6Core.dll is, bin/.. here, so it would look in qml beside bin and miss the
+# modules; the plugins stay beside the program, where Qt looks anyway.
+file(WRITE \"\${bin}/qt.conf\" \"[Paths]\\nPrefix = .\\nPlugins = .\\nQmlImports = qml\\n\")
 message(STATUS \"Deployed \${count} QML modules and these DLLs: \${found}; left to Windows: \${windows_own}\")
 ")

@@ -2,6 +2,23 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AlreadyRunningWindow</name>
+    <message>
+        <source>Parlavox</source>
+        <extracomment>The program&apos;s name</extracomment>
+        <translation>Parlavox</translation>
+    </message>
+    <message>
+        <source>Parlavox is already running, but it does not answer. Close it, or end it in the task manager, and start Parlavox again.</source>
+        <translation>Parlavox läuft bereits, antwortet aber nicht. Schließen Sie es oder beenden Sie es im Task-Manager, und starten Sie Parlavox dann erneut.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>Button: closes the message and ends this start</extracomment>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>CharacterPanel</name>
     <message>
         <source>Character Management</source>
@@ -211,6 +228,10 @@
         <source>Chat cleared and new session started</source>
         <translation>Chat geleert und neue Sitzung gestartet</translation>
     </message>
+    <message>
+        <source>Enter the PIN to go back to the previous chat.</source>
+        <translation>Geben Sie die PIN ein, um zum vorherigen Chat zurückzukehren.</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmDialog</name>
@@ -409,6 +430,26 @@
         <source>No documents directory</source>
         <translation>Kein Dokumentordner vorhanden</translation>
     </message>
+    <message>
+        <source>Could not lock %1: its folder cannot be written</source>
+        <translation>%1 konnte nicht gesperrt werden: In seinen Ordner kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Could not lock %1: the disk is full</source>
+        <translation>%1 konnte nicht gesperrt werden: Der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>Could not lock %1: the lock file could not be written</source>
+        <translation>%1 konnte nicht gesperrt werden: Die Sperrdatei konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>The log folder did not answer within %1 seconds</source>
+        <translation>Der Protokollordner hat nicht innerhalb von %1 Sekunden geantwortet</translation>
+    </message>
+    <message>
+        <source>Could not lock %1</source>
+        <translation>%1 konnte nicht gesperrt werden</translation>
+    </message>
 </context>
 <context>
     <name>LogBacklog</name>
@@ -506,6 +547,10 @@
         <source>Too many wrong tries. Try again in %1 s.</source>
         <extracomment>%1 is a number of seconds.</extracomment>
         <translation>Zu viele Fehlversuche. Versuchen Sie es in %1&#xa0;s erneut.</translation>
+    </message>
+    <message>
+        <source>Wrong PIN. The count of wrong tries could not be saved: %1</source>
+        <translation>Falsche PIN. Die Zahl der Fehlversuche konnte nicht gespeichert werden: %1</translation>
     </message>
 </context>
 <context>
@@ -923,6 +968,14 @@
     <message>
         <source>Error loading settings: %1</source>
         <translation>Fehler beim Laden der Einstellungen: %1</translation>
+    </message>
+    <message>
+        <source>The settings are missing, but a researcher PIN is set. Enter the PIN to set up the program again.</source>
+        <translation>Die Einstellungen fehlen, aber eine Versuchsleiter-PIN ist gesetzt. Geben Sie die PIN ein, um das Programm neu einzurichten.</translation>
+    </message>
+    <message>
+        <source>Enter the PIN to set up the program again.</source>
+        <translation>Geben Sie die PIN ein, um das Programm neu einzurichten.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,23 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>AlreadyRunningWindow</name>
+    <message>
+        <source>Parlavox</source>
+        <extracomment>The program&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parlavox is already running, but it does not answer. Close it, or end it in the task manager, and start Parlavox again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>Button: closes the message and ends this start</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CharacterPanel</name>
     <message>
         <source>Character Management</source>
@@ -211,6 +228,10 @@
         <source>Enter the PIN to open Settings.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Enter the PIN to go back to the previous chat.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ConfirmDialog</name>
@@ -409,6 +430,26 @@
         <source>Unreadable waiting entries kept aside as %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Could not lock %1: its folder cannot be written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not lock %1: the disk is full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not lock %1: the lock file could not be written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The log folder did not answer within %1 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not lock %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LogBacklog</name>
@@ -505,6 +546,10 @@
     </message>
     <message>
         <source>The researcher PIN could not be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong PIN. The count of wrong tries could not be saved: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -922,6 +967,14 @@
     <name>StartupScreenState</name>
     <message>
         <source>Error loading settings: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings are missing, but a researcher PIN is set. Enter the PIN to set up the program again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the PIN to set up the program again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2,6 +2,23 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>AlreadyRunningWindow</name>
+    <message>
+        <source>Parlavox</source>
+        <extracomment>The program&apos;s name</extracomment>
+        <translation>Parlavox</translation>
+    </message>
+    <message>
+        <source>Parlavox is already running, but it does not answer. Close it, or end it in the task manager, and start Parlavox again.</source>
+        <translation>Parlavox ya se está ejecutando, pero no responde. Ciérralo, o finalízalo en el administrador de tareas, y vuelve a iniciar Parlavox.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>Button: closes the message and ends this start</extracomment>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
     <name>CharacterPanel</name>
     <message>
         <source>Character Management</source>
@@ -211,6 +228,10 @@
         <source>Chat cleared and new session started</source>
         <translation>Chat borrado y nueva sesión iniciada</translation>
     </message>
+    <message>
+        <source>Enter the PIN to go back to the previous chat.</source>
+        <translation>Introduce el PIN para volver al chat anterior.</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmDialog</name>
@@ -409,6 +430,26 @@
         <source>No documents directory</source>
         <translation>No hay carpeta de documentos</translation>
     </message>
+    <message>
+        <source>Could not lock %1: its folder cannot be written</source>
+        <translation>No se pudo bloquear %1: no se puede escribir en su carpeta</translation>
+    </message>
+    <message>
+        <source>Could not lock %1: the disk is full</source>
+        <translation>No se pudo bloquear %1: el disco está lleno</translation>
+    </message>
+    <message>
+        <source>Could not lock %1: the lock file could not be written</source>
+        <translation>No se pudo bloquear %1: no se pudo escribir el archivo de bloqueo</translation>
+    </message>
+    <message>
+        <source>The log folder did not answer within %1 seconds</source>
+        <translation>La carpeta de registros no respondió en %1 segundos</translation>
+    </message>
+    <message>
+        <source>Could not lock %1</source>
+        <translation>No se pudo bloquear %1</translation>
+    </message>
 </context>
 <context>
     <name>LogBacklog</name>
@@ -506,6 +547,10 @@
         <source>Too many wrong tries. Try again in %1 s.</source>
         <extracomment>%1 is a number of seconds.</extracomment>
         <translation>Demasiados intentos fallidos. Vuelve a intentarlo en %1 s.</translation>
+    </message>
+    <message>
+        <source>Wrong PIN. The count of wrong tries could not be saved: %1</source>
+        <translation>PIN incorrecto. No se pudo guardar el número de intentos fallidos: %1</translation>
     </message>
 </context>
 <context>
@@ -923,6 +968,14 @@
     <message>
         <source>Error loading settings: %1</source>
         <translation>Error al cargar los ajustes: %1</translation>
+    </message>
+    <message>
+        <source>The settings are missing, but a researcher PIN is set. Enter the PIN to set up the program again.</source>
+        <translation>Faltan los ajustes, pero hay un PIN de investigación establecido. Introduce el PIN para volver a configurar el programa.</translation>
+    </message>
+    <message>
+        <source>Enter the PIN to set up the program again.</source>
+        <translation>Introduce el PIN para volver a configurar el programa.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,23 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>AlreadyRunningWindow</name>
+    <message>
+        <source>Parlavox</source>
+        <extracomment>The program&apos;s name</extracomment>
+        <translation>Parlavox</translation>
+    </message>
+    <message>
+        <source>Parlavox is already running, but it does not answer. Close it, or end it in the task manager, and start Parlavox again.</source>
+        <translation>Parlavox est déjà ouvert, mais ne répond pas. Fermez-le, ou arrêtez-le dans le gestionnaire des tâches, puis relancez Parlavox.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>Button: closes the message and ends this start</extracomment>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>CharacterPanel</name>
     <message>
         <source>Character Management</source>
@@ -211,6 +228,10 @@
         <source>Chat cleared and new session started</source>
         <translation>Conversation effacée et nouvelle session commencée</translation>
     </message>
+    <message>
+        <source>Enter the PIN to go back to the previous chat.</source>
+        <translation>Saisissez le PIN pour revenir à la conversation précédente.</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmDialog</name>
@@ -409,6 +430,26 @@
         <source>No documents directory</source>
         <translation>Dossier Documents introuvable</translation>
     </message>
+    <message>
+        <source>Could not lock %1: its folder cannot be written</source>
+        <translation>Impossible de verrouiller %1&#xa0;: son dossier n&apos;est pas accessible en écriture</translation>
+    </message>
+    <message>
+        <source>Could not lock %1: the disk is full</source>
+        <translation>Impossible de verrouiller %1&#xa0;: le disque est plein</translation>
+    </message>
+    <message>
+        <source>Could not lock %1: the lock file could not be written</source>
+        <translation>Impossible de verrouiller %1&#xa0;: le fichier de verrou n&apos;a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>The log folder did not answer within %1 seconds</source>
+        <translation>Le dossier des journaux n&apos;a pas répondu en %1 secondes</translation>
+    </message>
+    <message>
+        <source>Could not lock %1</source>
+        <translation>Impossible de verrouiller %1</translation>
+    </message>
 </context>
 <context>
     <name>LogBacklog</name>
@@ -506,6 +547,10 @@
         <source>Too many wrong tries. Try again in %1 s.</source>
         <extracomment>%1 is a number of seconds.</extracomment>
         <translation>Trop d&apos;essais incorrects. Réessayez dans %1 s.</translation>
+    </message>
+    <message>
+        <source>Wrong PIN. The count of wrong tries could not be saved: %1</source>
+        <translation>PIN incorrect. Le nombre d&apos;essais erronés n&apos;a pas pu être enregistré&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -923,6 +968,14 @@
     <message>
         <source>Error loading settings: %1</source>
         <translation>Erreur lors du chargement des paramètres&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The settings are missing, but a researcher PIN is set. Enter the PIN to set up the program again.</source>
+        <translation>Les paramètres sont introuvables, mais un PIN du chercheur est défini. Saisissez le PIN pour configurer à nouveau le programme.</translation>
+    </message>
+    <message>
+        <source>Enter the PIN to set up the program again.</source>
+        <translation>Saisissez le PIN pour configurer à nouveau le programme.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,23 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>AlreadyRunningWindow</name>
+    <message>
+        <source>Parlavox</source>
+        <extracomment>The program&apos;s name</extracomment>
+        <translation>Parlavox</translation>
+    </message>
+    <message>
+        <source>Parlavox is already running, but it does not answer. Close it, or end it in the task manager, and start Parlavox again.</source>
+        <translation>Parlavox è già in esecuzione, ma non risponde. Chiudilo, o terminalo dal gestore attività, e avvia di nuovo Parlavox.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>Button: closes the message and ends this start</extracomment>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>CharacterPanel</name>
     <message>
         <source>Character Management</source>
@@ -211,6 +228,10 @@
         <source>Chat cleared and new session started</source>
         <translation>Chat cancellata e nuova sessione avviata</translation>
     </message>
+    <message>
+        <source>Enter the PIN to go back to the previous chat.</source>
+        <translation>Inserisci il PIN per tornare alla chat precedente.</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmDialog</name>
@@ -409,6 +430,26 @@
         <source>No documents directory</source>
         <translation>Cartella Documenti non trovata</translation>
     </message>
+    <message>
+        <source>Could not lock %1: its folder cannot be written</source>
+        <translation>Impossibile bloccare %1: la sua cartella non è scrivibile</translation>
+    </message>
+    <message>
+        <source>Could not lock %1: the disk is full</source>
+        <translation>Impossibile bloccare %1: il disco è pieno</translation>
+    </message>
+    <message>
+        <source>Could not lock %1: the lock file could not be written</source>
+        <translation>Impossibile bloccare %1: non è stato possibile scrivere il file di blocco</translation>
+    </message>
+    <message>
+        <source>The log folder did not answer within %1 seconds</source>
+        <translation>La cartella dei registri non ha risposto entro %1 secondi</translation>
+    </message>
+    <message>
+        <source>Could not lock %1</source>
+        <translation>Impossibile bloccare %1</translation>
+    </message>
 </context>
 <context>
     <name>LogBacklog</name>
@@ -506,6 +547,10 @@
         <source>Too many wrong tries. Try again in %1 s.</source>
         <extracomment>%1 is a number of seconds.</extracomment>
         <translation>Troppi tentativi errati. Riprova tra %1 s.</translation>
+    </message>
+    <message>
+        <source>Wrong PIN. The count of wrong tries could not be saved: %1</source>
+        <translation>PIN errato. Non è stato possibile salvare il numero di tentativi errati: %1</translation>
     </message>
 </context>
 <context>
@@ -923,6 +968,14 @@
     <message>
         <source>Error loading settings: %1</source>
         <translation>Errore durante il caricamento delle impostazioni: %1</translation>
+    </message>
+    <message>
+        <source>The settings are missing, but a researcher PIN is set. Enter the PIN to set up the program again.</source>
+        <translation>Le impostazioni mancano, ma è impostato un PIN del ricercatore. Inserisci il PIN per configurare di nuovo il programma.</translation>
+    </message>
+    <message>
+        <source>Enter the PIN to set up the program again.</source>
+        <translation>Inserisci il PIN per configurare di nuovo il programma.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,23 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>AlreadyRunningWindow</name>
+    <message>
+        <source>Parlavox</source>
+        <extracomment>The program&apos;s name</extracomment>
+        <translation>Parlavox</translation>
+    </message>
+    <message>
+        <source>Parlavox is already running, but it does not answer. Close it, or end it in the task manager, and start Parlavox again.</source>
+        <translation>Parlavox はすでに起動していますが、応答しません。終了するか、タスク マネージャーで終了してから、Parlavox をもう一度起動してください。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>Button: closes the message and ends this start</extracomment>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>CharacterPanel</name>
     <message>
         <source>Character Management</source>
@@ -211,6 +228,10 @@
         <source>Chat cleared and new session started</source>
         <translation>チャットを消去し、新しいセッションを開始しました</translation>
     </message>
+    <message>
+        <source>Enter the PIN to go back to the previous chat.</source>
+        <translation>前のチャットに戻るには PIN を入力してください。</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmDialog</name>
@@ -409,6 +430,26 @@
         <source>No documents directory</source>
         <translation>ドキュメント フォルダーが見つかりません</translation>
     </message>
+    <message>
+        <source>Could not lock %1: its folder cannot be written</source>
+        <translation>%1 をロックできませんでした：そのフォルダーに書き込めません</translation>
+    </message>
+    <message>
+        <source>Could not lock %1: the disk is full</source>
+        <translation>%1 をロックできませんでした：ディスクがいっぱいです</translation>
+    </message>
+    <message>
+        <source>Could not lock %1: the lock file could not be written</source>
+        <translation>%1 をロックできませんでした：ロックファイルを書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>The log folder did not answer within %1 seconds</source>
+        <translation>ログフォルダーが %1 秒以内に応答しませんでした</translation>
+    </message>
+    <message>
+        <source>Could not lock %1</source>
+        <translation>%1 をロックできませんでした</translation>
+    </message>
 </context>
 <context>
     <name>LogBacklog</name>
@@ -504,6 +545,10 @@
         <source>Too many wrong tries. Try again in %1 s.</source>
         <extracomment>%1 is a number of seconds.</extracomment>
         <translation>誤った入力が多すぎます。%1 秒後にもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Wrong PIN. The count of wrong tries could not be saved: %1</source>
+        <translation>PIN が正しくありません。誤った試行回数を保存できませんでした：%1</translation>
     </message>
 </context>
 <context>
@@ -921,6 +966,14 @@
     <message>
         <source>Error loading settings: %1</source>
         <translation>設定の読み込み中にエラーが発生しました：%1</translation>
+    </message>
+    <message>
+        <source>The settings are missing, but a researcher PIN is set. Enter the PIN to set up the program again.</source>
+        <translation>設定が見つかりませんが、研究者 PIN が設定されています。プログラムを再設定するには PIN を入力してください。</translation>
+    </message>
+    <message>
+        <source>Enter the PIN to set up the program again.</source>
+        <translation>プログラムを再設定するには PIN を入力してください。</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,23 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
+    <name>AlreadyRunningWindow</name>
+    <message>
+        <source>Parlavox</source>
+        <extracomment>The program&apos;s name</extracomment>
+        <translation>Parlavox</translation>
+    </message>
+    <message>
+        <source>Parlavox is already running, but it does not answer. Close it, or end it in the task manager, and start Parlavox again.</source>
+        <translation>Parlavox jest już uruchomiony, ale nie odpowiada. Zamknij go lub zakończ w menedżerze zadań, a następnie uruchom Parlavox ponownie.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>Button: closes the message and ends this start</extracomment>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>CharacterPanel</name>
     <message>
         <source>Character Management</source>
@@ -211,6 +228,10 @@
         <source>Chat cleared and new session started</source>
         <translation>Wyczyszczono czat i rozpoczęto nową sesję</translation>
     </message>
+    <message>
+        <source>Enter the PIN to go back to the previous chat.</source>
+        <translation>Wprowadź PIN, aby wrócić do poprzedniego czatu.</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmDialog</name>
@@ -409,6 +430,26 @@
         <source>No documents directory</source>
         <translation>Brak folderu Dokumenty</translation>
     </message>
+    <message>
+        <source>Could not lock %1: its folder cannot be written</source>
+        <translation>Nie udało się zablokować pliku %1: nie można zapisywać w jego folderze</translation>
+    </message>
+    <message>
+        <source>Could not lock %1: the disk is full</source>
+        <translation>Nie udało się zablokować pliku %1: dysk jest pełny</translation>
+    </message>
+    <message>
+        <source>Could not lock %1: the lock file could not be written</source>
+        <translation>Nie udało się zablokować pliku %1: nie udało się zapisać pliku blokady</translation>
+    </message>
+    <message>
+        <source>The log folder did not answer within %1 seconds</source>
+        <translation>Folder dzienników nie odpowiedział w ciągu %1 s</translation>
+    </message>
+    <message>
+        <source>Could not lock %1</source>
+        <translation>Nie udało się zablokować pliku %1</translation>
+    </message>
 </context>
 <context>
     <name>LogBacklog</name>
@@ -508,6 +549,10 @@
         <source>Too many wrong tries. Try again in %1 s.</source>
         <extracomment>%1 is a number of seconds.</extracomment>
         <translation>Zbyt wiele błędnych prób. Spróbuj ponownie za %1 s.</translation>
+    </message>
+    <message>
+        <source>Wrong PIN. The count of wrong tries could not be saved: %1</source>
+        <translation>Błędny PIN. Nie udało się zapisać liczby błędnych prób: %1</translation>
     </message>
 </context>
 <context>
@@ -925,6 +970,14 @@
     <message>
         <source>Error loading settings: %1</source>
         <translation>Błąd wczytywania ustawień: %1</translation>
+    </message>
+    <message>
+        <source>The settings are missing, but a researcher PIN is set. Enter the PIN to set up the program again.</source>
+        <translation>Brakuje ustawień, ale ustawiono PIN badacza. Wprowadź PIN, aby ponownie skonfigurować program.</translation>
+    </message>
+    <message>
+        <source>Enter the PIN to set up the program again.</source>
+        <translation>Wprowadź PIN, aby ponownie skonfigurować program.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,23 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>AlreadyRunningWindow</name>
+    <message>
+        <source>Parlavox</source>
+        <extracomment>The program&apos;s name</extracomment>
+        <translation>Parlavox</translation>
+    </message>
+    <message>
+        <source>Parlavox is already running, but it does not answer. Close it, or end it in the task manager, and start Parlavox again.</source>
+        <translation>O Parlavox já está em execução, mas não responde. Feche-o, ou encerre-o no gerenciador de tarefas, e inicie o Parlavox novamente.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>Button: closes the message and ends this start</extracomment>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>CharacterPanel</name>
     <message>
         <source>Character Management</source>
@@ -211,6 +228,10 @@
         <source>Chat cleared and new session started</source>
         <translation>Chat limpo e nova sessão iniciada</translation>
     </message>
+    <message>
+        <source>Enter the PIN to go back to the previous chat.</source>
+        <translation>Digite o PIN para voltar ao chat anterior.</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmDialog</name>
@@ -409,6 +430,26 @@
         <source>No documents directory</source>
         <translation>Não há pasta de documentos</translation>
     </message>
+    <message>
+        <source>Could not lock %1: its folder cannot be written</source>
+        <translation>Não foi possível bloquear %1: não é possível gravar na pasta dele</translation>
+    </message>
+    <message>
+        <source>Could not lock %1: the disk is full</source>
+        <translation>Não foi possível bloquear %1: o disco está cheio</translation>
+    </message>
+    <message>
+        <source>Could not lock %1: the lock file could not be written</source>
+        <translation>Não foi possível bloquear %1: não foi possível gravar o arquivo de bloqueio</translation>
+    </message>
+    <message>
+        <source>The log folder did not answer within %1 seconds</source>
+        <translation>A pasta de registros não respondeu em %1 segundos</translation>
+    </message>
+    <message>
+        <source>Could not lock %1</source>
+        <translation>Não foi possível bloquear %1</translation>
+    </message>
 </context>
 <context>
     <name>LogBacklog</name>
@@ -506,6 +547,10 @@
         <source>Too many wrong tries. Try again in %1 s.</source>
         <extracomment>%1 is a number of seconds.</extracomment>
         <translation>Muitas tentativas incorretas. Tente novamente em %1 s.</translation>
+    </message>
+    <message>
+        <source>Wrong PIN. The count of wrong tries could not be saved: %1</source>
+        <translation>PIN incorreto. Não foi possível salvar o número de tentativas erradas: %1</translation>
     </message>
 </context>
 <context>
@@ -923,6 +968,14 @@
     <message>
         <source>Error loading settings: %1</source>
         <translation>Erro ao carregar as configurações: %1</translation>
+    </message>
+    <message>
+        <source>The settings are missing, but a researcher PIN is set. Enter the PIN to set up the program again.</source>
+        <translation>As configurações estão ausentes, mas há um PIN do pesquisador definido. Digite o PIN para configurar o programa novamente.</translation>
+    </message>
+    <message>
+        <source>Enter the PIN to set up the program again.</source>
+        <translation>Digite o PIN para configurar o programa novamente.</translation>
     </message>
 </context>
 <context>

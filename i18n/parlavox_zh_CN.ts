@@ -2,6 +2,23 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>AlreadyRunningWindow</name>
+    <message>
+        <source>Parlavox</source>
+        <extracomment>The program&apos;s name</extracomment>
+        <translation>Parlavox</translation>
+    </message>
+    <message>
+        <source>Parlavox is already running, but it does not answer. Close it, or end it in the task manager, and start Parlavox again.</source>
+        <translation>Parlavox 已在运行，但没有响应。请将其关闭，或在任务管理器中结束它，然后重新启动 Parlavox。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>Button: closes the message and ends this start</extracomment>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
     <name>CharacterPanel</name>
     <message>
         <source>Character Management</source>
@@ -211,6 +228,10 @@
         <source>Chat cleared and new session started</source>
         <translation>聊天已清空，新会话已开始</translation>
     </message>
+    <message>
+        <source>Enter the PIN to go back to the previous chat.</source>
+        <translation>请输入 PIN 以返回上一个聊天。</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmDialog</name>
@@ -409,6 +430,26 @@
         <source>No documents directory</source>
         <translation>找不到“文档”文件夹</translation>
     </message>
+    <message>
+        <source>Could not lock %1: its folder cannot be written</source>
+        <translation>无法锁定 %1：无法写入其所在文件夹</translation>
+    </message>
+    <message>
+        <source>Could not lock %1: the disk is full</source>
+        <translation>无法锁定 %1：磁盘已满</translation>
+    </message>
+    <message>
+        <source>Could not lock %1: the lock file could not be written</source>
+        <translation>无法锁定 %1：无法写入锁文件</translation>
+    </message>
+    <message>
+        <source>The log folder did not answer within %1 seconds</source>
+        <translation>日志文件夹在 %1 秒内未响应</translation>
+    </message>
+    <message>
+        <source>Could not lock %1</source>
+        <translation>无法锁定 %1</translation>
+    </message>
 </context>
 <context>
     <name>LogBacklog</name>
@@ -504,6 +545,10 @@
         <source>Too many wrong tries. Try again in %1 s.</source>
         <extracomment>%1 is a number of seconds.</extracomment>
         <translation>错误次数过多。请在 %1 秒后重试。</translation>
+    </message>
+    <message>
+        <source>Wrong PIN. The count of wrong tries could not be saved: %1</source>
+        <translation>PIN 错误。无法保存错误尝试次数：%1</translation>
     </message>
 </context>
 <context>
@@ -921,6 +966,14 @@
     <message>
         <source>Error loading settings: %1</source>
         <translation>加载设置时出错：%1</translation>
+    </message>
+    <message>
+        <source>The settings are missing, but a researcher PIN is set. Enter the PIN to set up the program again.</source>
+        <translation>设置已丢失，但已设置研究人员 PIN。请输入 PIN 以重新设置程序。</translation>
+    </message>
+    <message>
+        <source>Enter the PIN to set up the program again.</source>
+        <translation>请输入 PIN 以重新设置程序。</translation>
     </message>
 </context>
 <context>

@@ -284,7 +284,8 @@ const QList<State> &states()
          }},
         {"quit-dialog",
          [](Shot &s) {
-             return s.chat() && s.send("What do you like to do?", noAnswer())
+             // Only a reply that would be logged makes closing ask.
+             return s.chat({Preferences::saveConversations}) && s.send("What do you like to do?", noAnswer())
                  && (s.driver().window()->close(), s.waitFor("Quit Anyway"));
          }},
         {"components", [](Shot &s) { return s.openGallery(); }},

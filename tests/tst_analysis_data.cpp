@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/interface_language.h"
 #include "platform/durable_file.h"
 #include "screens/chat_screen.h"
 #include "services/clock.h"
@@ -23,9 +24,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -306,6 +309,57 @@ private Q_SLOTS:
         QCOMPARE(StorageService::deleteLogFiles(chatFolder()), QString());
         QCOMPARE(QDir(chatFolder()).entryList(QDir::Files, QDir::Name),
                  (QStringList{"chat_P1_2025-03-03.csv.bak", "results.csv"}));
+    }
+
+    // DeepL slow for the first turn's texts: its row waited for them while the
+    // next turns' rows went in first (second, third, first).
+    void rowsGoInTheOrderOfTheTurnsWhateverTheTranslationsTake()
+    {
+        setFlag(Preferences::deeplEnabled, true);
+        awaitTask(store().setText(Preferences::deeplApiKey, QStringLiteral("dk")));
+        FakeHttpServer::Reply slow = FakeHttpServer::json(R"({"translations":[{"text":"T"}]})");
+        slow.delayMs = 500;
+        m_server->enqueue(slow);
+        m_server->defaultReply = FakeHttpServer::json(R"({"translations":[{"text":"T"}]})");
+        const auto storage = std::make_shared<StorageService>();
+        std::vector<QCoro::Task<QString>> saves;
+        for (const QString &text : {QStringLiteral("first"), QStringLiteral("second"), QStringLiteral("third")}) {
+            const Turn turn = messageTurn(text, QStringLiteral("re"));
+            const QString participant = QStringLiteral("P1");
+            saves.push_back(storage->saveTurn(participant, turn));
+        }
+        for (QCoro::Task<QString> &saving : saves)
+            QCOMPARE(awaitTask(std::move(saving)), QString());
+        QCOMPARE(m_server->requests.size(), 6);
+        const Rows rows = readCsv(csvPath(QStringLiteral("P1")));
+        QCOMPARE(rows.size(), 4);
+        QCOMPARE((QStringList{rows[1][5], rows[2][5], rows[3][5]}), (QStringList{"first", "second", "third"}));
+        QCOMPARE(TestFiles::readAll(chatFolder() + QStringLiteral("/chat_P1_2025-03-03.en.txt")),
+                 TestFiles::logEntry("T", "T").repeated(3));
+    }
+
+    // A failed turn's error, shown in the interface's language, is written in English.
+    void theDataFileIsEnglishWhateverTheInterfaceLanguage()
+    {
+        StudySetup study;
+        study.saveConversations = true;
+        study.write();
+        setFlag(Preferences::analysisData, true);
+        awaitTask(store().setText(Preferences::interfaceLanguage, QStringLiteral("de")));
+        const auto english = qScopeGuard([] { InterfaceLanguage::apply(InterfaceLanguage::englishCode); });
+        WindowStart how;
+        how.reloadStore = false;
+        const std::unique_ptr<QuickDriver> driver = QuickDriver::start(how);
+        QVERIFY(driver);
+        m_server->enqueue(FakeHttpServer::json("[]"));
+        driver->type(driver->byObjectName(QStringLiteral("messageField")), QStringLiteral("Hallo?"));
+        driver->pressKey(Qt::Key_Return);
+        QTRY_COMPARE(readCsv(csvPath(QStringLiteral("default"))).size(), 2);
+        const auto messages = driver->currentPage()->findChild<ChatScreenState *>()->messages()->messages();
+        QCOMPARE(messages.size(), 2);
+        QVERIFY2(messages[1].text().startsWith(QStringLiteral("Fehler: ")), qPrintable(messages[1].text()));
+        QCOMPARE(readCsv(csvPath(QStringLiteral("default")))[1][7],
+                 QStringLiteral("Error: Exception: Failed to send message: Exception: The reply is not a JSON object"));
     }
 
     void aChatSessionRecordsEachTurnWithItsKind()

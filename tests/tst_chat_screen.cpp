@@ -198,7 +198,8 @@ private Q_SLOTS:
         QVERIFY(!control("Send")->isEnabled());
 
         // While waiting: the field stays editable, a second submit is ignored,
-        // and the participant ID can still change.
+        // and the participant ID can change, for the turns sent after it: the
+        // exchange in flight stays the one of the participant who sent it.
         driver().sendMessage(QStringLiteral("again"));
         QCOMPARE(messageFieldText(), QStringLiteral("again"));
         typeParticipant(QStringLiteral("P02"));
@@ -206,8 +207,8 @@ private Q_SLOTS:
         QTRY_COMPARE(shown(), (Shown{{true, "Hi, how are you?"}, {false, "Hello there"}}));
         QVERIFY(!driver().byObjectName(QStringLiteral("thinkingRow")));
         QVERIFY(control("Send")->isEnabled());
-        QTRY_VERIFY(readLog(QStringLiteral("P02")).endsWith(logEntry("Hi, how are you?", "Hello there")));
-        QCOMPARE(readLog(QStringLiteral("P01")), QByteArray("<missing>"));
+        QTRY_VERIFY(readLog(QStringLiteral("P01")).endsWith(logEntry("Hi, how are you?", "Hello there")));
+        QCOMPARE(readLog(QStringLiteral("P02")), QByteArray("<missing>"));
 
         driver().click(control("Send"));
         QTRY_COMPARE(shown().size(), 4);

@@ -10,6 +10,7 @@
 #include "screens/settings_screen.h"
 #include "services/convai_service.h"
 #include "services/endpoints.h"
+#include "services/log_file_name.h"
 #include "services/preference_keys.h"
 #include "services/preference_store.h"
 #include "services/study_lock.h"
@@ -19,7 +20,10 @@
 #include "support/quick_driver.h"
 #include "support/study_setup.h"
 #include "support/test_environment.h"
+#include "support/test_files.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QTest>
 
@@ -330,26 +334,40 @@ private Q_SLOTS:
     }
 
     // Once the time is up the message field is gone, and so are its keys.
+    // The time runs out while a reply is still coming and the participant
+    // types on: no field takes the keys, and the exchange is logged under the
+    // participant ID it was sent under. The focus once went to "Participant
+    // ID", which took the keys and renamed the log.
     void afterExpiryTheKeysNoLongerReachTheMessageField()
     {
-        StudySetup().write();
+        StudySetup study;
+        study.saveConversations = true;
+        study.write();
         setBool(Preferences::timedExperimentEnabled, true);
         // No time at all: the first tick after the first message ends the experiment.
         awaitTask(store().setNumber(Preferences::experimentDurationMinutes, 0));
+        m_server->enqueue(FakeHttpServer::convaiTurn("s-1", "late reply", 400));
         start(QStringLiteral("chatScreen"));
         QTRY_COMPARE(driver().focusedName(), QStringLiteral("Type your message..."));
+        driver().typeInto(QStringLiteral("Participant ID"), QStringLiteral("E2"));
+        driver().click(driver().byAccessibleName(QStringLiteral("Type your message..."), QAccessible::EditableText));
         driver().typeKeys(QStringLiteral("Hi"));
         driver().pressKey(Qt::Key_Return);
         QTRY_VERIFY(chatState()->isExpiredView());
-        QTRY_COMPARE(driver().focusedName(), QStringLiteral("Participant ID"));
+        QVERIFY(chatState()->isSending());
+        QTRY_COMPARE(driver().focusedName(), QStringLiteral("Experiment Time Expired"));
 
-        driver().typeKeys(QStringLiteral("late"));
+        driver().typeKeys(QStringLiteral("and then I said"));
         driver().pressKey(Qt::Key_Return);
         QCOMPARE(chatState()->messageController(), QString());
-        QCOMPARE(chatState()->participantIdController(), QStringLiteral("late"));
-        QTest::qWait(100);
+        QCOMPARE(chatState()->participantIdController(), QStringLiteral("E2"));
+        const QString log = TestEnvironment::chatFolder() + QLatin1Char('/')
+            + LogFileName::mainLog(QStringLiteral("E2"), QDate::currentDate());
+        QTRY_VERIFY(TestFiles::readAll(log).endsWith("participant: \"Hi\"\nagent: \"late reply\"\n"));
+        QCOMPARE(QDir(TestEnvironment::chatFolder()).entryList(QDir::Files), QStringList{QFileInfo(log).fileName()});
         QCOMPARE(m_server->requests.size(), 1);
         // Tab finds only what is shown.
+        tabTo(QStringLiteral("Participant ID"));
         QCOMPARE(driver().tabOrder(3), (QStringList{"Participant ID", "Clear Chat", "Settings", "Participant ID"}));
 
         // A new session brings the field back, and the focus with it, once the

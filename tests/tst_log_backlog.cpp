@@ -23,6 +23,7 @@
 #include "support/test_files.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
@@ -38,7 +39,9 @@
 #include <io.h>
 #include <windows.h>
 #else
+#include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -185,6 +188,74 @@ int quitWithWaiting()
     return QCoreApplication::exec();
 }
 
+// Saves into a log whose place holds a pipe nobody reads, so the write of an
+// entry larger than the pipe's buffer never returns, as on a hanging network
+// drive; then saves for another participant, behind it. Prints, a line each,
+// how long each save took (ms) and what the backlog then said; then drains the
+// pipe and prints the other participant's log once the writer has gone on.
+int saveIntoAHangingLog()
+{
+#ifdef Q_OS_WIN
+    return 2;
+#else
+    const ChildProgram child;
+    LogBacklog::setLockWaitForTests(100ms);
+    LogBacklog::setWriteSlackForTests(400ms);
+    awaitTask(child.storage->setSavingEnabled(true));
+    QDir().mkpath(chatFolder());
+    if (::mkfifo(QFile::encodeName(child.log()).constData(), 0600) != 0)
+        return 3;
+    QElapsedTimer took;
+    took.start();
+    child.save(QString(200000, QLatin1Char('x')));
+    std::printf("%lld %d %s\n", took.elapsed(), backlog().waiting(), qPrintable(backlog().reason()));
+    took.restart();
+    const QString other = logIn(chatFolder(), QStringLiteral("P08"), QDate::currentDate());
+    awaitTask(child.storage->saveConversation(QStringLiteral("P08"), QStringLiteral("two"), QStringLiteral("re")));
+    std::printf("%lld %d\n", took.elapsed(), backlog().waiting());
+    std::fflush(stdout);
+    const int pipe = ::open(QFile::encodeName(child.log()).constData(), O_RDONLY | O_NONBLOCK);
+    char buffer[65536];
+    const bool wentOn = QTest::qWaitFor(
+        [&] {
+            while (::read(pipe, buffer, sizeof buffer) > 0) { }
+            return QFileInfo::exists(other);
+        },
+        10000);
+    std::printf("%s\n", wentOn ? readAll(other).toBase64().constData() : "");
+    ::close(pipe);
+    return 0;
+#endif
+}
+
+// A writer whose log cannot be written (the parent put a folder in its place):
+// logs one exchange for each line read, printing the waiting count after each,
+// and quits the way the program does when its input closes.
+int keepWhatIsSaid()
+{
+    const ChildProgram child;
+    awaitTask(child.storage->setSavingEnabled(true));
+    char line[256];
+    while (std::fgets(line, sizeof line, stdin)) {
+        child.save(QString::fromUtf8(line).trimmed());
+        std::printf("%d\n", backlog().waiting());
+        std::fflush(stdout);
+    }
+    QTimer::singleShot(0, [] { QCoreApplication::quit(); });
+    return QCoreApplication::exec();
+}
+
+// Logs an exchange into a log another copy holds locked, with the program's own
+// lock wait of 30 s, and quits while the append waits for the lock.
+int quitBehindALock()
+{
+    const ChildProgram child;
+    awaitTask(child.storage->setSavingEnabled(true));
+    auto saving = child.storage->saveConversation(kParticipant, QStringLiteral("at quit"), QStringLiteral("re"));
+    QTimer::singleShot(300, [] { QCoreApplication::quit(); });
+    return QCoreApplication::exec();
+}
+
 // Starts as the program does as far as the log is concerned, and gives the
 // start-up's writing of what waits a moment.
 int startAndWrite()
@@ -252,6 +323,7 @@ private Q_SLOTS:
     {
         m_driver.reset();
         m_convai.reset();
+        m_deepl.reset();
         // A turn left waiting for its reply ends with the server gone.
         QTRY_COMPARE(backlog().repliesComing(), 0);
         Clock::setForTests({});
@@ -411,6 +483,128 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(mainLog()));
     }
 
+    // A participant withdraws while DeepL is still being tried for their last
+    // exchange (a 429, tried again a second later): the reset takes the main
+    // entry, and the translation, the data file's row and the hidden folder,
+    // once written behind it, would have brought their words back.
+    void resetAllDataOutlastsASaveStillTranslating()
+    {
+        awaitTask(store().setFlag(Preferences::deeplEnabled, true));
+        awaitTask(store().setFlag(Preferences::analysisData, true));
+        awaitTask(store().setText(Preferences::deeplApiKey, QStringLiteral("deepl-key")));
+        m_deepl->enqueue(FakeHttpServer::json(R"({"message":"Too many requests"})", 429, "Too Many Requests"));
+        m_deepl->defaultReply = FakeHttpServer::json(R"({"translations":[{"text":"T"}]})");
+        QCoro::Task<QString> saving =
+            m_storage->saveConversation(kParticipant, QStringLiteral("withdrawn"), QStringLiteral("re"));
+        QTRY_COMPARE(m_deepl->requests.size(), 1);
+        QCOMPARE(readAll(mainLog()), entry(QStringLiteral("withdrawn")));
+
+        SettingsScreenState settings;
+        settings._confirmResetAllData();
+        QTRY_VERIFY(Notifier::instance()->isShown()
+                    && Notifier::instance()->text() == QStringLiteral("All data has been reset"));
+        QVERIFY(!QFileInfo::exists(chatFolder()));
+        QCOMPARE(awaitTask(std::move(saving)), QString());
+        QVERIFY(m_deepl->requests.size() >= 2);
+        QVERIFY2(!QFileInfo::exists(chatFolder()),
+                 qPrintable(QDir(chatFolder()).entryList(QDir::AllEntries | QDir::Hidden).join(QLatin1Char(' '))));
+        QCOMPARE(backlog().savesRunning(), 0);
+    }
+
+    // A file operation that never returns (a hanging network drive, made
+    // here by a pipe nobody reads where the log belongs) held every save for
+    // ever: each now gives up waiting at its deadline, its entry counted as
+    // waiting, and the writer goes on once the drive answers.
+    void aHangingLogFolderHoldsNoSaveForEver()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("makes a pipe in the file system, which Windows does not have");
+#else
+        Clock::setForTests({}); // the child logs under today's real date
+        QProcess child;
+        startChild(child, {QStringLiteral("--hanging-log")});
+        QVERIFY(child.waitForFinished(30000));
+        QVERIFY2(child.exitCode() == 0, child.readAllStandardError().constData());
+        const QList<QByteArray> said = child.readAllStandardOutput().split('\n');
+        QVERIFY(said.size() >= 3);
+        const QList<QByteArray> first = said[0].split(' ');
+        QVERIFY2(first.size() > 2 && first[0].toInt() >= 400 && first[0].toInt() < 3000, said[0].constData());
+        QCOMPARE(first[1], QByteArray("1"));
+        QVERIFY2(said[0].contains("The log folder did not answer within 0.5 seconds"), said[0].constData());
+        const QList<QByteArray> second = said[1].split(' ');
+        QVERIFY2(second.size() == 2 && second[0].toInt() < 3000, said[1].constData());
+        QCOMPARE(second[1], QByteArray("2"));
+        QCOMPARE(withOurTimes(QByteArray::fromBase64(said[2])), entry(QStringLiteral("two")));
+#endif
+    }
+
+    // Two writers (another account writing into a shared folder, an older
+    // version) keep waiting entries for the same log: each once replaced the
+    // kept file with its own, so the other's were lost. Now each writes its own
+    // first and leaves the other's, which it takes up only once that writer
+    // has gone; the next start writes every one, once.
+    void twoWritersKeepEachOthersWaitingEntries()
+    {
+        Clock::setForTests({}); // the children log under today's real date
+        const QString log = logIn(chatFolder(), kParticipant, QDate::currentDate());
+        QVERIFY(QDir().mkpath(log));
+        QProcess first;
+        QProcess second;
+        startChild(first, {QStringLiteral("--keep-what-is-said")});
+        startChild(second, {QStringLiteral("--keep-what-is-said")});
+        const auto say = [](QProcess &writer, const QByteArray &text, const QByteArray &waiting) {
+            writer.write(text + '\n');
+            QVERIFY(writer.waitForReadyRead(20000));
+            QCOMPARE(writer.readLine().trimmed(), waiting);
+        };
+        say(first, "a1", "1");
+        say(second, "b1", "1");
+        say(first, "a2", "2");
+        for (QProcess *writer : {&first, &second}) {
+            writer->closeWriteChannel();
+            QVERIFY(writer->waitForFinished(20000));
+            QVERIFY2(writer->exitCode() == 0, writer->readAllStandardError().constData());
+        }
+        const QByteArray kept = readAll(keptBeside(log));
+        for (const char *text : {"a1", "a2", "b1"})
+            QVERIFY2(kept.count("participant: \"" + QByteArray(text) + "\"") == 1, kept.constData());
+
+        QVERIFY(QDir(log).removeRecursively());
+        QProcess starting;
+        startChild(starting, {QStringLiteral("--start")});
+        QVERIFY(starting.waitForFinished(30000));
+        const QByteArray written = withOurTimes(readAll(log));
+        QCOMPARE(written.size(), entries({"a1", "a2", "b1"}).size());
+        for (const char *text : {"a1", "a2", "b1"})
+            QVERIFY2(written.contains(entry(QString::fromLatin1(text))), written.constData());
+        QVERIFY(!QFileInfo::exists(keptBeside(log)));
+    }
+
+    // Quitting while an append waits for another copy's lock lingered for the
+    // rest of the 30 s wait, so a start meanwhile met a second copy.
+    void quittingDoesNotWaitForAnotherCopysLock()
+    {
+        Clock::setForTests({}); // the children log under today's real date
+        const QString log = logIn(chatFolder(), kParticipant, QDate::currentDate());
+        QVERIFY(QDir().mkpath(chatFolder()));
+        QProcess holder;
+        startChild(holder, {QStringLiteral("--hold-lock"), log});
+        QVERIFY(holder.waitForReadyRead(10000));
+        QCOMPARE(holder.readAllStandardOutput(), QByteArray("locked\n"));
+
+        QElapsedTimer took;
+        took.start();
+        QProcess quitting;
+        startChild(quitting, {QStringLiteral("--quit-behind-a-lock")});
+        QVERIFY(quitting.waitForFinished(30000));
+        QVERIFY2(quitting.exitCode() == 0, quitting.readAllStandardError().constData());
+        QVERIFY2(took.elapsed() < 5000, qPrintable(QString::number(took.elapsed())));
+        // Not written, not lost: kept for the next start.
+        QVERIFY(readAll(keptBeside(log)).contains("participant: \"at quit\""));
+        holder.closeWriteChannel();
+        QVERIFY(holder.waitForFinished(10000));
+    }
+
     // Permissions do not bind root, which is how CI runs: the child runs as the
     // unprivileged user "nobody" in a home of its own.
     void aReadOnlyLogWaitsUntilItIsWritableAgain_data()
@@ -498,30 +692,38 @@ private Q_SLOTS:
         }
     }
 
+    // Each row: what is not on disk when the window is closed, whether saving
+    // is on, and the question's text (none: the window closes at once).
     void closingAsksWhileAnExchangeIsNotSaved_data()
     {
         QTest::addColumn<QString>("unsaved");
+        QTest::addColumn<bool>("saving");
         QTest::addColumn<QString>("warning");
-        QTest::newRow("nothing") << ""
-                                 << "";
-        QTest::newRow("a reply still coming")
-            << "reply"
-            << "A reply is still coming or being logged; quitting now may leave it out "
-               "of the log.";
-        QTest::newRow("an exchange waiting") << "entry"
-                                             << "1 exchange could not be written to the log yet: ";
+        const QString replyComing = QStringLiteral("A reply is still coming or being logged; quitting now may "
+                                                   "leave it out of the log.");
+        QTest::newRow("nothing") << "" << true << "";
+        QTest::newRow("a reply still coming") << "reply" << true << replyComing;
+        QTest::newRow("a reply still coming, saving off") << "reply" << false << "";
+        QTest::newRow("a translation still being tried") << "translation" << true << replyComing;
+        QTest::newRow("an exchange waiting") << "entry" << true << "1 exchange could not be written to the log yet: ";
     }
 
     void closingAsksWhileAnExchangeIsNotSaved()
     {
         QFETCH(QString, unsaved);
+        QFETCH(bool, saving);
         QFETCH(QString, warning);
         awaitTask(store().setText(Preferences::apiKey, QStringLiteral("key")));
         awaitTask(store().setText(Preferences::characterId, QStringLiteral("char-1")));
+        awaitTask(m_storage->setSavingEnabled(saving));
+        FakeHttpServer::Reply silent;
+        silent.hang = true;
         if (unsaved == QStringLiteral("reply")) {
-            FakeHttpServer::Reply silent;
-            silent.hang = true;
             m_convai->enqueue(silent);
+        } else if (unsaved == QStringLiteral("translation")) {
+            awaitTask(store().setFlag(Preferences::deeplEnabled, true));
+            awaitTask(store().setText(Preferences::deeplApiKey, QStringLiteral("deepl-key")));
+            m_deepl->enqueue(silent);
         } else if (unsaved == QStringLiteral("entry")) {
             QVERIFY(QDir().mkpath(logIn(chatFolder(), QString(), kToday)));
             expectFailurePrinted();
@@ -535,10 +737,15 @@ private Q_SLOTS:
             QTRY_VERIFY((m_driver->pressKey(Qt::Key_Return), backlog().isUnsaved()));
             if (unsaved == QStringLiteral("entry"))
                 QTRY_VERIFY(backlog().waiting() == 1 && backlog().repliesComing() == 0);
+            if (unsaved == QStringLiteral("translation")) {
+                // The main entry is in; only its translation is still being tried.
+                QTRY_COMPARE(m_deepl->requests.size(), 1);
+                QCOMPARE(readAll(logIn(chatFolder(), QString(), kToday)), entry(QStringLiteral("Hi")));
+            }
         }
 
         window->close();
-        if (unsaved.isEmpty()) {
+        if (warning.isEmpty()) {
             QTRY_VERIFY(!window->isVisible());
             QVERIFY(!m_driver->openDialog(QStringLiteral("quitDialog")));
             return;
@@ -578,6 +785,18 @@ int main(int argc, char *argv[])
     if (argc == 2 && qstrcmp(argv[1], "--quit-with-waiting") == 0) {
         QCoreApplication app(argc, argv);
         return quitWithWaiting();
+    }
+    if (argc == 2 && qstrcmp(argv[1], "--hanging-log") == 0) {
+        QCoreApplication app(argc, argv);
+        return saveIntoAHangingLog();
+    }
+    if (argc == 2 && qstrcmp(argv[1], "--keep-what-is-said") == 0) {
+        QCoreApplication app(argc, argv);
+        return keepWhatIsSaid();
+    }
+    if (argc == 2 && qstrcmp(argv[1], "--quit-behind-a-lock") == 0) {
+        QCoreApplication app(argc, argv);
+        return quitBehindALock();
     }
     if (argc == 2 && qstrcmp(argv[1], "--start") == 0) {
         QCoreApplication app(argc, argv);

@@ -711,6 +711,38 @@ private Q_SLOTS:
         QCOMPARE(awaitTask(StudyLock::check(QStringLiteral("2468"))), StudyLock::Verdict::Unlocked);
     }
 
+    // Five tries per fixed lock-out leave hundreds of guesses an hour: each
+    // lock-out before a right PIN lasts twice the one before, a restart goes on
+    // from the stored count, and the right PIN starts the series again.
+    void lockOutsGrowUntilTheRightPin()
+    {
+        using namespace std::chrono_literals;
+        awaitTask(StudyLock::setPin(QStringLiteral("2468")));
+        StudyLock::setLockOutTimeForTests(100ms);
+        const auto lockOut = [] {
+            QTRY_COMPARE(StudyLock::lockedOutFor(), 0ms);
+            for (int i = 1; i < StudyLock::maxWrongTries; ++i)
+                QCOMPARE(awaitTask(StudyLock::check(QStringLiteral("0000"))), StudyLock::Verdict::Wrong);
+            QCOMPARE(awaitTask(StudyLock::check(QStringLiteral("0000"))), StudyLock::Verdict::LockedOut);
+        };
+        lockOut();
+        QVERIFY(StudyLock::lockedOutFor() <= 100ms);
+        lockOut();
+        QVERIFY2(StudyLock::lockedOutFor() > 100ms && StudyLock::lockedOutFor() <= 200ms,
+                 qPrintable(QString::number(StudyLock::lockedOutFor().count())));
+        // A restart forgets the memory, not the series.
+        QTRY_COMPARE(StudyLock::lockedOutFor(), 0ms);
+        StudyLock::setLockOutTimeForTests(100ms);
+        store().reload();
+        lockOut();
+        QVERIFY2(StudyLock::lockedOutFor() > 200ms && StudyLock::lockedOutFor() <= 400ms,
+                 qPrintable(QString::number(StudyLock::lockedOutFor().count())));
+        QTRY_COMPARE(StudyLock::lockedOutFor(), 0ms);
+        QCOMPARE(awaitTask(StudyLock::check(QStringLiteral("2468"))), StudyLock::Verdict::Unlocked);
+        lockOut();
+        QVERIFY(StudyLock::lockedOutFor() <= 100ms);
+    }
+
     void aPinOfFewerThanFourCharactersIsRefused()
     {
         configure();
@@ -755,6 +787,39 @@ private Q_SLOTS:
         driver().click(control(QStringLiteral("Clear"), openDialog("clearChatDialog")));
         QTRY_COMPARE(shownMessages(driver().currentPage()), 0);
         QCOMPARE(driver().stackDepth(), 1);
+    }
+
+    // Saving the settings puts a new chat over the one that opened them; the
+    // one beneath keeps its older rules (no time limit), so behind a PIN Back
+    // to it is the researcher's.
+    void backFromAChatAsksForThePin()
+    {
+        configure();
+        openChat();
+        driver().sendMessage(QStringLiteral("test"));
+        QTRY_COMPARE(shownMessages(driver().currentPage()), 2);
+        openSettings();
+        setPinInSettings(QStringLiteral("2468"), QStringLiteral("2468"));
+        QTRY_COMPARE(Notifier::instance()->text(), QStringLiteral("Researcher PIN set"));
+        driver().clickControl(QStringLiteral("Save Settings"));
+        QVERIFY(driver().waitForPage(QStringLiteral("chatScreen")));
+        QCOMPARE(driver().stackDepth(), 2);
+
+        driver().clickControl(QStringLiteral("Back"));
+        QTRY_VERIFY(openDialog("pinDialog"));
+        QVERIFY(driver().byAccessibleName(QStringLiteral("Enter the PIN to go back to the previous chat.")));
+        tryPin(QStringLiteral("1357"));
+        QCOMPARE(pinMessage(), QStringLiteral("Wrong PIN"));
+        driver().pressKey(Qt::Key_Escape);
+        QTRY_VERIFY(!openDialog("pinDialog"));
+        QTest::qWait(200);
+        QCOMPARE(driver().stackDepth(), 2);
+
+        driver().clickControl(QStringLiteral("Back"));
+        QTRY_VERIFY(openDialog("pinDialog"));
+        tryPin(QStringLiteral("2468"));
+        QTRY_COMPARE(driver().stackDepth(), 1);
+        QCOMPARE(shownMessages(driver().currentPage()), 2);
     }
 
     // A second press of the gear before the settings are on top opens them once.

@@ -17,6 +17,7 @@
 #include "services/preference_keys.h"
 #include "services/preference_store.h"
 #include "services/storage_service.h"
+#include "services/study_lock.h"
 #include "services/translation_status.h"
 #include "support/await_task.h"
 #include "support/child_process.h"
@@ -343,6 +344,42 @@ int appendOnFullDisk(int freePages)
     const QString log = folder + QLatin1Char('/') + LogFileName::mainLog(kKillParticipant, QDate::currentDate());
     std::printf("%s\n%s\n%s\n", failure.toUtf8().constData(), readAll(log).toBase64().constData(),
                 QDir(folder).entryList(QDir::Files | QDir::Hidden).join(QLatin1Char(' ')).toUtf8().constData());
+    return 0;
+}
+
+// A child started inside its own mount namespace by the PIN's full-disk case:
+// puts a tiny file system over the preference folder, sets a PIN, fills the
+// file system, then tries five wrong PINs and the right one. Prints each
+// verdict with why its count could not be stored, a line each.
+int tryPinsOnFullDisk()
+{
+    using namespace std::chrono_literals;
+    const ChildWriter writer;
+    PreferenceStore &store = PreferenceStore::instance();
+    const QString folder = QFileInfo(TestEnvironment::preferencesPath()).absolutePath();
+    QDir().mkpath(folder);
+#ifdef Q_OS_LINUX
+    if (::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=64k") != 0) {
+        std::perror("mount");
+        return 2;
+    }
+#else
+    return 2;
+#endif
+    store.reload();
+    awaitTask(StudyLock::setPin(QStringLiteral("2468")));
+    StudyLock::setLockOutTimeForTests(60s);
+    QFile filler(folder + QStringLiteral("/filler.bin"));
+    if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return 4;
+    const QByteArray page(4096, '\0');
+    while (filler.write(page) == page.size()) { }
+    filler.close();
+    for (const QString &pin : {QStringLiteral("0000"), QStringLiteral("0001"), QStringLiteral("0002"),
+                               QStringLiteral("0003"), QStringLiteral("0004"), QStringLiteral("2468")}) {
+        const StudyLock::Verdict verdict = awaitTask(StudyLock::check(pin));
+        std::printf("%d %s\n", int(verdict), StudyLock::storeFailure().toUtf8().constData());
+    }
     return 0;
 }
 
@@ -1243,6 +1280,39 @@ private Q_SLOTS:
 #endif
     }
 
+    // A full disk under the preferences made every try fail to be counted,
+    // so five wrong tries never locked and the right PIN still opened.
+    void theLockOutHoldsOnAFullDisk()
+    {
+#ifndef Q_OS_LINUX
+        QSKIP("needs a mount namespace, which only Linux has");
+#else
+        QProcess child;
+        QStringList arguments{QStringLiteral("--mount"), QStringLiteral("--propagation"), QStringLiteral("private")};
+        if (::geteuid() != 0)
+            arguments.append(QStringLiteral("--map-root-user"));
+        arguments += {QCoreApplication::applicationFilePath(), QStringLiteral("--pins-on-full-disk")};
+        child.start(QStringLiteral("unshare"), arguments);
+        QVERIFY(child.waitForFinished(60000));
+        const QByteArray errors = child.readAllStandardError();
+        if (child.exitCode() == 1 && errors.contains("unshare"))
+            QSKIP(qPrintable(QStringLiteral("no mount namespace here: ") + QString::fromLocal8Bit(errors)));
+        QVERIFY2(child.exitCode() == 0, errors.constData());
+        const QList<QByteArray> said = child.readAllStandardOutput().trimmed().split('\n');
+        QCOMPARE(said.size(), 6);
+        const QByteArray wrong = QByteArray::number(int(StudyLock::Verdict::Wrong)) + ' ';
+        const QByteArray lockedOut = QByteArray::number(int(StudyLock::Verdict::LockedOut));
+        for (int i = 0; i < 4; ++i) {
+            QVERIFY2(said[i].startsWith(wrong), said[i].constData());
+            QVERIFY2(said[i].contains("the disk is full"), said[i].constData());
+            QVERIFY2(!said[i].contains("another copy"), said[i].constData());
+        }
+        QVERIFY2(said[4].startsWith(lockedOut), said[4].constData());
+        // The right PIN during the lock-out opens nothing.
+        QVERIFY2(said[5].startsWith(lockedOut), said[5].constData());
+#endif
+    }
+
     // Permissions do not bind root, which is how CI runs: the append runs as
     // the unprivileged user "nobody" in a home of its own.
     void aReadOnlyLogFolderIsReportedNotRaised()
@@ -1550,6 +1620,10 @@ int main(int argc, char *argv[])
     if (argc == 3 && qstrcmp(argv[1], "--append-on-full-disk") == 0) {
         QCoreApplication app(argc, argv);
         return appendOnFullDisk(QByteArray(argv[2]).toInt());
+    }
+    if (argc == 2 && qstrcmp(argv[1], "--pins-on-full-disk") == 0) {
+        QCoreApplication app(argc, argv);
+        return tryPinsOnFullDisk();
     }
     if (argc == 2 && qstrcmp(argv[1], "--append-read-only") == 0) {
         QCoreApplication app(argc, argv);

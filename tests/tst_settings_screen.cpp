@@ -1279,6 +1279,10 @@ private Q_SLOTS:
                                       << QStringLiteral("Convai: unexpected answer (HTTP 500 Internal Server Error)");
         QTest::newRow("no connection") << 0 << QByteArray() << QByteArray()
                                        << QStringLiteral("Convai: no connection (Connection refused)");
+        // An answer came, over the check's cap: once told as "no connection".
+        QTest::newRow("answer over its cap")
+            << 200 << QByteArray("OK") << QByteArray("{\"character_name\": \"" + QByteArray(300 * 1024, 'x') + "\"}")
+            << QStringLiteral("Convai: unexpected answer (Exception: The reply is larger than 0.25 MiB)");
     }
 
     void checkSetupSaysWhatConvaiAnswered()
@@ -1288,7 +1292,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, body);
         QFETCH(QString, shown);
         auto servers = std::make_unique<CheckServers>();
-        if (status == 200)
+        if (status == 200 && body.isEmpty())
             servers->convai.enqueue(FakeHttpServer::convaiCharacter("c-7", "Detective Bot"));
         else
             servers->convai.enqueue(FakeHttpServer::json(body, status, reason));
@@ -1364,6 +1368,10 @@ private Q_SLOTS:
                                        << "DeepL: the key works, but this month's character quota is used up";
         QTest::newRow("too many requests") << "dk:fx" << true << 429 << QByteArray("Too Many Requests")
                                            << "DeepL: too many requests just now; try again in a minute";
+        // An answer came, over the check's cap: once told as "no connection".
+        QTest::newRow("usage answer over its cap")
+            << "dk:fx" << true << 200 << QByteArray("OK, padded")
+            << "DeepL: unexpected answer (Exception: The reply is larger than 0.0625 MiB)";
     }
 
     void checkSetupSaysWhatDeepLAnswered()
@@ -1376,8 +1384,11 @@ private Q_SLOTS:
         CheckServers servers;
         servers.convai.defaultReply = FakeHttpServer::convaiCharacter("c-7", "Detective Bot");
         FakeHttpServer &asked = useFree ? servers.deeplFree : servers.deeplPaid;
-        asked.enqueue(status == 200 ? FakeHttpServer::deeplUsage(180118, 500000)
-                                    : FakeHttpServer::deeplError(status, reason, "Forbidden"));
+        if (reason == "OK, padded")
+            asked.enqueue(FakeHttpServer::json("{\"padding\": \"" + QByteArray(100 * 1024, 'x') + "\"}"));
+        else
+            asked.enqueue(status == 200 ? FakeHttpServer::deeplUsage(180118, 500000)
+                                        : FakeHttpServer::deeplError(status, reason, "Forbidden"));
         OPEN_SETTINGS();
         enterConvaiSetup(QStringLiteral("key"), QStringLiteral("c-7"));
         m_driver->clickControl(QStringLiteral("DeepL: Save translated copy"));

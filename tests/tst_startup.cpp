@@ -2,13 +2,16 @@
 #include "app/notifier.h"
 #include "services/preference_keys.h"
 #include "services/preference_store.h"
+#include "services/study_lock.h"
 #include "support/await_task.h"
 #include "support/memory_secret_backend.h"
 #include "support/quick_driver.h"
 #include "support/test_environment.h"
 
 #include <QCoroTask>
+#include <QFile>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QTest>
 
 class TestStartup : public QObject
@@ -98,6 +101,66 @@ private Q_SLOTS:
         QVERIFY(driver.waitForPage(QStringLiteral("chatScreen")));
         QCOMPARE(driver.stackDepth(), 1);
         QCOMPARE(TestEnvironment::secrets()->secrets.value(Preferences::apiKey.key()), QStringLiteral("key"));
+    }
+    void aLostPreferenceFileWithAPinStillAsksForIt_data()
+    {
+        QTest::addColumn<bool>("truncated");
+        QTest::newRow("cut in half") << true;
+        QTest::newRow("missing") << false;
+    }
+
+    // The mark goes with the file, the digest stays in the credential store:
+    // the setup form, which would store any key and character, and the
+    // settings behind it, open only for the PIN.
+    void aLostPreferenceFileWithAPinStillAsksForIt()
+    {
+        QFETCH(bool, truncated);
+        PreferenceStore &store = PreferenceStore::instance();
+        awaitTask(store.setText(Preferences::characterId, QStringLiteral("char")));
+        awaitTask(store.setText(Preferences::apiKey, QStringLiteral("key")));
+        awaitTask(StudyLock::setPin(QStringLiteral("2468")));
+        QFile file(store.filePath());
+        if (truncated) {
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.resize(file.size() / 2));
+            file.close();
+            QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^Preferences file was unreadable")));
+        } else {
+            QVERIFY(file.remove());
+        }
+        store.reload();
+
+        QuickDriver driver;
+        QTRY_VERIFY(driver.openDialog(QStringLiteral("pinDialog")));
+        QCOMPARE(driver.currentPage()->objectName(), QStringLiteral("startupScreen"));
+        const auto tryPin = [&](const QString &pin) {
+            QQuickItem *field = driver.byObjectName(QStringLiteral("pinField"));
+            QTRY_VERIFY(field && field->hasActiveFocus());
+            driver.pressKey(Qt::Key_A, Qt::ControlModifier);
+            driver.typeKeys(pin);
+            driver.pressKey(Qt::Key_Return);
+        };
+        const auto pinMessage = [&] {
+            QQuickItem *message = driver.byObjectName(QStringLiteral("pinMessage"));
+            return message ? message->property("text").toString() : QString();
+        };
+        tryPin(QStringLiteral("1357"));
+        QTRY_COMPARE(pinMessage(), QStringLiteral("Wrong PIN"));
+        driver.clickControl(QStringLiteral("Cancel"), driver.openDialog(QStringLiteral("pinDialog")));
+        QTRY_VERIFY(!driver.openDialog(QStringLiteral("pinDialog")));
+        QTest::qWait(200);
+        QCOMPARE(driver.currentPage()->objectName(), QStringLiteral("startupScreen"));
+        QCOMPARE(driver.byObjectName(QStringLiteral("startupFailure"))->property("text").toString(),
+                 QStringLiteral("The settings are missing, but a researcher PIN is set. Enter the PIN to set up "
+                                "the program again."));
+        // The settings behind the chat ask for it too.
+        QVERIFY(awaitTask(StudyLock::isSet()));
+
+        driver.clickControl(QStringLiteral("Retry"));
+        QTRY_VERIFY(driver.openDialog(QStringLiteral("pinDialog")));
+        tryPin(QStringLiteral("2468"));
+        QVERIFY(driver.waitForPage(QStringLiteral("setupScreen")));
+        QCOMPARE(driver.stackDepth(), 1);
     }
 };
 

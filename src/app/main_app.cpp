@@ -41,9 +41,9 @@ QUrl windowUrl()
     return QUrl(QStringLiteral("qrc:/Parlavox/qml/MainApp.qml"));
 }
 
-bool load(QQmlApplicationEngine &engine)
+// The style can be chosen only before the first window; later loads reuse it.
+static void style()
 {
-    // The style can be chosen only before the first window; later loads reuse it.
     static const bool styled = [] {
         QQuickStyle::setStyle(QStringLiteral("Material"));
         QQuickWindow::setTextRenderType(QQuickWindow::NativeTextRendering);
@@ -54,6 +54,11 @@ bool load(QQmlApplicationEngine &engine)
         return true;
     }();
     Q_UNUSED(styled);
+}
+
+bool load(QQmlApplicationEngine &engine)
+{
+    style();
     // The store answers at once from its file, so the first frame is already translated.
     startDetached(InterfaceLanguage::applyStored(&engine));
     // What the last run could not write to the log goes first.
@@ -66,6 +71,31 @@ bool load(QQmlApplicationEngine &engine)
     if (auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst()))
         showWhenRouted(window);
     return true;
+}
+
+void raise(QQmlApplicationEngine &engine)
+{
+    if (engine.rootObjects().isEmpty())
+        return;
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+    if (!window)
+        return;
+    if (window->windowStates() & Qt::WindowMinimized)
+        window->showNormal();
+    else
+        window->show();
+    window->raise();
+    window->requestActivate();
+}
+
+bool loadAlreadyRunning(QQmlApplicationEngine &engine)
+{
+    style();
+    // Only the system's language: the preference file belongs to the running copy.
+    InterfaceLanguage::apply(InterfaceLanguage::systemCode);
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    engine.load(QUrl(QStringLiteral("qrc:/Parlavox/qml/AlreadyRunningWindow.qml")));
+    return !engine.rootObjects().isEmpty();
 }
 
 } // namespace MainApp

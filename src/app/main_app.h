@@ -17,4 +17,12 @@ QUrl windowUrl();
 /// Returns false when the window could not be created.
 bool load(QQmlApplicationEngine &engine);
 
+/// Shows the loaded window and brings it to the front, for a later start of
+/// the program that handed over to this one.
+void raise(QQmlApplicationEngine &engine);
+
+/// For a start that found another copy running but not answering: loads only
+/// the window that says so; closing it ends the event loop.
+bool loadAlreadyRunning(QQmlApplicationEngine &engine);
+
 } // namespace MainApp

@@ -11,6 +11,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <optional>
@@ -32,11 +33,13 @@ bool makeHiddenFolder(const QString &folder)
 // Serialises appends between running copies of the program. It is held on the
 // log itself, so nothing is created for it, nothing needs flushing, and a copy
 // that dies holding it releases it with its handles.
+std::atomic<bool> lockWaitsStopped{false};
+
 bool lockWithin(NativeFile &file, std::chrono::milliseconds timeout)
 {
     const QDeadlineTimer deadline(timeout);
     while (!file.tryLock()) {
-        if (deadline.hasExpired())
+        if (deadline.hasExpired() || lockWaitsStopped.load())
             return false;
         QThread::msleep(2);
     }
@@ -190,6 +193,11 @@ DurableFile::Outcome appendLocked(NativeFile &file, const DurableFile::Chooser &
 } // namespace
 
 namespace DurableFile {
+
+void stopWaitingForLocks()
+{
+    lockWaitsStopped = true;
+}
 
 QString hiddenFolder(const QString &folder)
 {

@@ -40,6 +40,11 @@ QString append(const QString &path, const QByteArray &bytes, std::chrono::millis
 /// goes in is chosen while the lock is held.
 Outcome appendChosen(const QString &path, const Chooser &choose, std::chrono::milliseconds lockWait);
 
+/// From now on no append waits for another copy's lock: one waiting gives up
+/// at once, failing as if the wait had run out. For quitting, which must not
+/// linger behind another copy's lock.
+void stopWaitingForLocks();
+
 /// The hidden folder inside `folder` that holds the writer's own files, so
 /// the folder itself shows only the logs. Hidden on Windows by its attribute.
 QString hiddenFolder(const QString &folder);

@@ -27,7 +27,7 @@ QString configuration()
 {
     if (!profileFolder().isEmpty())
         return profileFolder() + QStringLiteral("/AppData/Local/") + QCoreApplication::organizationName()
-               + QLatin1Char('/') + QCoreApplication::applicationName();
+            + QLatin1Char('/') + QCoreApplication::applicationName();
     return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
 }
 

@@ -26,12 +26,26 @@ QQC2.ApplicationWindow {
     // The user chose to quit although exchanges are not saved yet.
     property bool quitConfirmed: false
 
-    // Exchanges that are not in the log yet, or a reply still coming: ask first.
+    // Ask first only when closing would cost something that would be written;
+    // whether a reply still coming would be logged is the saving switch's to say.
     onClosing: close => {
         if (root.quitConfirmed || !LogBacklog.unsaved)
             return;
         close.accepted = false;
-        quitDialog.open();
+        LogBacklog.checkBeforeClose();
+    }
+
+    Connections {
+        function onCloseChecked(mustAsk) {
+            if (mustAsk) {
+                quitDialog.open();
+                return;
+            }
+            root.quitConfirmed = true;
+            root.close();
+        }
+
+        target: LogBacklog
     }
 
     QQC2.StackView {

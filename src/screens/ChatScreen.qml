@@ -46,9 +46,11 @@ QQC2.Page {
 
     readonly property bool typingAllowed: !screenState.locked && !screenState.expiredView
 
-    // The message field while typing is allowed, else "Participant ID".
+    // The message field while typing is allowed; once the time is up the
+    // notice, which takes no keys, so typing on cannot land in a field (the
+    // participant ID names the log); else "Participant ID".
     function focusFirstField() {
-        const field = root.typingAllowed ? messageField.textArea : participantField;
+        const field = root.typingAllowed ? messageField.textArea : screenState.expiredView ? expiredHeading : participantField;
         const overlay = root.QQC2.Overlay.overlay;
         let item = root.Window.window ? root.Window.window.activeFocusItem : null;
         while (item && item !== overlay)
@@ -80,7 +82,10 @@ QQC2.Page {
             root.followInputRow();
         }
         function onExpiredViewChanged() {
-            root.followInputRow();
+            if (screenState.expiredView && screenState.current)
+                root.focusFirstField();
+            else
+                root.followInputRow();
         }
     }
 
@@ -245,6 +250,8 @@ QQC2.Page {
                     }
 
                     Text {
+                        id: expiredHeading
+
                         Layout.fillWidth: true
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.Wrap

@@ -17,6 +17,24 @@ QQC2.Page {
         // not yet shown opens on that page: a transition from a page never seen
         // would only draw both pages in its first frame.
         onRouteReady: route => root.stackView.replace(root, Qt.resolvedUrl(route === StartupScreenState.ChatRoute ? "ChatScreen.qml" : "SetupScreen.qml"), {}, root.Window.window?.visible ? QQC2.StackView.Transition : QQC2.StackView.Immediate)
+        onPinRequested: prompt => {
+            pinDialog.prompt = prompt;
+            pinDialog.open();
+        }
+    }
+
+    DialogLoader {
+        id: pinDialog
+
+        // What the PIN is asked for, said in the prompt.
+        property string prompt
+
+        sourceComponent: Component {
+            PinDialog {
+                prompt: pinDialog.prompt
+                onUnlocked: screenState._pinAccepted()
+            }
+        }
     }
 
     ColumnLayout {

@@ -43,7 +43,6 @@ ChatScreenState::ChatScreenState(QObject *parent)
     , _storageService(std::make_shared<StorageService>())
     , _messages(new ChatMessageModel(this))
     , _settings(new PreferenceForm(PreferenceForm::studyKeys(), this))
-    , _participantId(std::make_shared<QString>())
 {
 }
 
@@ -76,7 +75,7 @@ void ChatScreenState::setParticipantIdController(const QString &text)
     if (text == _participantIdController)
         return;
     _participantIdController = text;
-    *_participantId = text;
+    _participantId = text;
     Q_EMIT participantIdControllerChanged();
 }
 
@@ -192,7 +191,9 @@ QCoro::Task<> ChatScreenState::exchangeTask(QString userMessage, QCoro::Task<QSt
     turn.kind = firstTurn ? StorageService::Turn::Kind::FirstTurn : StorageService::Turn::Kind::Message;
     turn.characterId = convai->characterId();
     turn.participantText = userMessage;
-    const auto participantId = _participantId;
+    // The exchange belongs to the participant it was sent under: the field
+    // may change before the reply comes (keys typed on at expiry).
+    const QString participantId = _participantId;
     const quint64 generation = _sessionGeneration;
     // Replies to a turn from before "Clear Chat" stay out of the new session.
     const auto isCurrent = [&] { return guard && generation == _sessionGeneration; };
@@ -213,14 +214,15 @@ QCoro::Task<> ChatScreenState::exchangeTask(QString userMessage, QCoro::Task<QSt
         }
         // Logged even when the page has gone: the character did receive the turn.
         if (co_await storage->isSavingEnabled()) {
-            const QString participant = *participantId;
-            const QString failure = co_await storage->saveTurn(participant, turn);
+            const QString failure = co_await storage->saveTurn(participantId, turn);
             if (guard && !failure.isEmpty())
                 _notifyError(tr("Error saving conversation: %1").arg(failure));
         }
     } catch (const std::exception &e) {
         //: Shown in the conversation in place of the character's reply.
         error = tr("Error: %1").arg(failureText(e));
+        // Files stay English, whatever the interface language.
+        turn.error = QStringLiteral("Error: ") + failureWording(e).english();
     }
     if (!error.isEmpty() && isCurrent()) {
         {
@@ -240,10 +242,9 @@ QCoro::Task<> ChatScreenState::exchangeTask(QString userMessage, QCoro::Task<QSt
     turn.kind = StorageService::Turn::Kind::Error;
     turn.replyMs = (Clock::monotonic() - sentAt).count();
     turn.sessionId = convai->sessionId();
-    turn.error = error;
     try {
         if (co_await storage->isSavingEnabled()) {
-            const QString failure = co_await storage->saveTurn(*participantId, turn);
+            const QString failure = co_await storage->saveTurn(participantId, turn);
             if (guard && !failure.isEmpty())
                 _notifyError(tr("Error saving conversation: %1").arg(failure));
         }
@@ -330,8 +331,21 @@ QCoro::Task<> ChatScreenState::researcherActionTask(ResearcherAction action)
         co_return;
     }
     _actionAfterPin = action;
-    Q_EMIT pinRequested(action == ResearcherAction::ClearChat ? tr("Enter the PIN to clear the chat.")
-                                                              : tr("Enter the PIN to open Settings."));
+    Q_EMIT pinRequested(pinPrompt(action));
+}
+
+QString ChatScreenState::pinPrompt(ResearcherAction action)
+{
+    switch (action) {
+    case ResearcherAction::ClearChat:
+        return tr("Enter the PIN to clear the chat.");
+    case ResearcherAction::GoBack:
+        return tr("Enter the PIN to go back to the previous chat.");
+    case ResearcherAction::None:
+    case ResearcherAction::OpenSettings:
+        break;
+    }
+    return tr("Enter the PIN to open Settings.");
 }
 
 void ChatScreenState::_pinAccepted()
@@ -353,13 +367,18 @@ void ChatScreenState::_runResearcherAction(ResearcherAction action)
         _clearChatAsked = true;
         Q_EMIT clearChatConfirmationRequested();
         break;
+    case ResearcherAction::GoBack:
+        Q_EMIT backRequested();
+        break;
     }
 }
 
 void ChatScreenState::_goBack()
 {
-    if (_current)
-        Q_EMIT backRequested();
+    // The chat beneath may be an older session without the new rules (a time
+    // limit saved since): behind a PIN, only the researcher goes back to it.
+    if (_current && !_checkingLock)
+        startDetached(researcherActionTask(ResearcherAction::GoBack));
 }
 
 void ChatScreenState::setCurrent(bool current)

@@ -107,7 +107,8 @@ public:
     Q_INVOKABLE void _openSettings();
     /// The PIN prompt let the researcher in: goes on with what asked for it.
     Q_INVOKABLE void _pinAccepted();
-    /// "Back": asks the view to pop this page.
+    /// "Back": asks the view to pop this page, or first for the researcher's
+    /// PIN when one is set.
     Q_INVOKABLE void _goBack();
 
     /// Shortens the experiment tick so tests need not wait whole seconds.
@@ -146,12 +147,13 @@ Q_SIGNALS:
 
 private:
     /// What the researcher may do behind the PIN.
-    enum class ResearcherAction { None, OpenSettings, ClearChat };
+    enum class ResearcherAction { None, OpenSettings, ClearChat, GoBack };
 
     QCoro::Task<> loadSettingsTask();
     /// Asks for the PIN first when one is set, then does the action.
     QCoro::Task<> researcherActionTask(ResearcherAction action);
     void _runResearcherAction(ResearcherAction action);
+    static QString pinPrompt(ResearcherAction action);
     /// Whether a turn may be sent now: the settings are known and the session
     /// is neither locked nor over. Every path that sends asks this.
     bool _acceptsTurn() const;
@@ -174,9 +176,8 @@ private:
     // Read together at each load; the fields below are copied from it.
     PreferenceForm *_settings;
     bool _isSending = false;
-    // Shared with exchanges in flight, so a reply that outlives the page is
-    // still logged under the last ID typed.
-    std::shared_ptr<QString> _participantId;
+    // Each exchange takes its copy when it is sent.
+    QString _participantId;
     bool _supervisedMode = false;
     bool _awaitingStart = false;
     QString _initialPrompt;

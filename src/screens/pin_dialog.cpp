@@ -73,7 +73,10 @@ QCoro::Task<> PinDialogState::unlockTask(QString pin)
         Q_EMIT unlocked();
         break;
     case StudyLock::Verdict::Wrong:
-        setMessage(tr("Wrong PIN"));
+        if (StudyLock::storeFailure().isEmpty())
+            setMessage(tr("Wrong PIN"));
+        else
+            setMessage(tr("Wrong PIN. The count of wrong tries could not be saved: %1").arg(StudyLock::storeFailure()));
         break;
     case StudyLock::Verdict::LockedOut:
         updateLockOut();

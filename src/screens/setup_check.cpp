@@ -182,7 +182,9 @@ QCoro::Task<> SetupCheckState::checkConvaiTask(quint64 check, QString apiKey, QS
         setConvaiResult(tr("Convai: no connection (%1)").arg(answer.detail), false);
         break;
     case Outcome::OtherAnswer:
-        setConvaiResult(tr("Convai: unexpected answer (%1)").arg(statusText(answer.status, answer.reason)), false);
+        setConvaiResult(tr("Convai: unexpected answer (%1)")
+                            .arg(answer.detail.isEmpty() ? statusText(answer.status, answer.reason) : answer.detail),
+                        false);
         break;
     }
     serviceDone();
@@ -231,7 +233,9 @@ QCoro::Task<> SetupCheckState::checkDeepLTask(quint64 check, QString authKey, bo
         setDeepLResult(tr("DeepL: no connection (%1)").arg(answer.detail), false);
         break;
     case Outcome::OtherAnswer:
-        setDeepLResult(tr("DeepL: unexpected answer (%1)").arg(statusText(answer.status, answer.reason)), false);
+        setDeepLResult(tr("DeepL: unexpected answer (%1)")
+                           .arg(answer.detail.isEmpty() ? statusText(answer.status, answer.reason) : answer.detail),
+                       false);
         break;
     }
     serviceDone();

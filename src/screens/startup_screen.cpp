@@ -10,6 +10,8 @@
 
 #include <QPointer>
 
+#include <utility>
+
 StartupScreenState::StartupScreenState(QObject *parent)
     : QObject(parent)
     , _convaiService(std::make_shared<ConvaiService>())
@@ -31,10 +33,17 @@ void StartupScreenState::_retry()
     if (_isLoading)
         return;
     _isLoading = true;
+    _setupAfterPin = false;
     Q_EMIT isLoadingChanged();
     if (assignIfChanged(_failure, QString()))
         Q_EMIT failureChanged();
     startDetached(_checkConfiguration());
+}
+
+void StartupScreenState::_pinAccepted()
+{
+    if (std::exchange(_setupAfterPin, false))
+        Q_EMIT routeReady(SetupRoute);
 }
 
 QCoro::Task<> StartupScreenState::_checkConfiguration()
@@ -48,15 +57,25 @@ QCoro::Task<> StartupScreenState::_checkConfiguration()
         failure = failureText(e);
     }
     // The setup form stores a new key and character: behind a PIN it must not
-    // be where a failed read leads.
-    const bool locked = !failure.isEmpty() && co_await StudyLock::isSet();
+    // be where a failed read, or a preference file lost, leads unasked.
+    const bool configured = failure.isEmpty() && service->isConfigured();
+    const bool locked = !configured && co_await StudyLock::isSet();
     if (!guard)
         co_return;
 
     _isLoading = false;
     Q_EMIT isLoadingChanged();
+    if (configured || (failure.isEmpty() && !locked)) {
+        Q_EMIT routeReady(configured ? ChatRoute : SetupRoute);
+        co_return;
+    }
     if (failure.isEmpty()) {
-        Q_EMIT routeReady(service->isConfigured() ? ChatRoute : SetupRoute);
+        if (assignIfChanged(_failure,
+                            tr("The settings are missing, but a researcher PIN is set. Enter the PIN "
+                               "to set up the program again.")))
+            Q_EMIT failureChanged();
+        _setupAfterPin = true;
+        Q_EMIT pinRequested(tr("Enter the PIN to set up the program again."));
         co_return;
     }
     // A store that cannot be read must not leave the user on "Loading..." for ever.

@@ -33,8 +33,8 @@ QString decodeBody(const QByteArray &body, const QByteArray &contentType)
     QStringDecoder decoder(replyEncoding(contentType));
     const QString text = decoder.decode(body);
     if (decoder.hasError())
-        throw Failure(QCoreApplication::translate("Failure", "The reply is not valid %1 text")
-                          .arg(QLatin1String(decoder.name())));
+        throw Failure(Wording::failure(QT_TRANSLATE_NOOP("Failure", "The reply is not valid %1 text"))
+                          .arg(QString::fromLatin1(decoder.name())));
     return text;
 }
 
@@ -51,7 +51,7 @@ QJsonObject parse(const QByteArray &body, const QByteArray &contentType)
         throw Failure::platform(
             QStringLiteral("JSON parse error at offset %1: %2").arg(error.offset).arg(error.errorString()));
     if (!document.isObject())
-        throw Failure(QCoreApplication::translate("Failure", "The reply is not a JSON object"));
+        throw Failure(Wording::failure(QT_TRANSLATE_NOOP("Failure", "The reply is not a JSON object")));
     return document.object();
 }
 
@@ -61,7 +61,7 @@ std::optional<QString> optionalText(const QJsonObject &object, const QString &na
     if (value.isUndefined() || value.isNull())
         return std::nullopt;
     if (!value.isString())
-        throw Failure(QCoreApplication::translate("Failure", "\"%1\" in the reply is not a text").arg(name));
+        throw Failure(Wording::failure(QT_TRANSLATE_NOOP("Failure", "\"%1\" in the reply is not a text")).arg(name));
     return value.toString();
 }
 

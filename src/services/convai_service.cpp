@@ -313,11 +313,12 @@ QCoro::Task<QString> ConvaiService::sendMessage(QString text)
     const auto self = shared_from_this();
     if (m_apiKey.isEmpty() || m_characterId.isEmpty())
         throw Failure(
-            QCoreApplication::translate("Failure", "API key or Character ID not set. Please check settings."));
+            Wording::failure(QT_TRANSLATE_NOOP("Failure", "API key or Character ID not set. Please check settings.")));
     try {
         co_return co_await exchangeTurn(std::move(text));
     } catch (const std::exception &caught) {
-        throw Failure(QCoreApplication::translate("Failure", "Failed to send message: %1").arg(failureText(caught)));
+        throw Failure(
+            Wording::failure(QT_TRANSLATE_NOOP("Failure", "Failed to send message: %1")).arg(failureWording(caught)));
     }
 }
 
@@ -417,6 +418,11 @@ QCoro::Task<ConvaiService::CharacterCheck> ConvaiService::checkCharacter(QString
     try {
         response =
             co_await HttpClient::post(std::move(request), std::move(body), limits, HttpClient::OtherStatusBody::Read);
+    } catch (const HttpClient::ReplyTooLarge &caught) {
+        // An answer came: the connection is not what failed.
+        check.outcome = CharacterCheck::Outcome::OtherAnswer;
+        check.detail = failureText(caught);
+        co_return check;
     } catch (const std::exception &caught) {
         check.outcome = CharacterCheck::Outcome::NoConnection;
         check.detail = failureText(caught);

@@ -91,7 +91,8 @@ public:
         /// The answer's status and reason phrase, when there was an answer.
         int status = 0;
         QString reason;
-        /// NoConnection: the platform's words for what went wrong.
+        /// NoConnection: the platform's words for what went wrong; OtherAnswer
+        /// without a status: why the answer was not taken (too large).
         QString detail;
     };
     /// Looks the character up in Convai's character API with the given key and

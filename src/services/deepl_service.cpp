@@ -247,6 +247,11 @@ QCoro::Task<DeepLService::Usage> DeepLService::usage(QString authKey, bool useFr
     HttpClient::Response response;
     try {
         response = co_await HttpClient::get(std::move(request), HttpClient::Limits{limit, limit, maxUsageBytes});
+    } catch (const HttpClient::ReplyTooLarge &caught) {
+        // An answer came: the connection is not what failed.
+        usage.outcome = Usage::Outcome::OtherAnswer;
+        usage.detail = failureText(caught);
+        co_return usage;
     } catch (const std::exception &caught) {
         usage.outcome = Usage::Outcome::NoConnection;
         usage.detail = failureText(caught);

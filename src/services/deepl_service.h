@@ -84,7 +84,8 @@ public:
         /// The answer's status and reason phrase, when there was an answer.
         int status = 0;
         QString reason;
-        /// NoConnection: the platform's words for what went wrong.
+        /// NoConnection: the platform's words for what went wrong; OtherAnswer
+        /// without a status: why the answer was not taken (too large).
         QString detail;
     };
     /// Asks DeepL how much of the key's quota this billing period has used, on

@@ -62,17 +62,18 @@ Failure lateFailure(const Progress &progress, const Limits &limits)
 {
     // A server that never began its answer was silent, however the time was counted.
     if (!progress.headersArrived)
-        return Failure::platform(QCoreApplication::translate("Failure", "The request timed out after %1 seconds")
-                                     .arg(seconds(limits.whole)));
+        return Failure::platform(
+            Wording::failure(QT_TRANSLATE_NOOP("Failure", "The request timed out after %1 seconds"))
+                .arg(seconds(limits.whole)));
     return Failure::platform(
-        QCoreApplication::translate("Failure", "The reply did not arrive in full within %1 seconds")
+        Wording::failure(QT_TRANSLATE_NOOP("Failure", "The reply did not arrive in full within %1 seconds"))
             .arg(seconds(limits.whole)));
 }
 
-Failure tooLargeFailure(const Limits &limits)
+ReplyTooLarge tooLargeFailure(const Limits &limits)
 {
-    return Failure(QCoreApplication::translate("Failure", "The reply is larger than %1 MiB")
-                       .arg(QString::number(limits.maxBodyBytes / (1024.0 * 1024.0))));
+    return ReplyTooLarge(Wording::failure(QT_TRANSLATE_NOOP("Failure", "The reply is larger than %1 MiB"))
+                             .arg(QString::number(limits.maxBodyBytes / (1024.0 * 1024.0))));
 }
 
 /// Watches `sent` until it has finished or been cut short, then hands back its answer.
@@ -168,7 +169,7 @@ QCoro::Task<Response> exchange([[maybe_unused]] Manager manager, QNetworkReply *
         co_return response;
     }
     if (watched->error() == QNetworkReply::OperationCanceledError)
-        throw Failure::platform(QCoreApplication::translate("Failure", "The request timed out after %1 seconds")
+        throw Failure::platform(Wording::failure(QT_TRANSLATE_NOOP("Failure", "The request timed out after %1 seconds"))
                                     .arg(seconds(limits.silence)));
     if (watched->error() != QNetworkReply::NoError)
         throw Failure::platform(watched->errorString());

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "services/failure.h"
+
 #include <QByteArray>
 #include <QCoroFuture>
 #include <QCoroTask>
@@ -54,6 +56,12 @@ struct Response {
     /// The Retry-After header as sent: how long a busy server asks to be left alone.
     QByteArray retryAfter;
     QByteArray body;
+};
+
+/// Raised when a body passes `Limits::maxBodyBytes`: the server did answer,
+/// with more than the caller takes.
+struct ReplyTooLarge : Failure {
+    using Failure::Failure;
 };
 
 /// Whether the body of an answer whose status is not 200 is read (within the

@@ -8,10 +8,13 @@
 
 #include <QCoreApplication>
 #include <QCoroFuture>
+#include <QCoroSignal>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFutureWatcher>
+#include <QLockFile>
 #include <QRandomGenerator>
 #include <QSet>
 #include <QThreadPool>
@@ -27,6 +30,9 @@ using namespace std::chrono;
 namespace {
 
 std::atomic<milliseconds::rep> lockWaitMs{DurableFile::defaultLockWait.count()};
+// Raised when a reset is asked for, on the UI thread; the writer thread compares
+// each append's count with it.
+std::atomic<quint64> resetCount{0};
 milliseconds retryPeriod{seconds(5)};
 
 // A retry does not wait long for another copy's lock: the next one comes in
@@ -36,9 +42,18 @@ constexpr milliseconds retryLockWait{250};
 // On quit, the writer's last jobs get this long before the process goes on ending.
 constexpr milliseconds quitWait{seconds(10)};
 
+// Beyond its lock wait, a job has this long before its caller stops waiting:
+// a log folder on a network drive that hangs must not hold a save for ever.
+milliseconds writeSlack{seconds(10)};
+
 milliseconds lockWait()
 {
     return milliseconds(lockWaitMs.load());
+}
+
+milliseconds jobDeadline()
+{
+    return lockWait() + writeSlack;
 }
 
 // File work leaves the UI thread, one job at a time, so entries reach each file in
@@ -51,8 +66,37 @@ public:
 
 QThreadPool &fileWriter()
 {
-    static SerialPool pool;
-    return pool;
+    // Never destroyed: its destructor would wait without end for a job stuck
+    // on a hanging drive; the quit gives the jobs a bounded time instead.
+    static SerialPool *pool = new SerialPool;
+    return *pool;
+}
+
+// The job's result, or none when it has not finished by the deadline; a late
+// result then goes to `late` on the caller's thread whenever it comes.
+template<typename T>
+QCoro::Task<std::optional<T>> finishedWithin(QFuture<T> job, milliseconds deadline, std::function<void(T)> late)
+{
+    if (job.isFinished())
+        co_return job.result();
+    auto *watcher = new QFutureWatcher<T>();
+    watcher->setFuture(job);
+    const auto finished = co_await qCoro(watcher, &QFutureWatcherBase::finished, deadline);
+    if (finished.has_value() || job.isFinished()) {
+        watcher->deleteLater();
+        co_return job.result();
+    }
+    QObject::connect(watcher, &QFutureWatcherBase::finished, watcher, [watcher, late] {
+        late(watcher->result());
+        watcher->deleteLater();
+    });
+    co_return std::nullopt;
+}
+
+QString stalledText()
+{
+    return QCoreApplication::translate("Failure", "The log folder did not answer within %1 seconds")
+        .arg(QString::number(jobDeadline().count() / 1000.0));
 }
 
 const QString keptSuffix = QStringLiteral(".waiting");
@@ -166,19 +210,48 @@ std::optional<Kept> parseKept(const QByteArray &bytes)
     return kept;
 }
 
+// This run's name, the first part of each of its exchanges' names.
+const QByteArray &thisRun()
+{
+    // Unique across runs too, as kept entries of an earlier run count beside new ones.
+    static const QByteArray run = QByteArray::number(QRandomGenerator::global()->generate64(), 16);
+    return run;
+}
+
+QByteArray runOf(const QByteArray &exchange)
+{
+    return exchange.left(exchange.indexOf('-'));
+}
+
+// Held by a run for as long as it has kept entries in the hidden folder, so
+// that another writer (another account writing into a shared folder, an older
+// version) leaves them to it while it runs, and takes them up once it is gone.
+QString runMarkPath(const QString &hiddenFolder, const QByteArray &run)
+{
+    return hiddenFolder + QLatin1Char('/') + QString::fromLatin1(run) + QStringLiteral(".run");
+}
+
+bool runIsAlive(const QString &hiddenFolder, const QByteArray &run)
+{
+    const QString path = runMarkPath(hiddenFolder, run);
+    if (!QFileInfo::exists(path))
+        return false;
+    QLockFile mark(path);
+    mark.setStaleLockTime(0);
+    if (mark.tryLock(0)) {
+        // Its holder is gone; the mark goes with this look.
+        mark.unlock();
+        return false;
+    }
+    return mark.error() == QLockFile::LockFailedError;
+}
+
 QString appendFailure(const QString &path, const QString &reason)
 {
     return QCoreApplication::translate("Failure", "Cannot append to file, path = '%1' (%2)").arg(path, reason);
 }
 
 } // namespace
-
-struct LogBacklog::Snapshot {
-    quint64 serial = 0;
-    int waiting = 0;
-    int unkept = 0;
-    QString reason;
-};
 
 // The per-file queues. Only jobs on the writer thread touch it, one at a time.
 class LogBacklog::Writer
@@ -228,6 +301,7 @@ public:
     QString discard(const QString &folder, const std::function<QString()> &removeLogs)
     {
         m_targets.clear();
+        m_runMarks.clear();
         QDir hidden(DurableFile::hiddenFolder(folder));
         QString failure;
         if (hidden.exists() && !hidden.removeRecursively())
@@ -271,6 +345,9 @@ private:
         qsizetype kept = 0;
         bool keptFileExists = false;
         Placement placement;
+        // The exchanges this run answers for: its own and those it took up. The
+        // kept file's others are another writer's, and stay as they are.
+        QSet<QByteArray> owned;
     };
 
     Target &target(const QString &path)
@@ -296,12 +373,86 @@ private:
                     + QCoreApplication::translate("Failure", "Unreadable waiting entries kept aside as %1").arg(aside);
             return made;
         }
-        made.entries = kept->entries;
-        made.placement = kept->placement;
+        // A writer still running answers for its own entries.
+        const QString hidden = QFileInfo(keptPath).absolutePath();
+        QSet<QByteArray> alive;
+        QSet<QByteArray> gone;
+        for (const Entry &entry : kept->entries) {
+            const QByteArray run = runOf(entry.exchange);
+            if (!alive.contains(run) && !gone.contains(run))
+                (runIsAlive(hidden, run) ? alive : gone).insert(run);
+            if (gone.contains(run)) {
+                made.entries.append(entry);
+                made.owned.insert(entry.exchange);
+            }
+        }
+        // The placement names the file's first entries; it holds only when they are all ours.
+        if (made.entries.size() == kept->entries.size())
+            made.placement = kept->placement;
         made.head = kept->head;
         made.kept = made.entries.size();
         made.keptFileExists = true;
         return made;
+    }
+
+    // Writes this run's entries of the log to its kept file, first, with the
+    // other writers' entries that the file holds behind them; a file left with
+    // nothing goes. Read, merged and replaced under a lock, so two writers
+    // never drop each other's entries.
+    QString storeKept(const QString &path, Target &target, const QList<Entry> &ours, const Placement &placement)
+    {
+        const QString keptPath = keptPathOf(path);
+        const QString hidden = QFileInfo(keptPath).absolutePath();
+        std::optional<QLockFile> lock;
+        if (QFileInfo::exists(hidden)) {
+            lock.emplace(keptPath + QStringLiteral(".lock"));
+            lock->setStaleLockTime(int(milliseconds(seconds(5)).count()));
+            if (!lock->tryLock(int(retryLockWait.count())))
+                return QCoreApplication::translate("Failure", "Could not lock %1").arg(keptPath);
+        }
+        QList<Entry> others;
+        QFile file(keptPath);
+        if (file.exists() && file.open(QIODevice::ReadOnly)) {
+            if (const auto kept = parseKept(file.readAll())) {
+                for (const Entry &entry : kept->entries) {
+                    if (!target.owned.contains(entry.exchange))
+                        others.append(entry);
+                }
+            }
+            file.close();
+        }
+        if (ours.isEmpty())
+            releaseMarkIfIdle(hidden);
+        if (ours.isEmpty() && others.isEmpty())
+            return DurableFile::remove(keptPath);
+        // Marked before the entries show, so no other writer takes them up meanwhile.
+        if (!ours.isEmpty() && lock)
+            markRunning(hidden);
+        const QString failure = DurableFile::replace(
+            keptPath, keptBytes(ours + others, ours.isEmpty() ? Placement{} : placement, target.head));
+        if (failure.isEmpty() && !ours.isEmpty())
+            markRunning(hidden);
+        return failure;
+    }
+
+    // Once this run keeps nothing in the hidden folder, its mark goes.
+    void releaseMarkIfIdle(const QString &hidden)
+    {
+        for (const auto &[path, target] : m_targets) {
+            if (!target.entries.isEmpty() && QFileInfo(keptPathOf(path)).absolutePath() == hidden)
+                return;
+        }
+        m_runMarks.erase(hidden);
+    }
+
+    void markRunning(const QString &hidden)
+    {
+        std::unique_ptr<QLockFile> &mark = m_runMarks[hidden];
+        if (mark && mark->isLocked())
+            return;
+        mark = std::make_unique<QLockFile>(runMarkPath(hidden, thisRun()));
+        mark->setStaleLockTime(0);
+        mark->tryLock(0);
     }
 
     // Appends the waiting entries of the file and `fresh` in one write, oldest
@@ -309,6 +460,8 @@ private:
     DurableFile::Outcome write(const QString &folder, const QString &path, Target &target, const Entry *fresh,
                                milliseconds wait)
     {
+        if (fresh)
+            target.owned.insert(fresh->exchange);
         const bool plain = target.entries.isEmpty() && !target.keptFileExists;
         bool freshQueued = false;
         const auto choose = [&](qint64 size, const DurableFile::Reader &read) -> QByteArray {
@@ -329,7 +482,7 @@ private:
             if (!bytes.isEmpty() && target.keptFileExists) {
                 // Where they go, said before they go.
                 const Placement placement{size + head.size(), bytes.size(), pending.size()};
-                if (DurableFile::replace(keptPathOf(path), keptBytes(pending, placement, target.head)).isEmpty()) {
+                if (storeKept(path, target, pending, placement).isEmpty()) {
                     target.entries = pending;
                     target.kept = pending.size();
                     target.placement = placement;
@@ -355,8 +508,8 @@ private:
             target.entries.clear();
             target.kept = 0;
             target.placement = {};
-            if (target.keptFileExists && DurableFile::remove(keptPathOf(path)).isEmpty())
-                target.keptFileExists = false;
+            if (target.keptFileExists && storeKept(path, target, {}, {}).isEmpty())
+                target.keptFileExists = QFileInfo::exists(keptPathOf(path));
             return outcome;
         }
         if (fresh && !freshQueued)
@@ -372,8 +525,7 @@ private:
     {
         if (target.kept == target.entries.size())
             return;
-        if (DurableFile::replace(keptPathOf(path), keptBytes(target.entries, target.placement, target.head))
-                .isEmpty()) {
+        if (storeKept(path, target, target.entries, target.placement).isEmpty()) {
             target.kept = target.entries.size();
             target.keptFileExists = true;
         }
@@ -397,6 +549,8 @@ private:
     }
 
     std::map<QString, Target> m_targets;
+    // This run's mark in each hidden folder where it keeps entries.
+    std::map<QString, std::unique_ptr<QLockFile>> m_runMarks;
     quint64 m_serial = 0;
     quint64 m_failures = 0;
 };
@@ -440,6 +594,54 @@ LogBacklog::TurnInFlight::~TurnInFlight()
     instance()->turnEnded();
 }
 
+LogBacklog::SaveInFlight::SaveInFlight()
+{
+    instance()->saveStarted();
+}
+
+LogBacklog::SaveInFlight::~SaveInFlight()
+{
+    instance()->saveEnded();
+}
+
+void LogBacklog::saveStarted()
+{
+    ++m_savesRunning;
+    Q_EMIT changed();
+}
+
+void LogBacklog::saveEnded()
+{
+    --m_savesRunning;
+    Q_EMIT changed();
+}
+
+bool LogBacklog::wouldLoseOnQuit(bool savingEnabled) const
+{
+    return m_waiting > 0 || m_savesRunning > 0 || (savingEnabled && m_repliesComing > 0);
+}
+
+void LogBacklog::checkBeforeClose()
+{
+    startDetached(checkBeforeCloseTask());
+}
+
+QCoro::Task<> LogBacklog::checkBeforeCloseTask()
+{
+    bool saving = true;
+    try {
+        const auto storage = std::make_shared<StorageService>();
+        saving = co_await storage->isSavingEnabled();
+    } catch (const std::exception &) {
+        // Unknown: a reply still coming may well be logged.
+    }
+    const bool savingBefore = std::exchange(m_savingAtCheck, saving);
+    if (savingBefore != saving)
+        Q_EMIT changed();
+    QMetaObject::invokeMethod(
+        this, [this, saving] { Q_EMIT closeChecked(wouldLoseOnQuit(saving)); }, Qt::QueuedConnection);
+}
+
 void LogBacklog::turnStarted()
 {
     ++m_repliesComing;
@@ -454,10 +656,8 @@ void LogBacklog::turnEnded()
 
 QByteArray LogBacklog::newExchange()
 {
-    // Unique across runs too, as kept entries of an earlier run count beside new ones.
-    static const QByteArray run = QByteArray::number(QRandomGenerator::global()->generate64(), 16);
     static std::atomic<quint64> counter{0};
-    return run + '-' + QByteArray::number(++counter);
+    return thisRun() + '-' + QByteArray::number(++counter);
 }
 
 QString LogBacklog::report() const
@@ -478,35 +678,66 @@ QString LogBacklog::quitWarning() const
                                    : tr("They could not be kept for the next start either, so quitting now may "
                                         "lose them."));
     }
-    if (m_repliesComing > 0)
+    if (m_savesRunning > 0 || (m_savingAtCheck && m_repliesComing > 0))
         parts.append(tr("A reply is still coming or being logged; quitting now may leave it out of the log."));
     return parts.join(QLatin1Char(' '));
 }
 
-QCoro::Task<LogBacklog::Written> LogBacklog::append(QString folder, QString path, QByteArray entry, QByteArray exchange,
-                                                    QByteArray head)
+quint64 LogBacklog::resets()
 {
-    auto job = QtConcurrent::run(&fileWriter(), [folder, path, entry, exchange, head] {
+    return resetCount.load();
+}
+
+QCoro::Task<LogBacklog::Written> LogBacklog::append(QString folder, QString path, QByteArray entry, QByteArray exchange,
+                                                    quint64 resetsAtStart, QByteArray head)
+{
+    auto job = QtConcurrent::run(&fileWriter(), [folder, path, entry, exchange, resetsAtStart, head] {
+        if (resetsAtStart != resetCount.load())
+            return std::pair{Written{}, writer().snapshot()};
         const Written written = writer().append(folder, path, entry, exchange, head);
         return std::pair{written, writer().snapshot()};
     });
-    const std::pair<Written, Snapshot> result = co_await job;
-    apply(result.second);
-    co_return result.first;
+    const auto result = co_await finishedWithin<std::pair<Written, Snapshot>>(
+        job, jobDeadline(), [this](std::pair<Written, Snapshot> late) { stallEnded(late.second); });
+    if (!result) {
+        // The entry is still in the writer's queue: it waits, unkept.
+        stallStarted();
+        co_return Written{stalledText(), true};
+    }
+    apply(result->second);
+    co_return result->first;
+}
+
+void LogBacklog::stallStarted()
+{
+    ++m_stalled;
+    update();
+}
+
+void LogBacklog::stallEnded(const Snapshot &snapshot)
+{
+    --m_stalled;
+    if (snapshot.serial > m_shownSerial) {
+        m_shownSerial = snapshot.serial;
+        m_snapshot = snapshot;
+    }
+    update();
 }
 
 QCoro::Task<> LogBacklog::retryTask()
 {
-    if (m_retrying)
+    // Behind a stalled job a retry would only queue up.
+    if (m_retrying || m_stalled > 0)
         co_return;
     m_retrying = true;
     auto job = QtConcurrent::run(&fileWriter(), [] {
         writer().retryAll();
         return writer().snapshot();
     });
-    const Snapshot snapshot = co_await job;
+    const auto snapshot = co_await finishedWithin<Snapshot>(job, jobDeadline(), [this](Snapshot late) { apply(late); });
     m_retrying = false;
-    apply(snapshot);
+    if (snapshot)
+        apply(*snapshot);
 }
 
 void LogBacklog::resumeKept()
@@ -527,24 +758,34 @@ QCoro::Task<> LogBacklog::resumeTask()
         writer().resume(folder);
         return writer().snapshot();
     });
-    apply(co_await job);
+    const auto snapshot = co_await finishedWithin<Snapshot>(job, jobDeadline(), [this](Snapshot late) { apply(late); });
+    if (snapshot)
+        apply(*snapshot);
 }
 
 QCoro::Task<QString> LogBacklog::discardAll(QString folder, std::function<QString()> removeLogs)
 {
+    // Raised before the job is queued: a save that takes the count from now on
+    // began after the reset, and every earlier one's appends, queued before the
+    // job or after it, are either deleted by it or dropped.
+    ++resetCount;
     auto job = QtConcurrent::run(&fileWriter(), [folder, removeLogs] {
         const QString failure = writer().discard(folder, removeLogs);
         return std::pair{failure, writer().snapshot()};
     });
-    const std::pair<QString, Snapshot> result = co_await job;
-    apply(result.second);
-    co_return result.first;
+    const auto result = co_await finishedWithin<std::pair<QString, Snapshot>>(
+        job, jobDeadline(), [this](std::pair<QString, Snapshot> late) { apply(late.second); });
+    if (!result)
+        co_return stalledText();
+    apply(result->second);
+    co_return result->first;
 }
 
 void LogBacklog::keepForNextStart()
 {
-    if (m_waiting == 0)
-        return;
+    // Another copy's lock is not waited for at quit: what cannot be written
+    // now waits, kept for the next start, so the process ends in moments.
+    DurableFile::stopWaitingForLocks();
     fileWriter().start([] { writer().keepAll(); });
     fileWriter().waitForDone(int(quitWait.count()));
 }
@@ -554,12 +795,20 @@ void LogBacklog::apply(const Snapshot &snapshot)
     if (snapshot.serial <= m_shownSerial)
         return;
     m_shownSerial = snapshot.serial;
+    m_snapshot = snapshot;
+    update();
+}
+
+void LogBacklog::update()
+{
     const int waitingBefore = m_waiting;
     const QString reasonBefore = m_reason;
-    const bool changedNow = snapshot.waiting != m_waiting || snapshot.unkept != m_unkept || snapshot.reason != m_reason;
-    m_waiting = snapshot.waiting;
-    m_unkept = snapshot.unkept;
-    m_reason = snapshot.reason;
+    const int unkeptBefore = m_unkept;
+    // A stalled append's exchange is in no snapshot yet, and kept nowhere.
+    m_waiting = m_snapshot.waiting + m_stalled;
+    m_unkept = m_snapshot.unkept + m_stalled;
+    m_reason = m_stalled > 0 ? stalledText() : m_snapshot.reason;
+    const bool changedNow = m_waiting != waitingBefore || m_unkept != unkeptBefore || m_reason != reasonBefore;
     if (m_waiting > 0 && !m_retry.isActive())
         m_retry.start();
     else if (m_waiting == 0)
@@ -589,4 +838,9 @@ void LogBacklog::setRetryPeriodForTests(milliseconds period)
 void LogBacklog::setLockWaitForTests(milliseconds wait)
 {
     lockWaitMs = wait.count();
+}
+
+void LogBacklog::setWriteSlackForTests(milliseconds slack)
+{
+    writeSlack = slack;
 }

@@ -20,7 +20,9 @@
 /// folder; it is written before anything newer for its file, at the next append
 /// and every few seconds, and at the next start when the program quits first.
 /// The window's error bar says how many exchanges wait and why, and the window
-/// asks before it closes while any wait or a reply is still coming.
+/// asks before it closes only while closing would cost something that would be
+/// written: an exchange waiting, a save still writing or translating, or, with
+/// saving on, a reply still coming.
 class LogBacklog : public QObject
 {
     Q_OBJECT
@@ -43,6 +45,17 @@ public:
         TurnInFlight &operator=(const TurnInFlight &) = delete;
     };
 
+    /// Held by a save from the moment it knows it will write (saving is on)
+    /// until its last entry, translations included, is appended or waits.
+    class SaveInFlight
+    {
+    public:
+        SaveInFlight();
+        ~SaveInFlight();
+        SaveInFlight(const SaveInFlight &) = delete;
+        SaveInFlight &operator=(const SaveInFlight &) = delete;
+    };
+
     /// How one entry's append ended.
     struct Written {
         /// Empty when the entry is in the log.
@@ -59,10 +72,21 @@ public:
     /// Why the latest of them could not be written.
     QString reason() const { return m_reason; }
     int repliesComing() const { return m_repliesComing; }
-    /// Quitting now would leave an exchange out of the log, or for the next start.
-    bool isUnsaved() const { return m_waiting > 0 || m_repliesComing > 0; }
-    /// What closing the window now would leave unsaved, in words.
+    /// Saves that will write and have not finished.
+    int savesRunning() const { return m_savesRunning; }
+    /// Something is not on disk yet: an exchange waits, a save runs or a reply is coming.
+    bool isUnsaved() const { return m_waiting > 0 || m_repliesComing > 0 || m_savesRunning > 0; }
+    /// Whether quitting now would cost something the program would write; a
+    /// reply still coming counts only while `savingEnabled`.
+    bool wouldLoseOnQuit(bool savingEnabled) const;
+    /// What closing the window now would leave unsaved, in words, as of the
+    /// latest `checkBeforeClose`.
     QString quitWarning() const;
+
+    /// Reads the saving switch and answers with `closeChecked`, always after
+    /// the caller has returned (the window asks from inside its close event).
+    /// An unreadable switch counts as on.
+    Q_INVOKABLE void checkBeforeClose();
     /// The error bar's text while exchanges wait; empty when none does.
     QString report() const;
 
@@ -70,12 +94,19 @@ public:
     /// and in the translated copy count once.
     static QByteArray newExchange();
 
+    /// How many resets (`discardAll`) have been asked for; a save takes it
+    /// when it starts and hands it to each of its appends.
+    static quint64 resets();
+
     /// Appends an entry of `exchange` to the log at `path` in `folder` (made
     /// when missing) after whatever waits for that file. A non-empty `head`
     /// goes first into a file that is missing or empty when its entries are
-    /// written, so it is there once even when they waited. Never raises.
+    /// written, so it is there once even when they waited. An entry of a save
+    /// that began before a reset (`resetsAtStart` older than `resets()` when
+    /// its turn on the writer thread comes) is dropped: the reset deleted that
+    /// save's other entries, and nothing may bring them back. Never raises.
     QCoro::Task<Written> append(QString folder, QString path, QByteArray entry, QByteArray exchange,
-                                QByteArray head = {});
+                                quint64 resetsAtStart, QByteArray head = {});
 
     /// At start-up: writes what an earlier run left waiting, and moves the
     /// notes older versions kept beside the logs into the hidden folder.
@@ -83,26 +114,45 @@ public:
 
     /// For "Reset All Data": forgets every waiting exchange, deletes the hidden
     /// folder, then runs `removeLogs` on the writer thread, so no append runs
-    /// meanwhile. Yields the first failure.
+    /// meanwhile; every save begun before it writes nothing more, its
+    /// translations still coming included. Yields the first failure.
     QCoro::Task<QString> discardAll(QString folder, std::function<QString()> removeLogs);
 
     /// Shortens the wait between tries so tests need not wait seconds.
     static void setRetryPeriodForTests(std::chrono::milliseconds period);
     /// Shortens how long an append waits for another copy's lock on the file.
     static void setLockWaitForTests(std::chrono::milliseconds wait);
+    /// Shortens how long, beyond the lock wait, a save waits for the writer
+    /// thread before it counts its entry as waiting.
+    static void setWriteSlackForTests(std::chrono::milliseconds slack);
 
 Q_SIGNALS:
     void changed();
+    /// The answer to `checkBeforeClose`: true when the window must ask first.
+    void closeChecked(bool mustAsk);
 
 private:
     LogBacklog();
 
-    struct Snapshot;
+    /// The writer's state after a job, numbered in the order the jobs ran.
+    struct Snapshot {
+        quint64 serial = 0;
+        int waiting = 0;
+        int unkept = 0;
+        QString reason;
+    };
     class Writer;
     static Writer &writer();
     void apply(const Snapshot &snapshot);
+    /// Shows the latest snapshot together with the stalled appends.
+    void update();
+    void stallStarted();
+    void stallEnded(const Snapshot &snapshot);
     void turnStarted();
     void turnEnded();
+    void saveStarted();
+    void saveEnded();
+    QCoro::Task<> checkBeforeCloseTask();
     QCoro::Task<> retryTask();
     QCoro::Task<> resumeTask();
     /// On quit: what waits but is not kept yet is tried once more.
@@ -110,10 +160,16 @@ private:
 
     int m_waiting = 0;
     int m_unkept = 0;
+    // Appends whose job has not finished by its deadline (a hanging drive).
+    int m_stalled = 0;
     QString m_reason;
     int m_repliesComing = 0;
+    int m_savesRunning = 0;
+    // The saving switch as the latest close check read it.
+    bool m_savingAtCheck = true;
     // The newest writer state shown; one that arrives late is older.
     quint64 m_shownSerial = 0;
+    Snapshot m_snapshot;
     // The error bar's text as last shown from here, to clear only our own.
     QString m_reported;
     bool m_retrying = false;

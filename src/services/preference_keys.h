@@ -79,6 +79,8 @@ inline constexpr PreferenceKey researcherPinSet{.name = "researcher_pin_set", .k
 // the epoch (UTC).
 inline constexpr PreferenceKey researcherPinWrongTries{.name = "researcher_pin_wrong_tries", .kind = Kind::Number};
 inline constexpr PreferenceKey researcherPinLockedUntil{.name = "researcher_pin_locked_until", .kind = Kind::Number};
+// Lock-outs since the last right PIN: each one lasts twice as long as the one before.
+inline constexpr PreferenceKey researcherPinLockOuts{.name = "researcher_pin_lock_outs", .kind = Kind::Number};
 
 // DeepL.
 inline constexpr PreferenceKey deeplEnabled{.name = "deepl_enabled", .kind = Kind::Flag, .form = true};
@@ -111,6 +113,7 @@ inline constexpr std::array all{
     &researcherPinSet,
     &researcherPinWrongTries,
     &researcherPinLockedUntil,
+    &researcherPinLockOuts,
     &deeplEnabled,
     &deeplApiKey,
     &deeplUseFree,

@@ -17,6 +17,7 @@
 #include <QJsonDocument>
 #include <QLockFile>
 #include <QSaveFile>
+#include <QStorageInfo>
 #include <QThread>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
@@ -140,6 +141,27 @@ QString removeCorruptCopies(const QString &path)
     return {};
 }
 
+// Only a lock held past the wait is another copy's doing; a lock file that
+// cannot be made says why.
+QString lockFailure(const QLockFile &lock, const QString &path)
+{
+    switch (lock.error()) {
+    case QLockFile::LockFailedError:
+        return QCoreApplication::translate("Failure", "Could not lock %1 (another copy of the program may be stuck)")
+            .arg(path);
+    case QLockFile::PermissionError:
+        return QCoreApplication::translate("Failure", "Could not lock %1: its folder cannot be written").arg(path);
+    case QLockFile::NoError:
+    case QLockFile::UnknownError:
+        break;
+    }
+    // Qt gives no reason here; an out-of-space disk is the one a user can act on.
+    QStorageInfo disk(QFileInfo(path).absolutePath());
+    if (disk.isValid() && disk.bytesAvailable() < 4096)
+        return QCoreApplication::translate("Failure", "Could not lock %1: the disk is full").arg(path);
+    return QCoreApplication::translate("Failure", "Could not lock %1: the lock file could not be written").arg(path);
+}
+
 // Runs on the writer thread: lock, re-read, change one key, replace atomically.
 FileResult writeFile(const QString &path, const PreferenceStore::Change &change)
 {
@@ -152,9 +174,7 @@ FileResult writeFile(const QString &path, const PreferenceStore::Change &change)
     // few seconds is plenty before taking it over.
     lock.setStaleLockTime(5000);
     if (!lock.tryLock(30000))
-        return {{},
-                QCoreApplication::translate("Failure", "Could not lock %1 (another copy of the program may be stuck)")
-                    .arg(path)};
+        return {{}, lockFailure(lock, path)};
 
     const bool clearing = change.kind == PreferenceStore::Change::ClearAll;
     FileResult current = readFile(path, !clearing);

@@ -12,9 +12,12 @@
 #include "services/preference_store.h"
 
 #include <QCoreApplication>
+#include <QCoroFuture>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QFuture>
+#include <QPromise>
 
 #include <cstdlib>
 #include <optional>
@@ -115,6 +118,41 @@ QCoro::Task<DeepLSettings> readDeepLSettings()
     co_return settings;
 }
 
+// A turn's place in line, taken when its save starts: the entries that wait for
+// a translation (the translated copy, the data file's row) go in that order, so
+// a slow translation holds the later turns' entries back instead of letting
+// them overtake it. The place is given up when the save ends, however it ends.
+class PlaceInLine
+{
+public:
+    PlaceInLine()
+        : m_before(last())
+    {
+        m_mine.start();
+        last() = m_mine.future();
+    }
+    ~PlaceInLine() { m_mine.finish(); }
+    PlaceInLine(const PlaceInLine &) = delete;
+    PlaceInLine &operator=(const PlaceInLine &) = delete;
+
+    /// Finishes once every earlier place has been given up.
+    QCoro::Task<> turnComes()
+    {
+        if (m_before && !m_before->isFinished())
+            co_await *m_before;
+    }
+
+private:
+    static std::optional<QFuture<void>> &last()
+    {
+        static std::optional<QFuture<void>> future;
+        return future;
+    }
+
+    std::optional<QFuture<void>> m_before;
+    QPromise<void> m_mine;
+};
+
 } // namespace
 
 QCoro::Task<bool> StorageService::isSavingEnabled()
@@ -148,6 +186,8 @@ QCoro::Task<QString> StorageService::saveTurn(QString participantId, Turn turn)
     const auto self = shared_from_this();
     if (!co_await isSavingEnabled())
         co_return QString();
+    // From here the save will write: closing the window meanwhile asks first.
+    const LogBacklog::SaveInFlight saving;
 
     QList<LogBacklog::Written> failed;
     try {
@@ -167,6 +207,8 @@ QCoro::Task<QString> StorageService::saveTurn(QString participantId, Turn turn)
 QCoro::Task<> StorageService::appendTurn(QString participantId, Turn turn, QList<LogBacklog::Written> &failed)
 {
     const auto self = shared_from_this();
+    PlaceInLine place;
+    const quint64 resets = LogBacklog::resets();
     const QString folder = co_await getChatDirectory();
     const QDateTime moment = Clock::now();
     // The entries of one turn, in the log, the translated copy and the data
@@ -175,7 +217,7 @@ QCoro::Task<> StorageService::appendTurn(QString participantId, Turn turn, QList
     const bool replied = turn.kind != Turn::Kind::Error;
     const auto append = [&](const QString &name, QByteArray bytes, QByteArray head = {}) -> QCoro::Task<> {
         const LogBacklog::Written written = co_await LogBacklog::instance()->append(
-            folder, folder + QLatin1Char('/') + name, std::move(bytes), exchange, std::move(head));
+            folder, folder + QLatin1Char('/') + name, std::move(bytes), exchange, resets, std::move(head));
         if (!written.failure.isEmpty())
             failed.append(written);
     };
@@ -195,6 +237,10 @@ QCoro::Task<> StorageService::appendTurn(QString participantId, Turn turn, QList
         botTranslation = co_await translator.translateText(deepl.authKey, deepl.sourceLang, deepl.targetLang,
                                                            turn.agentText, deepl.useFree);
     }
+    co_await place.turnComes();
+    // A reset since the save began took its main entry: its translation and row go too.
+    if (resets != LogBacklog::resets())
+        co_return;
     if (replied && !(userTranslation.value_or(QString()).isEmpty() && botTranslation.value_or(QString()).isEmpty()))
         co_await append(LogFileName::translatedLog(participantId, moment.date(), deepl.targetLang),
                         entryBytes(moment.time(), userTranslation.value_or(turn.participantText),

@@ -24,16 +24,22 @@ const QString scheme = QStringLiteral("pbkdf2-sha256");
 constexpr int saltBytes = 16;
 constexpr int digestBytes = 32;
 
-// The store's count as last read or written. The lock-out runs on a monotonic
+// The count as last read, written or made here: a store that cannot be written
+// (a full disk) must not grant fresh tries, so the lock follows whichever of
+// this count and the stored one is higher. The lock-out runs on a monotonic
 // deadline, so moving the wall clock within this run neither ends nor
 // lengthens it; the stored end only carries it to another run or copy.
 struct Tries {
     int wrongInARow = 0;
+    int lockOuts = 0;
     QDeadlineTimer lockedUntil{0};
     milliseconds lockOutTime = StudyLock::lockOutTime;
     // The stored end last taken up or written here; only another one starts
     // a lock-out, so an end stored far ahead is not taken up at every read.
     qint64 storedLockedUntilMs = 0;
+    QString storeFailure;
+    // The credential store answered that it holds no digest.
+    bool digestAbsent = false;
 };
 
 Tries &tries()
@@ -47,18 +53,38 @@ qint64 wallClockMs()
     return QDateTime::currentMSecsSinceEpoch();
 }
 
+// Doubling from the first lock-out's length, so that each round of five tries
+// costs more time than the one before.
+milliseconds lockOutLength(int lockOuts)
+{
+    const milliseconds first = tries().lockOutTime;
+    const int doublings = std::clamp(lockOuts - 1, 0, 16);
+    const milliseconds doubled{first.count() << doublings};
+    return std::min(doubled, std::max(first, milliseconds(StudyLock::longestLockOut)));
+}
+
 // A stored end is taken at most one lock-out ahead: a clock set back, or a
 // file edited, must not shut the prompt for longer.
 QDeadlineTimer deadlineFromStored(qint64 lockedUntilMs)
 {
-    const milliseconds left{std::clamp<qint64>(lockedUntilMs - wallClockMs(), 0, tries().lockOutTime.count())};
+    const milliseconds longest = lockOutLength(std::max(tries().lockOuts, 1));
+    const milliseconds left{std::clamp<qint64>(lockedUntilMs - wallClockMs(), 0, longest.count())};
     return QDeadlineTimer(left, Qt::PreciseTimer);
 }
 
-QCoro::Task<> storeTries(int wrongInARow, qint64 lockedUntilMs)
+// A failed write is remembered, not raised: the count in memory holds meanwhile.
+QCoro::Task<> storeTries(int wrongInARow, qint64 lockedUntilMs, int lockOuts)
 {
-    co_await PreferenceStore::instance().setNumber(Preferences::researcherPinWrongTries, wrongInARow);
-    co_await PreferenceStore::instance().setNumber(Preferences::researcherPinLockedUntil, lockedUntilMs);
+    PreferenceStore &store = PreferenceStore::instance();
+    QString failure;
+    try {
+        co_await store.setNumber(Preferences::researcherPinWrongTries, wrongInARow);
+        co_await store.setNumber(Preferences::researcherPinLockedUntil, lockedUntilMs);
+        co_await store.setNumber(Preferences::researcherPinLockOuts, lockOuts);
+    } catch (const std::exception &e) {
+        failure = failureText(e);
+    }
+    tries().storeFailure = failure;
 }
 
 QByteArray derive(const QString &pin, const QByteArray &salt, int rounds)
@@ -104,11 +130,27 @@ bool StudyLock::matches(const QString &pin, const QString &storedDigest)
 
 QCoro::Task<bool> StudyLock::isSet()
 {
+    PreferenceStore &store = PreferenceStore::instance();
     try {
-        co_return co_await PreferenceStore::instance().flag(Preferences::researcherPinSet);
+        if (co_await store.flag(Preferences::researcherPinSet))
+            co_return true;
     } catch (const std::exception &) {
         // A mark that cannot be read counts as set: the lock fails closed.
         co_return true;
+    }
+    // A damaged or missing preference file loses the mark but not the digest,
+    // which then says that a PIN is set. A digest found absent stays so until
+    // this run sets one, so the gear asks the credential store once per run.
+    if (tries().digestAbsent)
+        co_return false;
+    try {
+        const bool present = !(co_await store.text(Preferences::researcherPin)).isEmpty();
+        tries().digestAbsent = !present;
+        co_return present;
+    } catch (const std::exception &) {
+        // A credential store that cannot be asked keeps the API keys too: the
+        // setup form and the settings can then store nothing behind the lock.
+        co_return false;
     }
 }
 
@@ -119,6 +161,7 @@ QCoro::Task<> StudyLock::setPin(QString pin)
     // A named future: GCC 12 destroys a lambda's captures twice inside co_await.
     auto digesting = QtConcurrent::run(&StudyLock::digest, pin, digestRounds);
     const QString stored = co_await digesting;
+    tries().digestAbsent = false;
     co_await PreferenceStore::instance().setText(Preferences::researcherPin, stored);
     co_await PreferenceStore::instance().setFlag(Preferences::researcherPinSet, true);
 }
@@ -133,10 +176,12 @@ QCoro::Task<> StudyLock::removePin()
 {
     co_await PreferenceStore::instance().setFlag(Preferences::researcherPinSet, false);
     co_await PreferenceStore::instance().setText(Preferences::researcherPin, QString());
-    co_await storeTries(0, 0);
-    tries().wrongInARow = 0;
-    tries().lockedUntil = QDeadlineTimer(0);
-    tries().storedLockedUntilMs = 0;
+    co_await storeTries(0, 0, 0);
+    Tries &state = tries();
+    state.wrongInARow = 0;
+    state.lockOuts = 0;
+    state.lockedUntil = QDeadlineTimer(0);
+    state.storedLockedUntilMs = 0;
 }
 
 QCoro::Task<> StudyLock::readTries()
@@ -145,8 +190,10 @@ QCoro::Task<> StudyLock::readTries()
     co_await store.refresh();
     const qint64 wrong = co_await store.number(Preferences::researcherPinWrongTries);
     const qint64 lockedUntilMs = co_await store.number(Preferences::researcherPinLockedUntil);
+    const qint64 lockOuts = co_await store.number(Preferences::researcherPinLockOuts);
     Tries &state = tries();
-    state.wrongInARow = int(std::clamp<qint64>(wrong, 0, maxWrongTries));
+    state.wrongInARow = std::max(state.wrongInARow, int(std::clamp<qint64>(wrong, 0, maxWrongTries)));
+    state.lockOuts = std::max(state.lockOuts, int(std::clamp<qint64>(lockOuts, 0, 64)));
     if (lockedUntilMs == state.storedLockedUntilMs)
         co_return;
     state.storedLockedUntilMs = lockedUntilMs;
@@ -160,8 +207,12 @@ QCoro::Task<StudyLock::Verdict> StudyLock::check(QString pin)
 {
     if (lockedOutFor() > milliseconds::zero())
         co_return Verdict::LockedOut;
-    // A count another copy or an earlier run left goes on from where it was.
-    co_await readTries();
+    // A count another copy or an earlier run left goes on from where it was;
+    // one that cannot be read leaves the count held here.
+    try {
+        co_await readTries();
+    } catch (const std::exception &) {
+    }
     if (lockedOutFor() > milliseconds::zero())
         co_return Verdict::LockedOut;
     // An absent digest reads as empty.
@@ -172,21 +223,29 @@ QCoro::Task<StudyLock::Verdict> StudyLock::check(QString pin)
     const bool right = co_await matching;
     Tries &state = tries();
     if (right) {
-        if (state.wrongInARow != 0) {
-            state.wrongInARow = 0;
-            co_await storeTries(0, 0);
-        }
+        const bool counted = state.wrongInARow != 0 || state.lockOuts != 0;
+        state.wrongInARow = 0;
+        state.lockOuts = 0;
+        if (counted)
+            co_await storeTries(0, 0, 0);
         co_return Verdict::Unlocked;
     }
     if (++state.wrongInARow < maxWrongTries) {
-        co_await storeTries(state.wrongInARow, 0);
+        co_await storeTries(state.wrongInARow, 0, state.lockOuts);
         co_return Verdict::Wrong;
     }
     state.wrongInARow = 0;
-    state.lockedUntil = QDeadlineTimer(state.lockOutTime, Qt::PreciseTimer);
-    state.storedLockedUntilMs = wallClockMs() + state.lockOutTime.count();
-    co_await storeTries(0, state.storedLockedUntilMs);
+    ++state.lockOuts;
+    const milliseconds length = lockOutLength(state.lockOuts);
+    state.lockedUntil = QDeadlineTimer(length, Qt::PreciseTimer);
+    state.storedLockedUntilMs = wallClockMs() + length.count();
+    co_await storeTries(0, state.storedLockedUntilMs, state.lockOuts);
     co_return Verdict::LockedOut;
+}
+
+QString StudyLock::storeFailure()
+{
+    return tries().storeFailure;
 }
 
 milliseconds StudyLock::lockedOutFor()
@@ -196,5 +255,6 @@ milliseconds StudyLock::lockedOutFor()
 
 void StudyLock::setLockOutTimeForTests(milliseconds time)
 {
-    tries() = Tries{0, QDeadlineTimer(0), time > milliseconds::zero() ? time : milliseconds(lockOutTime), 0};
+    tries() = Tries{};
+    tries().lockOutTime = time > milliseconds::zero() ? time : milliseconds(lockOutTime);
 }
