@@ -77,6 +77,13 @@ if(WIN32)
     set(CPACK_NSIS_INSTALLED_ICON_NAME "${CMAKE_INSTALL_BINDIR}\\\\parlavox.exe")
     set(CPACK_NSIS_EXECUTABLES_DIRECTORY "${CMAKE_INSTALL_BINDIR}")
     set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+    if(CMAKE_CROSSCOMPILING)
+        # A 64-bit installer for the 64-bit program: Debian's makensis builds
+        # one, and Wine runs it without a 32-bit Wine beside it. NSIS's own
+        # Windows release has only the 32-bit stubs, so the hosted workflow
+        # keeps those.
+        set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+    endif()
     # CPACK_CREATE_DESKTOP_LINKS acts only through the "add to PATH" page, which
     # we do not show; the desktop shortcut is made and removed directly.
     set(CPACK_NSIS_CREATE_ICONS_EXTRA

@@ -109,9 +109,8 @@ while(pending)
 endwhile()
 list(REMOVE_DUPLICATES windows_own)
 file(INSTALL \${found} DESTINATION \"\${bin}\")
-# Qt 6.4 takes its QML import folder from the prefix it computes from where
-# Qt6Core.dll is, bin/.. here, so it would look in qml beside bin and miss the
-# modules; the plugins stay beside the program, where Qt looks anyway.
-file(WRITE \"\${bin}/qt.conf\" \"[Paths]\\nPrefix = .\\nPlugins = .\\nQmlImports = qml\\n\")
+# No qt.conf: Qt 6.4 takes the folder of Qt6Core.dll for its prefix when that
+# is where the program is, so it looks for QML modules in bin/qml and for
+# plugins in bin.
 message(STATUS \"Deployed \${count} QML modules and these DLLs: \${found}; left to Windows: \${windows_own}\")
 ")

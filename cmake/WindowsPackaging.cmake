@@ -4,11 +4,19 @@
 #     the definition (scripts/windows-check, every test run): with the linkage
 #     the vcpkg triplet gives each library of vcpkg.json, no DLL the installer
 #     ships beside Qt's own is named like a Qt module;
-#   cmake -DLAYOUT=<install tree> [-DQT_BIN=<Qt's bin folder>] [-DFONT=<icon font>] -P cmake/WindowsPackaging.cmake
+#   cmake -DLAYOUT=<install tree> [-DQT_BIN=<Qt's bin folder>] [-DFONT=<icon font>] [-DRUNTIME=msvc|mingw]
+#         -P cmake/WindowsPackaging.cmake
 #     also the installed layout (the Windows workflow, on what CPack staged for
-#     the installer).
+#     the installer; scripts/windows-installer-test, on a MinGW cross build).
+#     RUNTIME names the compiler whose runtime DLLs must ship, msvc by default.
 
 get_filename_component(source_dir "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
+if(NOT DEFINED RUNTIME)
+    set(RUNTIME msvc)
+endif()
+if(NOT RUNTIME MATCHES "^(msvc|mingw)$")
+    message(FATAL_ERROR "RUNTIME is msvc or mingw, not ${RUNTIME}")
+endif()
 foreach(argument LAYOUT QT_BIN FONT)
     if(DEFINED ${argument})
         file(TO_CMAKE_PATH "${${argument}}" ${argument})
@@ -101,11 +109,26 @@ if(DEFINED LAYOUT)
     set(required
         bin/parlavox.exe
         bin/platforms/qwindows.dll # the platform plugin
-        bin/tls/qschannelbackend.dll # TLS through Windows' own Schannel
-        bin/msvcp140.dll bin/vcruntime140.dll bin/vcruntime140_1.dll)
-    foreach(dll IN LISTS shipped_dlls)
-        list(APPEND required bin/${dll})
-    endforeach()
+        bin/tls/qschannelbackend.dll) # TLS through Windows' own Schannel
+    if(RUNTIME STREQUAL "msvc")
+        list(APPEND required bin/msvcp140.dll bin/vcruntime140.dll bin/vcruntime140_1.dll)
+        foreach(dll IN LISTS shipped_dlls)
+            list(APPEND required bin/${dll})
+        endforeach()
+        set(runtime_text "the MSVC runtime, ${shipped_dlls}")
+    else()
+        # vcpkg's triplet does not apply: a MinGW build takes QtKeychain from
+        # the Windows Qt's prefix, as a DLL, and ships the licences of what it
+        # takes from there (cmake/WindowsDeploy.cmake).
+        set(mingw_dlls libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll libqt6keychain.dll)
+        foreach(dll IN LISTS mingw_dlls)
+            list(APPEND required bin/${dll})
+        endforeach()
+        foreach(part Qt QtKeychain GCC-runtime MinGW-w64-runtime)
+            list(APPEND required bin/licences/${part}.txt)
+        endforeach()
+        set(runtime_text "the MinGW runtime, libqt6keychain.dll, the third-party licences")
+    endif()
     file(GLOB licences RELATIVE "${source_dir}/LICENSES" "${source_dir}/LICENSES/*.txt")
     foreach(licence IN LISTS licences)
         list(APPEND required bin/${licence})
@@ -168,7 +191,7 @@ if(problems)
 endif()
 if(DEFINED LAYOUT)
     message(STATUS "windows packaging: ${LAYOUT} holds the program, its Qt plugins and QML modules (${imports}), \
-the MSVC runtime, ${shipped_dlls}, the licence and the icon font")
+${runtime_text}, the licence and the icon font")
 else()
     message(STATUS "windows packaging: the DLLs the installer ships beside Qt's (${shipped_dlls}) are not named \
 like Qt modules")

@@ -554,7 +554,9 @@ private Q_SLOTS:
         startChild(second, {QStringLiteral("--keep-what-is-said")});
         const auto say = [](QProcess &writer, const QByteArray &text, const QByteArray &waiting) {
             writer.write(text + '\n');
-            QVERIFY(writer.waitForReadyRead(20000));
+            // A line may come in pieces (on Windows its line end apart).
+            while (!writer.canReadLine())
+                QVERIFY(writer.waitForReadyRead(20000));
             QCOMPARE(writer.readLine().trimmed(), waiting);
         };
         say(first, "a1", "1");

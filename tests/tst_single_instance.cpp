@@ -152,6 +152,16 @@ class TestSingleInstance : public QObject
     }
 
 private Q_SLOTS:
+    void initTestCase()
+    {
+#ifdef Q_OS_WIN
+        // The program reads no environment, and Windows names its folders from
+        // the profile and the registry: its copies would share the real
+        // profile's folders, not the test home.
+        QSKIP("the program's own copies would write into the real user profile on Windows");
+#endif
+    }
+
     void cleanup()
     {
         for (const auto &program : m_running) {
