@@ -102,6 +102,10 @@ while(pending)
                 list(APPEND found \"\${dll}\")
                 list(APPEND pending \"\${dll}\")
             endif()
+        elseif(lower MATCHES \"^(qt6|lib)\")
+            # Named like Qt's or a GNU library's, so none of Windows' own: the
+            # installed program would not start.
+            message(FATAL_ERROR \"\${binary} needs \${name}, which is not in \${qt}/bin\")
         else()
             list(APPEND windows_own \"\${lower}\")
         endif()
