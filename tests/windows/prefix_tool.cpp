@@ -98,6 +98,7 @@ int wmain(int argc, wchar_t **argv)
         return writeCredential(argv[2], argv[3]);
     if (command == L"read-credential" && argc == 3)
         return readCredential(argv[2]);
-    std::fprintf(stderr, "usage: prefix_tool trust-ca <pem> | write-credential <name> <text> | read-credential <name>\n");
+    std::fprintf(stderr,
+                 "usage: prefix_tool trust-ca <pem> | write-credential <name> <text> | read-credential <name>\n");
     return 2;
 }
