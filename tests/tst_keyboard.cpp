@@ -6,7 +6,7 @@
 #include "app/notifier.h"
 #include "models/chat_message_model.h"
 #include "screens/chat_screen.h"
-#include "screens/preference_form.h"
+#include "screens/settings.h"
 #include "screens/settings_screen.h"
 #include "services/convai_service.h"
 #include "services/endpoints.h"
@@ -295,7 +295,7 @@ private Q_SLOTS:
     void spaceAndEnterFlipTheFocusedSwitch()
     {
         open(QStringLiteral("settings"));
-        PreferenceForm *form = driver().currentPage()->findChild<SettingsScreenState *>()->form();
+        Settings *form = driver().currentPage()->findChild<SettingsScreenState *>()->form();
         const QString freeTier = QStringLiteral("Use %1 (Free tier)").arg(SettingsScreenState::deeplFreeHost());
 
         tabTo(QStringLiteral("Save Conversations"));

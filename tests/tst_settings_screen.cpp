@@ -245,16 +245,39 @@ private Q_SLOTS:
     {
         OPEN_SETTINGS();
         QTRY_VERIFY(m_state->loaded());
+        const auto formSwitches = [this] {
+            QHash<QString, bool> values;
+            for (const PreferenceKey *key : Preferences::all) {
+                if (key->kind == PreferenceKey::Kind::Flag && key->form)
+                    values.insert(key->key(), m_state->form()->flag(*key));
+            }
+            return values;
+        };
+
+        // A row's setting is the one switch of the form that a click on it flips.
         QHash<QString, QQuickItem *> rows;
         QList<QQuickItem *> items{m_driver->currentPage()};
         while (!items.isEmpty()) {
             QQuickItem *item = items.takeLast();
             items.append(item->childItems());
-            const QVariant preference = item->property("preference");
-            if (!preference.isValid())
+            if (!QString::fromLatin1(item->metaObject()->className()).startsWith(QLatin1String("SettingsSwitchRow")))
                 continue;
-            QVERIFY2(!rows.contains(preference.toString()), qPrintable(preference.toString()));
-            rows.insert(preference.toString(), item);
+            const QHash<QString, bool> before = formSwitches();
+            QVERIFY(m_driver->settle(5000));
+            m_driver->click(item);
+            QTRY_VERIFY(formSwitches() != before);
+            const QHash<QString, bool> after = formSwitches();
+            QStringList flipped;
+            for (auto it = before.cbegin(); it != before.cend(); ++it) {
+                if (after.value(it.key()) != it.value())
+                    flipped.append(it.key());
+            }
+            QCOMPARE(flipped.size(), 1);
+            QVERIFY2(!rows.contains(flipped.first()), qPrintable(flipped.first()));
+            rows.insert(flipped.first(), item);
+            QVERIFY(m_driver->settle(5000));
+            m_driver->click(item);
+            QTRY_COMPARE(formSwitches(), before);
         }
 
         // The free tier is a choice within the DeepL part, a check box of its own.

@@ -18,25 +18,25 @@ ColumnLayout {
     SettingsSwitchRow {
         text: qsTr("DeepL: Save translated copy")
         subtitle: qsTr("Create an additional file translated via DeepL")
-        form: root.screenState.form
-        preference: "deepl_enabled"
+        checked: root.screenState.form.deeplEnabled
+        onToggled: root.screenState.form.deeplEnabled = checked
     }
 
     M3TextField {
         Layout.fillWidth: true
         Layout.topMargin: Theme.spacingXS
-        visible: root.screenState.form.deepl_enabled
+        visible: root.screenState.form.deeplEnabled
         label: qsTr("DeepL API Key")
         placeholderText: qsTr("Enter your DeepL API key")
         echoMode: TextInput.Password
-        text: root.screenState.form.deepl_api_key
-        onTextChanged: root.screenState.form.deepl_api_key = text
+        text: root.screenState.form.deeplApiKey
+        onTextChanged: root.screenState.form.deeplApiKey = text
     }
 
     RowLayout {
         Layout.fillWidth: true
         Layout.topMargin: Theme.spacingXS
-        visible: root.screenState.form.deepl_enabled
+        visible: root.screenState.form.deeplEnabled
         spacing: Theme.spacingM
 
         M3ComboBox {
@@ -47,9 +47,9 @@ ColumnLayout {
             label: qsTr("Source Language")
             model: codes
             // A stored code is shown as stored, whatever its case.
-            currentIndex: codes.indexOf(root.screenState.form.deepl_source_lang.toUpperCase())
-            displayText: currentIndex < 0 ? root.screenState.form.deepl_source_lang : currentText
-            onActivated: index => root.screenState.form.deepl_source_lang = index >= 0 ? codes[index] : ""
+            currentIndex: codes.indexOf(root.screenState.form.deeplSourceLang.toUpperCase())
+            displayText: currentIndex < 0 ? root.screenState.form.deeplSourceLang : currentText
+            onActivated: index => root.screenState.form.deeplSourceLang = index >= 0 ? codes[index] : ""
         }
 
         M3ComboBox {
@@ -59,23 +59,23 @@ ColumnLayout {
             Layout.preferredWidth: 1
             label: qsTr("Target Language")
             model: codes
-            currentIndex: codes.indexOf(root.screenState.form.deepl_target_lang.toUpperCase())
-            displayText: currentIndex < 0 ? root.screenState.form.deepl_target_lang : currentText
-            onActivated: index => root.screenState.form.deepl_target_lang = index >= 0 ? codes[index] : ""
+            currentIndex: codes.indexOf(root.screenState.form.deeplTargetLang.toUpperCase())
+            displayText: currentIndex < 0 ? root.screenState.form.deeplTargetLang : currentText
+            onActivated: index => root.screenState.form.deeplTargetLang = index >= 0 ? codes[index] : ""
         }
     }
 
     M3CheckRow {
         Layout.fillWidth: true
-        visible: root.screenState.form.deepl_enabled
+        visible: root.screenState.form.deeplEnabled
         text: qsTr("Use %1 (Free tier)").arg(root.screenState.deeplFreeHost)
-        checked: root.screenState.form.deepl_use_free
-        onToggled: root.screenState.form.deepl_use_free = checked
+        checked: root.screenState.form.deeplUseFree
+        onToggled: root.screenState.form.deeplUseFree = checked
     }
 
     // For the researcher only: the chat page never shows it.
     SettingsNoteLabel {
-        visible: root.screenState.form.deepl_enabled && TranslationStatus.stopped
+        visible: root.screenState.form.deeplEnabled && TranslationStatus.stopped
         color: Theme.error
         text: TranslationStatus.notice
     }

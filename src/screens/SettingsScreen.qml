@@ -101,8 +101,8 @@ QQC2.Page {
                     echoMode: screenState.showApiKey ? TextInput.Normal : TextInput.Password
                     trailingIconName: screenState.showApiKey ? "visibility_off" : "visibility"
                     trailingToolTip: screenState.showApiKey ? qsTr("Hide API key") : qsTr("Show API key")
-                    text: screenState.form.api_key
-                    onTextChanged: screenState.form.api_key = text
+                    text: screenState.form.apiKey
+                    onTextChanged: screenState.form.apiKey = text
                     onTrailingClicked: screenState.showApiKey = !screenState.showApiKey
                 }
 
@@ -110,11 +110,11 @@ QQC2.Page {
                     Layout.fillWidth: true
                     label: qsTr("Current Character ID")
                     placeholderText: qsTr("Enter character ID to chat with")
-                    text: screenState.form.character_id
-                    onTextChanged: screenState.form.character_id = text
+                    text: screenState.form.characterId
+                    onTextChanged: screenState.form.characterId = text
                     // The field reports the edit before its new text, so hand the text over first.
                     onTextEdited: {
-                        screenState.form.character_id = text;
+                        screenState.form.characterId = text;
                         screenState._applySelectedCharacterChange();
                     }
                 }
@@ -178,22 +178,22 @@ QQC2.Page {
                     label: qsTr("Interface Language")
                     //: The interface language choice that follows the system's language
                     model: [qsTr("System")].concat(screenState._interfaceLanguageNames())
-                    currentIndex: Math.max(0, codes.indexOf(screenState.form.interface_language))
-                    onActivated: index => screenState.form.interface_language = codes[index]
+                    currentIndex: Math.max(0, codes.indexOf(screenState.form.interfaceLanguage))
+                    onActivated: index => screenState.form.interfaceLanguage = codes[index]
                 }
 
                 SettingsSwitchRow {
                     text: qsTr("Save Conversations")
                     subtitle: qsTr("Save chat history to text files")
-                    form: screenState.form
-                    preference: "save_conversations"
+                    checked: screenState.form.saveConversations
+                    onToggled: screenState.form.saveConversations = checked
                 }
 
                 SettingsSwitchRow {
                     text: qsTr("Also save a data file for analysis (CSV)")
                     subtitle: qsTr("One row per turn, failed turns included; written while Save Conversations is on")
-                    form: screenState.form
-                    preference: "analysis_data"
+                    checked: screenState.form.analysisData
+                    onToggled: screenState.form.analysisData = checked
                 }
 
                 DeepLSection {
@@ -203,19 +203,19 @@ QQC2.Page {
                 SettingsSwitchRow {
                     text: qsTr("Supervised Mode")
                     subtitle: qsTr("Disable typing for first message; require Start Experiment")
-                    form: screenState.form
-                    preference: "supervised_mode"
+                    checked: screenState.form.supervisedMode
+                    onToggled: screenState.form.supervisedMode = checked
                 }
 
                 SettingsSwitchRow {
                     text: qsTr("Timed Experiment")
                     subtitle: qsTr("Hide messages after time limit expires")
-                    form: screenState.form
-                    preference: "timed_experiment_enabled"
+                    checked: screenState.form.timedExperimentEnabled
+                    onToggled: screenState.form.timedExperimentEnabled = checked
                 }
 
                 RowLayout {
-                    visible: screenState.form.timed_experiment_enabled
+                    visible: screenState.form.timedExperimentEnabled
                     spacing: Theme.spacingM
 
                     Text {
@@ -232,9 +232,9 @@ QQC2.Page {
                         // The words around it name it; an empty label keeps its outline closed.
                         //: Accessible name of the choice of the experiment's length in minutes
                         Accessible.name: qsTr("Duration")
-                        model: screenState._experimentDurationChoices(screenState.form.experiment_duration_minutes)
-                        currentIndex: model.indexOf(screenState.form.experiment_duration_minutes)
-                        onActivated: index => screenState.form.experiment_duration_minutes = index >= 0 ? model[index] : 0
+                        model: screenState._experimentDurationChoices(screenState.form.experimentDurationMinutes)
+                        currentIndex: model.indexOf(screenState.form.experimentDurationMinutes)
+                        onActivated: index => screenState.form.experimentDurationMinutes = index >= 0 ? model[index] : 0
                     }
 
                     Text {
@@ -248,7 +248,7 @@ QQC2.Page {
                 }
 
                 SettingsNoteLabel {
-                    visible: screenState.form.timed_experiment_enabled
+                    visible: screenState.form.timedExperimentEnabled
                     text: qsTr("Chat will be hidden after the time limit expires from the first message.")
                 }
 
@@ -256,7 +256,7 @@ QQC2.Page {
                     id: chatFilesButton
 
                     Layout.topMargin: Theme.spacingXS
-                    visible: screenState.form.save_conversations
+                    visible: screenState.form.saveConversations
                     variant: "outlined"
                     iconName: "folder_open"
                     text: qsTr("Show Chat Files Location")

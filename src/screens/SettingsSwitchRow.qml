@@ -4,17 +4,12 @@ import QtQuick.Layouts
 import Parlavox
 
 // A switch tile of the settings page for one stored on/off setting: white,
-// with a thin border, filling the card's width.
+// with a thin border, filling the card's width. The page binds `checked` to
+// the form's setting and writes it back in `onToggled`.
 M3SwitchTile {
     id: root
 
-    /// The page's form, and the key of the setting the switch shows and sets.
-    required property PreferenceForm form
-    required property string preference
-
     Layout.fillWidth: true
-    checked: form[preference]
-    onToggled: form.setValue(preference, checked)
 
     background: Rectangle {
         radius: Theme.radiusMedium

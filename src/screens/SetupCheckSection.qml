@@ -18,12 +18,12 @@ ColumnLayout {
     SetupCheckState {
         id: checkState
 
-        apiKey: root.screenState.form.api_key
-        characterId: root.screenState.form.character_id
+        apiKey: root.screenState.form.apiKey
+        characterId: root.screenState.form.characterId
         characterName: root.screenState.characterNameController
-        deeplEnabled: root.screenState.form.deepl_enabled
-        deeplApiKey: root.screenState.form.deepl_api_key
-        deeplUseFree: root.screenState.form.deepl_use_free
+        deeplEnabled: root.screenState.form.deeplEnabled
+        deeplApiKey: root.screenState.form.deeplApiKey
+        deeplUseFree: root.screenState.form.deeplUseFree
     }
 
     M3Button {

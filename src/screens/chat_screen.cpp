@@ -42,7 +42,7 @@ ChatScreenState::ChatScreenState(QObject *parent)
     , _convaiService(std::make_shared<ConvaiService>(Endpoints::convaiApi(), transferTimeout()))
     , _storageService(std::make_shared<StorageService>())
     , _messages(new ChatMessageModel(this))
-    , _settings(new PreferenceForm(PreferenceForm::studyKeys(), this))
+    , _settings(new Settings(this))
 {
 }
 
@@ -90,11 +90,11 @@ QCoro::Task<> ChatScreenState::loadSettingsTask()
     const auto service = _convaiService;
     ++_settingsLoadsRunning;
     QString failure;
-    PreferenceForm::Reading reading;
+    Settings::Reading reading;
     QString prompt;
     try {
         co_await service->loadSettings();
-        reading = co_await PreferenceForm::read(PreferenceForm::studyKeys());
+        reading = co_await Settings::read(Settings::studyKeys());
         prompt = co_await service->getCharacterInitialPrompt(service->characterId());
     } catch (const std::exception &e) {
         failure = failureText(e);
@@ -113,11 +113,8 @@ QCoro::Task<> ChatScreenState::loadSettingsTask()
     }
     const PropertyChangeScope changes(this);
     _settings->apply(reading.values);
-    _supervisedMode = _settings->flag(Preferences::supervisedMode);
     _initialPrompt = prompt;
-    _awaitingStart = _supervisedMode;
-    _timedExperimentEnabled = _settings->flag(Preferences::timedExperimentEnabled);
-    _experimentDurationMinutes = _settings->number(Preferences::experimentDurationMinutes);
+    _awaitingStart = _settings->supervisedMode();
     _settingsKnown = true;
 }
 
@@ -255,7 +252,7 @@ QCoro::Task<> ChatScreenState::exchangeTask(QString userMessage, QCoro::Task<QSt
 
 void ChatScreenState::_startExperiment()
 {
-    if (!_timedExperimentEnabled || _experimentStartTime.isValid())
+    if (!timedExperimentEnabled() || _experimentStartTime.isValid())
         return;
     const PropertyChangeScope changes(this);
     _experimentStartTime = Clock::now();
@@ -280,7 +277,7 @@ void ChatScreenState::_onExperimentTick()
     if (!_experimentStartTime.isValid())
         return;
     const microseconds elapsed = Clock::monotonic() - _experimentStartedAt;
-    const microseconds total = minutes(_experimentDurationMinutes);
+    const microseconds total = minutes(experimentDurationMinutes());
     if (elapsed < total) {
         const PropertyChangeScope changes(this);
         _timeRemaining = total - elapsed;
@@ -411,7 +408,7 @@ void ChatScreenState::_clearChatConfirmed()
         // A turn still in flight is abandoned: its late reply is kept out of the
         // new session, which can send at once.
         _isSending = false;
-        _awaitingStart = _supervisedMode;
+        _awaitingStart = supervisedMode();
         _experimentStartTime = QDateTime();
         _experimentExpired = false;
         _timeRemaining = microseconds::zero();

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "models/chat_message_model.h"
-#include "screens/preference_form.h"
+#include "screens/settings.h"
 #include "services/preference_keys.h"
 
 #include <QCoroTask>
@@ -26,8 +26,8 @@ class ChatScreenState : public QObject, public QQmlParserStatus
     QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(ChatMessageModel *messages READ messages CONSTANT)
-    /// The stored study settings as last loaded, by key name.
-    Q_PROPERTY(PreferenceForm *settings READ settings CONSTANT)
+    /// The rules of the study as last loaded (`settings.supervisedMode`, ...).
+    Q_PROPERTY(Settings *settings READ settings CONSTANT)
     Q_PROPERTY(
         QString messageController READ messageController WRITE setMessageController NOTIFY messageControllerChanged)
     Q_PROPERTY(QString participantIdController READ participantIdController WRITE setParticipantIdController NOTIFY
@@ -57,7 +57,7 @@ public:
     ~ChatScreenState() override;
 
     ChatMessageModel *messages() const { return _messages; }
-    PreferenceForm *settings() const { return _settings; }
+    Settings *settings() const { return _settings; }
     QString messageController() const { return _messageController; }
     void setMessageController(const QString &text);
     QString participantIdController() const { return _participantIdController; }
@@ -66,24 +66,24 @@ public:
     void setParticipantIdController(const QString &text);
 
     bool isSending() const { return _isSending; }
-    bool supervisedMode() const { return _supervisedMode; }
+    bool supervisedMode() const { return _settings->supervisedMode(); }
     bool awaitingStart() const { return _awaitingStart; }
-    bool timedExperimentEnabled() const { return _timedExperimentEnabled; }
-    int experimentDurationMinutes() const { return _experimentDurationMinutes; }
+    bool timedExperimentEnabled() const { return _settings->timedExperimentEnabled(); }
+    int experimentDurationMinutes() const { return _settings->experimentDurationMinutes(); }
     bool experimentStarted() const { return _experimentStartTime.isValid(); }
     bool experimentExpired() const { return _experimentExpired; }
     std::chrono::microseconds timeRemaining() const { return _timeRemaining; }
     QString timeRemainingText() const { return _formatDuration(_timeRemaining); }
 
     /// Typing waits for "Start Experiment".
-    bool isLocked() const { return _supervisedMode && _awaitingStart; }
+    bool isLocked() const { return supervisedMode() && _awaitingStart; }
     /// The time is up: conversation and input are hidden.
-    bool isExpiredView() const { return _timedExperimentEnabled && _experimentExpired; }
+    bool isExpiredView() const { return timedExperimentEnabled() && _experimentExpired; }
     bool isCurrent() const { return _current; }
     void setCurrent(bool current);
     bool isTimeRemainingShown() const
     {
-        return _timedExperimentEnabled && _experimentStartTime.isValid() && !_experimentExpired;
+        return timedExperimentEnabled() && _experimentStartTime.isValid() && !_experimentExpired;
     }
 
     /// "MM:SS" of a span: whole minutes modulo 60, whole seconds modulo 60.
@@ -173,16 +173,13 @@ private:
     std::shared_ptr<ConvaiService> _convaiService;
     std::shared_ptr<StorageService> _storageService;
     ChatMessageModel *_messages;
-    // Read together at each load; the fields below are copied from it.
-    PreferenceForm *_settings;
+    // The rules of the study, read together at each load.
+    Settings *_settings;
     bool _isSending = false;
     // Each exchange takes its copy when it is sent.
     QString _participantId;
-    bool _supervisedMode = false;
     bool _awaitingStart = false;
     QString _initialPrompt;
-    bool _timedExperimentEnabled = false;
-    int _experimentDurationMinutes = Preferences::experimentDurationMinutes.defaultNumber;
     // The wall-clock moment is kept for what it says; the experiment's length
     // is measured on the monotonic clock, which a corrected clock never moves.
     QDateTime _experimentStartTime;

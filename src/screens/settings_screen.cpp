@@ -42,9 +42,9 @@ PreferenceStore &store()
 // The form, its Convai values through the service: a rename moves the current
 // character only when it is the service's own. When the service cannot load,
 // each key is read on its own to learn which one is at fault.
-QCoro::Task<PreferenceForm::Reading> readForm(std::shared_ptr<ConvaiService> convai)
+QCoro::Task<Settings::Reading> readForm(std::shared_ptr<ConvaiService> convai)
 {
-    QList<PreferenceKey> keys = PreferenceForm::formKeys();
+    QList<PreferenceKey> keys = Settings::keys();
     QVariantHash loaded;
     try {
         co_await convai->loadSettings();
@@ -55,14 +55,14 @@ QCoro::Task<PreferenceForm::Reading> readForm(std::shared_ptr<ConvaiService> con
         });
     } catch (const std::exception &) {
     }
-    PreferenceForm::Reading reading = co_await PreferenceForm::read(keys);
+    Settings::Reading reading = co_await Settings::read(keys);
     reading.values.insert(loaded);
     co_return reading;
 }
 
 // A registry key holding another kind is shown empty and may be saved over.
 template<typename T>
-QCoro::Task<T> readOr(QCoro::Task<T> read, PreferenceKey key, PreferenceForm::Reading &reading)
+QCoro::Task<T> readOr(QCoro::Task<T> read, PreferenceKey key, Settings::Reading &reading)
 {
     try {
         co_return co_await std::move(read);
@@ -86,7 +86,7 @@ QVariantMap toVariantMap(const OrderedTextMap &map)
 
 SettingsScreenState::SettingsScreenState(QObject *parent)
     : QObject(parent)
-    , _form(new PreferenceForm(PreferenceForm::formKeys(), this))
+    , _form(new Settings(this))
     , _convaiService(std::make_shared<ConvaiService>())
     , _storageService(std::make_shared<StorageService>())
     , _characterPanel(new CharacterPanelState(
@@ -169,7 +169,7 @@ QCoro::Task<> SettingsScreenState::loadSettingsTask()
     if (!_loaded)
         setLoadState(true, false);
 
-    PreferenceForm::Reading reading = co_await readForm(convai);
+    Settings::Reading reading = co_await readForm(convai);
     const QString characterId = reading.values.value(Preferences::characterId.key()).toString().trimmed();
     const auto readRegistry = [&reading](auto task, const PreferenceKey &key) {
         return readOr(std::move(task), key, reading);
@@ -274,7 +274,7 @@ QCoro::Task<> SettingsScreenState::saveSettingsTask()
     const bool configured = !values.value(Preferences::apiKey.key()).toString().isEmpty() && !characterId.isEmpty();
 
     try {
-        co_await PreferenceForm::write(PreferenceForm::formKeys(), values);
+        co_await Settings::save(values);
         if (!characterId.isEmpty()) {
             // The form showed these empty; saving it is what repairs them.
             for (const PreferenceKey &key : unreadableKeys) {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "screens/preference_form.h"
+#include "screens/settings.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -33,7 +33,7 @@ class SettingsScreenState : public QObject, public QQmlParserStatus
     Q_INTERFACES(QQmlParserStatus)
 
     /// The stored settings being edited, by key name ("api_key", "supervised_mode", ...).
-    Q_PROPERTY(PreferenceForm *form READ form CONSTANT)
+    Q_PROPERTY(Settings *form READ form CONSTANT)
     /// The "Character Management" card.
     Q_PROPERTY(CharacterPanelState *characterPanel READ characterPanel CONSTANT)
     // The current character's fields, bound both ways with their fields.
@@ -67,7 +67,7 @@ public:
     explicit SettingsScreenState(QObject *parent = nullptr);
     ~SettingsScreenState() override;
 
-    PreferenceForm *form() const { return _form; }
+    Settings *form() const { return _form; }
     CharacterPanelState *characterPanel() const { return _characterPanel; }
     bool loaded() const { return _loaded; }
     bool researcherPinSet() const { return _researcherPinSet; }
@@ -160,7 +160,7 @@ private:
     QString currentCharacterId() const { return _form->text(Preferences::characterId).trimmed(); }
     void clearForm();
 
-    PreferenceForm *_form;
+    Settings *_form;
     QString _characterNameController;
     QString _initialPromptController;
     std::shared_ptr<ConvaiService> _convaiService;

@@ -6,6 +6,7 @@
 #include <QVariant>
 
 #include <array>
+#include <type_traits>
 
 /// One stored preference: its key, the kind of value it holds, whether it lives
 /// in the credential store, and what a reader assumes while it is absent.
@@ -15,9 +16,10 @@ struct PreferenceKey {
 
     const char *name;
     Kind kind;
-    bool secret = false;
-    /// Shown, saved and cleared by the settings page's form.
+    /// Shown, saved and cleared by the settings page's form: a setting of
+    /// `PARLAVOX_SETTINGS`, and so a typed property of `Settings`.
     bool form = false;
+    bool secret = false;
     /// A rule of the study that the chat page obeys: read at each load of the
     /// page, which takes no turn while it cannot be read.
     bool study = false;
@@ -46,30 +48,64 @@ struct PreferenceKey {
     }
 };
 
+/// The kind a setting of C++ type `T` is stored as.
+template<typename T>
+constexpr PreferenceKey::Kind preferenceKindOf()
+{
+    if constexpr (std::is_same_v<T, bool>)
+        return PreferenceKey::Kind::Flag;
+    else if constexpr (std::is_same_v<T, int>)
+        return PreferenceKey::Kind::Number;
+    else if constexpr (std::is_same_v<T, QStringList>)
+        return PreferenceKey::Kind::TextList;
+    else
+        return PreferenceKey::Kind::Text;
+}
+
+// clang-format off
+/// The settings a researcher edits on the settings page, one line each: the
+/// C++ type (QString, bool or int), the name (of the key's constant in
+/// `Preferences` and of the typed property of `Settings`), the same name
+/// capitalised (its setter is `set` and this), the key in the preference file
+/// (lower snake case, never changed once released), then what else holds:
+/// `.secret` (kept in the credential store), `.study` (a rule the chat page
+/// obeys), `.upperCase`, and a default other than empty, off or 0.
+#define PARLAVOX_SETTINGS(X) \
+    X(QString, apiKey, ApiKey, "api_key", .secret = true) \
+    X(QString, characterId, CharacterId, "character_id") \
+    X(bool, saveConversations, SaveConversations, "save_conversations") \
+    X(bool, analysisData, AnalysisData, "analysis_data") \
+    X(bool, supervisedMode, SupervisedMode, "supervised_mode", .study = true) \
+    X(bool, timedExperimentEnabled, TimedExperimentEnabled, "timed_experiment_enabled", .study = true) \
+    X(int, experimentDurationMinutes, ExperimentDurationMinutes, "experiment_duration_minutes", .study = true, \
+      .defaultNumber = 5) \
+    X(bool, deeplEnabled, DeeplEnabled, "deepl_enabled") \
+    X(QString, deeplApiKey, DeeplApiKey, "deepl_api_key", .secret = true) \
+    X(bool, deeplUseFree, DeeplUseFree, "deepl_use_free", .defaultFlag = true) \
+    X(QString, deeplSourceLang, DeeplSourceLang, "deepl_source_lang", .upperCase = true, .defaultText = "AUTO") \
+    X(QString, deeplTargetLang, DeeplTargetLang, "deepl_target_lang", .upperCase = true, .defaultText = "EN") \
+    /* The program's own texts: a code of InterfaceLanguage::available(), or empty for the system's language. */ \
+    X(QString, interfaceLanguage, InterfaceLanguage, "interface_language")
+// clang-format on
+
 /// Every key the program stores. Each key is declared here and nowhere else:
 /// services, pages and tests name these, never the text of a key.
 namespace Preferences {
 
 using Kind = PreferenceKey::Kind;
 
-// Convai.
-inline constexpr PreferenceKey apiKey{.name = "api_key", .kind = Kind::Text, .secret = true, .form = true};
-inline constexpr PreferenceKey characterId{.name = "character_id", .kind = Kind::Text, .form = true};
+#define PARLAVOX_SETTING_KEY(Type, property, Property, keyName, ...)                                                  \
+    inline constexpr PreferenceKey property{                                                                          \
+        .name = keyName, .kind = preferenceKindOf<Type>(), .form = true, __VA_ARGS__};
+PARLAVOX_SETTINGS(PARLAVOX_SETTING_KEY)
+#undef PARLAVOX_SETTING_KEY
 
 // Character registry.
 inline constexpr PreferenceKey savedCharacters{.name = "saved_characters", .kind = Kind::TextList};
 inline constexpr PreferenceKey characterNames{.name = "character_names_json", .kind = Kind::Text};
 inline constexpr PreferenceKey characterInitialPrompts{.name = "character_initial_prompts_json", .kind = Kind::Text};
 
-// Study.
-inline constexpr PreferenceKey saveConversations{.name = "save_conversations", .kind = Kind::Flag, .form = true};
-inline constexpr PreferenceKey analysisData{.name = "analysis_data", .kind = Kind::Flag, .form = true};
-inline constexpr PreferenceKey supervisedMode{
-    .name = "supervised_mode", .kind = Kind::Flag, .form = true, .study = true};
-inline constexpr PreferenceKey timedExperimentEnabled{
-    .name = "timed_experiment_enabled", .kind = Kind::Flag, .form = true, .study = true};
-inline constexpr PreferenceKey experimentDurationMinutes{
-    .name = "experiment_duration_minutes", .kind = Kind::Number, .form = true, .study = true, .defaultNumber = 5};
+// Study lock.
 // The researcher PIN's digest sits beside the API keys: it is no key to a
 // service, but a participant must not be able to read it from a file.
 inline constexpr PreferenceKey researcherPin{.name = "researcher_pin", .kind = Kind::Text, .secret = true};
@@ -82,44 +118,20 @@ inline constexpr PreferenceKey researcherPinLockedUntil{.name = "researcher_pin_
 // Lock-outs since the last right PIN: each one lasts twice as long as the one before.
 inline constexpr PreferenceKey researcherPinLockOuts{.name = "researcher_pin_lock_outs", .kind = Kind::Number};
 
-// DeepL.
-inline constexpr PreferenceKey deeplEnabled{.name = "deepl_enabled", .kind = Kind::Flag, .form = true};
-inline constexpr PreferenceKey deeplApiKey{.name = "deepl_api_key", .kind = Kind::Text, .secret = true, .form = true};
-inline constexpr PreferenceKey deeplUseFree{
-    .name = "deepl_use_free", .kind = Kind::Flag, .form = true, .defaultFlag = true};
-inline constexpr PreferenceKey deeplSourceLang{
-    .name = "deepl_source_lang", .kind = Kind::Text, .form = true, .upperCase = true, .defaultText = "AUTO"};
-inline constexpr PreferenceKey deeplTargetLang{
-    .name = "deepl_target_lang", .kind = Kind::Text, .form = true, .upperCase = true, .defaultText = "EN"};
-
-// The program's own texts: a code of InterfaceLanguage::available(), or empty
-// for the system's language.
-inline constexpr PreferenceKey interfaceLanguage{.name = "interface_language", .kind = Kind::Text, .form = true};
-
+#define PARLAVOX_SETTING_ADDRESS(Type, property, ...) &property,
 /// Every key above. The store takes its secret keys from here, so a secret
 /// left out would be written to the preference file.
 inline constexpr std::array all{
-    &apiKey,
-    &characterId,
+    PARLAVOX_SETTINGS(PARLAVOX_SETTING_ADDRESS) //
     &savedCharacters,
     &characterNames,
     &characterInitialPrompts,
-    &saveConversations,
-    &analysisData,
-    &supervisedMode,
-    &timedExperimentEnabled,
-    &experimentDurationMinutes,
     &researcherPin,
     &researcherPinSet,
     &researcherPinWrongTries,
     &researcherPinLockedUntil,
     &researcherPinLockOuts,
-    &deeplEnabled,
-    &deeplApiKey,
-    &deeplUseFree,
-    &deeplSourceLang,
-    &deeplTargetLang,
-    &interfaceLanguage,
 };
+#undef PARLAVOX_SETTING_ADDRESS
 
 } // namespace Preferences

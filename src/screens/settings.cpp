@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "screens/preference_form.h"
+#include "screens/settings.h"
 
 #include "services/failure.h"
 #include "services/preference_store.h"
@@ -34,11 +34,11 @@ QVariant cleaned(const PreferenceKey &key, const QVariant &input, const QVariant
     return before;
 }
 
-QList<PreferenceKey> keysWhere(bool (*pick)(const PreferenceKey &))
+QList<PreferenceKey> settingsWhere(bool (*pick)(const PreferenceKey &))
 {
     QList<PreferenceKey> keys;
     for (const PreferenceKey *key : Preferences::all) {
-        if (pick(*key))
+        if (key->form && pick(*key))
             keys.append(*key);
     }
     return keys;
@@ -46,55 +46,58 @@ QList<PreferenceKey> keysWhere(bool (*pick)(const PreferenceKey &))
 
 } // namespace
 
-QList<PreferenceKey> PreferenceForm::formKeys()
+QList<PreferenceKey> Settings::keys()
 {
-    return keysWhere([](const PreferenceKey &key) { return key.form; });
+    return settingsWhere([](const PreferenceKey &) { return true; });
 }
 
-QList<PreferenceKey> PreferenceForm::studyKeys()
+QList<PreferenceKey> Settings::studyKeys()
 {
-    return keysWhere([](const PreferenceKey &key) { return key.study; });
+    return settingsWhere([](const PreferenceKey &key) { return key.study; });
 }
 
-PreferenceForm::PreferenceForm(QList<PreferenceKey> keys, QObject *parent)
-    : QQmlPropertyMap(this, parent)
-    , m_keys(std::move(keys))
+Settings::Settings(QObject *parent)
+    : QObject(parent)
 {
     resetToDefaults();
 }
 
-const PreferenceKey *PreferenceForm::find(const QString &name) const
+void Settings::notifyChanged(const PreferenceKey &key)
 {
-    const auto it =
-        std::find_if(m_keys.cbegin(), m_keys.cend(), [&](const PreferenceKey &key) { return key.key() == name; });
-    return it == m_keys.cend() ? nullptr : &*it;
+#define PARLAVOX_SETTING_NOTIFY(Type, property, ...)                                                                  \
+    if (key.key() == Preferences::property.key())                                                                   \
+        Q_EMIT property##Changed();
+    PARLAVOX_SETTINGS(PARLAVOX_SETTING_NOTIFY)
+#undef PARLAVOX_SETTING_NOTIFY
 }
 
-QVariant PreferenceForm::updateValue(const QString &key, const QVariant &input)
+void Settings::store(const PreferenceKey &key, const QVariant &value)
 {
-    const PreferenceKey *preference = find(key);
-    return preference ? cleaned(*preference, input, value(key)) : value(key);
+    const auto it = m_values.constFind(key.key());
+    if (it != m_values.cend() && *it == value)
+        return;
+    m_values.insert(key.key(), value);
+    notifyChanged(key);
 }
 
-void PreferenceForm::set(const PreferenceKey &key, const QVariant &value)
+void Settings::set(const PreferenceKey &key, const QVariant &value)
 {
-    const QVariant now = cleaned(key, value, this->value(key.key()));
-    if (now != this->value(key.key()))
-        insert(key.key(), now);
+    store(key, cleaned(key, value, this->value(key)));
 }
 
-void PreferenceForm::setValue(const QString &key, const QVariant &value)
-{
-    if (const PreferenceKey *preference = find(key))
-        set(*preference, value);
-}
-
-QCoro::Task<PreferenceForm::Reading> PreferenceForm::read(QList<PreferenceKey> keys)
+QCoro::Task<Settings::Reading> Settings::read(QList<PreferenceKey> keys)
 {
     Reading reading;
+    PreferenceStore &store = PreferenceStore::instance();
+    try {
+        co_await store.refresh();
+    } catch (const std::exception &) {
+        // The copy in memory is then the best there is; a key that cannot be
+        // read says so below.
+    }
     for (const PreferenceKey &key : keys) {
         try {
-            reading.values.insert(key.key(), co_await PreferenceStore::instance().value(key));
+            reading.values.insert(key.key(), co_await store.value(key));
         } catch (const std::exception &e) {
             // Both secrets fail alike when the credential store does: say it once.
             if (!reading.failures.contains(failureText(e)))
@@ -108,29 +111,27 @@ QCoro::Task<PreferenceForm::Reading> PreferenceForm::read(QList<PreferenceKey> k
     co_return reading;
 }
 
-void PreferenceForm::apply(const QVariantHash &values)
+void Settings::apply(const QVariantHash &values)
 {
-    for (const PreferenceKey &key : std::as_const(m_keys)) {
-        const auto it = values.constFind(key.key());
+    for (const PreferenceKey &key : keys()) {
         // Stored values are shown as stored, codes too; saving cleans them.
-        if (it != values.cend() && *it != value(key.key()))
-            insert(key.key(), *it);
+        const auto it = values.constFind(key.key());
+        if (it != values.cend())
+            store(key, *it);
     }
 }
 
-void PreferenceForm::resetToDefaults()
+void Settings::resetToDefaults()
 {
-    for (const PreferenceKey &key : std::as_const(m_keys)) {
-        if (value(key.key()) != key.defaultValue() || !contains(key.key()))
-            insert(key.key(), key.defaultValue());
-    }
+    for (const PreferenceKey &key : keys())
+        store(key, key.defaultValue());
 }
 
-QVariantHash PreferenceForm::valuesToStore() const
+QVariantHash Settings::valuesToStore() const
 {
     QVariantHash values;
-    for (const PreferenceKey &key : m_keys) {
-        QVariant v = value(key.key());
+    for (const PreferenceKey &key : keys()) {
+        QVariant v = value(key);
         if (key.kind == PreferenceKey::Kind::Text) {
             const QString text = v.toString().trimmed();
             v = key.upperCase ? text.toUpper() : text;
@@ -142,8 +143,8 @@ QVariantHash PreferenceForm::valuesToStore() const
     return values;
 }
 
-QCoro::Task<> PreferenceForm::write(QList<PreferenceKey> keys, QVariantHash values)
+QCoro::Task<> Settings::save(QVariantHash values)
 {
-    for (const PreferenceKey &key : keys)
+    for (const PreferenceKey &key : keys())
         co_await PreferenceStore::instance().setValue(key, values.value(key.key()));
 }
