@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "screens/settings.h"
 #include "services/convai_service.h"
 #include "services/failure.h"
 #include "services/preference_keys.h"
@@ -340,6 +341,47 @@ private Q_SLOTS:
             QCOMPARE(error.error, QJsonParseError::NoError);
             QCOMPARE(document.object().value(Preferences::characterId.key()).toString(), QStringLiteral("kept"));
         }
+    }
+
+    // A form is saved in one step: a value of the wrong kind refuses the lot
+    // before anything is written, and the rest lands in one replacement.
+    void severalValuesAreStoredTogetherOrNotAtAll()
+    {
+        awaitTask(store().setText(Preferences::characterId, QStringLiteral("kept")));
+        const QByteArray fileBefore = TestFiles::readAll(TestEnvironment::preferencesPath());
+        const auto secretsBefore = TestEnvironment::secrets()->secrets;
+        const QList<std::pair<PreferenceKey, QVariant>> wrong{
+            {Preferences::apiKey, QStringLiteral("new key")},
+            {Preferences::characterId, QStringLiteral("new")},
+            {Preferences::experimentDurationMinutes, QStringLiteral("ten")},
+        };
+        QVERIFY_THROWS_EXCEPTION(Failure, awaitTask(store().setValues(wrong)));
+        QCOMPARE(TestFiles::readAll(TestEnvironment::preferencesPath()), fileBefore);
+        QCOMPARE(TestEnvironment::secrets()->secrets, secretsBefore);
+
+        awaitTask(store().setValues({{Preferences::apiKey, QStringLiteral("new key")},
+                                     {Preferences::characterId, QStringLiteral("new")},
+                                     {Preferences::supervisedMode, true}}));
+        const QJsonObject onDisk = fileContent();
+        QCOMPARE(onDisk.value(Preferences::characterId.key()).toString(), QStringLiteral("new"));
+        QCOMPARE(onDisk.value(Preferences::supervisedMode.key()).toBool(), true);
+        QVERIFY(!onDisk.contains(Preferences::apiKey.key()));
+        QCOMPARE(awaitTask(store().text(Preferences::apiKey)), QStringLiteral("new key"));
+    }
+
+    // A page's read takes in what another running copy saved since this one
+    // last read or wrote the file.
+    void aPageReadSeesWhatAnotherCopySaved()
+    {
+        QCOMPARE(awaitTask(store().number(Preferences::experimentDurationMinutes)), 5);
+        QProcess other;
+        other.start(QCoreApplication::applicationFilePath(),
+                    {"--write-loop", Preferences::experimentDurationMinutes.key(), "7"});
+        QVERIFY(other.waitForFinished(60000));
+        QCOMPARE(other.exitCode(), 0);
+
+        const Settings::Reading reading = awaitTask(Settings::read(Settings::studyKeys()));
+        QCOMPARE(reading.values.value(Preferences::experimentDurationMinutes.key()).toInt(), 7);
     }
 
     void twoRunningCopiesKeepEachOthersKeys()

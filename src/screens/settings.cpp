@@ -64,8 +64,8 @@ Settings::Settings(QObject *parent)
 
 void Settings::notifyChanged(const PreferenceKey &key)
 {
-#define PARLAVOX_SETTING_NOTIFY(Type, property, ...)                                                                  \
-    if (key.key() == Preferences::property.key())                                                                   \
+#define PARLAVOX_SETTING_NOTIFY(Type, property, ...) \
+    if (key.key() == Preferences::property.key())    \
         Q_EMIT property##Changed();
     PARLAVOX_SETTINGS(PARLAVOX_SETTING_NOTIFY)
 #undef PARLAVOX_SETTING_NOTIFY
@@ -145,6 +145,8 @@ QVariantHash Settings::valuesToStore() const
 
 QCoro::Task<> Settings::save(QVariantHash values)
 {
+    QList<std::pair<PreferenceKey, QVariant>> entries;
     for (const PreferenceKey &key : keys())
-        co_await PreferenceStore::instance().setValue(key, values.value(key.key()));
+        entries.append({key, values.value(key.key())});
+    co_await PreferenceStore::instance().setValues(std::move(entries));
 }

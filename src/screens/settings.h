@@ -22,7 +22,7 @@ class Settings : public QObject
     QML_ELEMENT
     QML_UNCREATABLE("A page makes its own")
 
-#define PARLAVOX_SETTING_PROPERTY(Type, property, Property, ...)                                                      \
+#define PARLAVOX_SETTING_PROPERTY(Type, property, Property, ...) \
     Q_PROPERTY(Type property READ property WRITE set##Property NOTIFY property##Changed)
     PARLAVOX_SETTINGS(PARLAVOX_SETTING_PROPERTY)
 #undef PARLAVOX_SETTING_PROPERTY
@@ -47,17 +47,35 @@ public:
 
     explicit Settings(QObject *parent = nullptr);
 
-#define PARLAVOX_SETTING_ACCESSORS(Type, property, Property, ...)                                                     \
-    Type property() const { return value(Preferences::property).value<Type>(); }                                    \
-    void set##Property(const Type &newValue) { set(Preferences::property, QVariant::fromValue(newValue)); }
+#define PARLAVOX_SETTING_ACCESSORS(Type, property, Property, ...)  \
+    Type property() const                                          \
+    {                                                              \
+        return value(Preferences::property).value<Type>();         \
+    }                                                              \
+    void set##Property(const Type &newValue)                       \
+    {                                                              \
+        set(Preferences::property, QVariant::fromValue(newValue)); \
+    }
     PARLAVOX_SETTINGS(PARLAVOX_SETTING_ACCESSORS)
 #undef PARLAVOX_SETTING_ACCESSORS
 
     /// One setting by its key, for code that walks the table.
-    QVariant value(const PreferenceKey &key) const { return m_values.value(key.key()); }
-    QString text(const PreferenceKey &key) const { return value(key).toString(); }
-    bool flag(const PreferenceKey &key) const { return value(key).toBool(); }
-    int number(const PreferenceKey &key) const { return value(key).toInt(); }
+    QVariant value(const PreferenceKey &key) const
+    {
+        return m_values.value(key.key());
+    }
+    QString text(const PreferenceKey &key) const
+    {
+        return value(key).toString();
+    }
+    bool flag(const PreferenceKey &key) const
+    {
+        return value(key).toBool();
+    }
+    int number(const PreferenceKey &key) const
+    {
+        return value(key).toInt();
+    }
     /// Sets one value as the view would, with the same clean-up: a number must
     /// be whole and above 0, else the one before stays; a code is kept in capitals.
     void set(const PreferenceKey &key, const QVariant &value);
@@ -71,7 +89,8 @@ public:
     void resetToDefaults();
     /// The values as they are to be stored: texts trimmed, codes in capitals.
     QVariantHash valuesToStore() const;
-    /// Stores the values given for every setting, in the table's order.
+    /// Stores the values given for every setting in one step: the secrets, then
+    /// the others in one replacement of the preference file.
     static QCoro::Task<> save(QVariantHash values);
 
 Q_SIGNALS:

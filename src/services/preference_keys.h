@@ -94,8 +94,8 @@ namespace Preferences {
 
 using Kind = PreferenceKey::Kind;
 
-#define PARLAVOX_SETTING_KEY(Type, property, Property, keyName, ...)                                                  \
-    inline constexpr PreferenceKey property{                                                                          \
+#define PARLAVOX_SETTING_KEY(Type, property, Property, keyName, ...) \
+    inline constexpr PreferenceKey property{                         \
         .name = keyName, .kind = preferenceKindOf<Type>(), .form = true, __VA_ARGS__};
 PARLAVOX_SETTINGS(PARLAVOX_SETTING_KEY)
 #undef PARLAVOX_SETTING_KEY
@@ -121,8 +121,9 @@ inline constexpr PreferenceKey researcherPinLockOuts{.name = "researcher_pin_loc
 #define PARLAVOX_SETTING_ADDRESS(Type, property, ...) &property,
 /// Every key above. The store takes its secret keys from here, so a secret
 /// left out would be written to the preference file.
+// clang-format off
 inline constexpr std::array all{
-    PARLAVOX_SETTINGS(PARLAVOX_SETTING_ADDRESS) //
+    PARLAVOX_SETTINGS(PARLAVOX_SETTING_ADDRESS)
     &savedCharacters,
     &characterNames,
     &characterInitialPrompts,
@@ -132,6 +133,7 @@ inline constexpr std::array all{
     &researcherPinLockedUntil,
     &researcherPinLockOuts,
 };
+// clang-format on
 #undef PARLAVOX_SETTING_ADDRESS
 
 } // namespace Preferences

@@ -27,8 +27,8 @@
 
 struct PreferenceStore::Change {
     enum Kind { Set, ClearAll } kind = Set;
-    QString key;
-    QJsonValue value;
+    /// The keys to set, in one replacement of the file; an undefined value removes its key.
+    QList<std::pair<QString, QJsonValue>> values;
 };
 
 namespace {
@@ -162,7 +162,7 @@ QString lockFailure(const QLockFile &lock, const QString &path)
     return QCoreApplication::translate("Failure", "Could not lock %1: the lock file could not be written").arg(path);
 }
 
-// Runs on the writer thread: lock, re-read, change one key, replace atomically.
+// Runs on the writer thread: lock, re-read, change the keys, replace atomically.
 FileResult writeFile(const QString &path, const PreferenceStore::Change &change)
 {
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
@@ -183,10 +183,12 @@ FileResult writeFile(const QString &path, const PreferenceStore::Change &change)
 
     if (clearing)
         current.content = QJsonObject();
-    else if (change.value.isUndefined())
-        current.content.remove(change.key);
-    else
-        current.content.insert(change.key, change.value);
+    for (const auto &[key, value] : change.values) {
+        if (value.isUndefined())
+            current.content.remove(key);
+        else
+            current.content.insert(key, value);
+    }
 
     const QString failure = replaceFile(path, QJsonDocument(current.content).toJson(QJsonDocument::Indented));
     if (!failure.isEmpty())
@@ -292,7 +294,7 @@ QCoro::Task<> PreferenceStore::writeSecret(QString key, QString value)
 QCoro::Task<> PreferenceStore::clear()
 {
     // GCC 12 destroys a braced temporary passed to a coroutine twice; keep arguments named.
-    Change change{Change::ClearAll, {}, {}};
+    Change change{Change::ClearAll, {}};
     co_await write(std::move(change));
     auto secrets = m_secrets;
     for (const QString &key : secretKeys())
@@ -304,8 +306,12 @@ QCoro::Task<> PreferenceStore::write(Change change)
     ensureLoaded();
     if (change.kind == Change::ClearAll)
         m_memory = {};
-    else
-        m_memory.insert(change.key, change.value);
+    for (const auto &[key, value] : std::as_const(change.values)) {
+        if (value.isUndefined())
+            m_memory.remove(key);
+        else
+            m_memory.insert(key, value);
+    }
 
     ++m_pendingWrites;
     const FileResult result = co_await QtConcurrent::run(m_writer.get(), writeFile, m_path, change);
@@ -438,8 +444,25 @@ QCoro::Task<> PreferenceStore::setValue(PreferenceKey key, QVariant value)
         co_await writeSecret(key.key(), json.toString());
         co_return;
     }
-    Change change{Change::Set, key.key(), std::move(json)};
+    Change change{Change::Set, {{key.key(), std::move(json)}}};
     co_await write(std::move(change));
+}
+
+QCoro::Task<> PreferenceStore::setValues(QList<std::pair<PreferenceKey, QVariant>> values)
+{
+    // Every value is checked before anything is written.
+    QList<std::pair<PreferenceKey, QJsonValue>> checked;
+    for (const auto &[key, value] : std::as_const(values))
+        checked.append({key, toJson(key, value)});
+    Change change{Change::Set, {}};
+    for (const auto &[key, json] : std::as_const(checked)) {
+        if (key.secret)
+            co_await writeSecret(key.key(), json.toString());
+        else
+            change.values.append({key.key(), json});
+    }
+    if (!change.values.isEmpty())
+        co_await write(std::move(change));
 }
 
 QCoro::Task<bool> PreferenceStore::contains(PreferenceKey key)

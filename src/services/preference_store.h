@@ -6,11 +6,13 @@
 
 #include <QCoroTask>
 #include <QJsonObject>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class QThreadPool;
 
@@ -42,6 +44,10 @@ public:
     QCoro::Task<QVariant> value(PreferenceKey key);
     /// Stores a value of the key's kind; a number must be whole.
     QCoro::Task<> setValue(PreferenceKey key, QVariant value);
+    /// Stores several values at once: the secrets first, in their order, then the
+    /// others in one replacement of the file, so no reader ever sees some of
+    /// them old and some new. A value of the wrong kind refuses them all.
+    QCoro::Task<> setValues(QList<std::pair<PreferenceKey, QVariant>> values);
     /// Whether the key holds a value of its own (a default is not one).
     QCoro::Task<bool> contains(PreferenceKey key);
 
