@@ -12,17 +12,11 @@
 
 CharacterPanelState::CharacterPanelState(std::shared_ptr<ConvaiService> convai, std::function<QCoro::Task<>()> reload,
                                          QObject *parent)
-    : QObject(parent)
+    : PageState(parent)
     , _convaiService(std::move(convai))
     , _reload(std::move(reload))
     , _savedCharacterModel(new CharacterListModel(this))
 {
-}
-
-void CharacterPanelState::setField(QString &field, const QString &value, void (CharacterPanelState::*changed)())
-{
-    if (assignIfChanged(field, value))
-        Q_EMIT(this->*changed)();
 }
 
 void CharacterPanelState::setCharacters(const QStringList &ids, const QVariantMap &names)
@@ -37,11 +31,19 @@ void CharacterPanelState::setCharacters(const QStringList &ids, const QVariantMa
         Q_EMIT characterNamesChanged();
 }
 
+void CharacterPanelState::clearNewCharacter()
+{
+    if (assignIfChanged(_newCharacterIdController, QString()))
+        Q_EMIT newCharacterIdControllerChanged();
+    if (assignIfChanged(_newCharacterNameController, QString()))
+        Q_EMIT newCharacterNameControllerChanged();
+    if (assignIfChanged(_newCharacterPromptController, QString()))
+        Q_EMIT newCharacterPromptControllerChanged();
+}
+
 void CharacterPanelState::clear()
 {
-    setField(_newCharacterIdController, QString(), &CharacterPanelState::newCharacterIdControllerChanged);
-    setField(_newCharacterNameController, QString(), &CharacterPanelState::newCharacterNameControllerChanged);
-    setField(_newCharacterPromptController, QString(), &CharacterPanelState::newCharacterPromptControllerChanged);
+    clearNewCharacter();
     setCharacters({}, {});
 }
 
@@ -67,9 +69,7 @@ QCoro::Task<> CharacterPanelState::addCharacterTask()
         co_await convai->setCharacterInitialPrompt(id, prompt);
     if (!guard)
         co_return;
-    setField(_newCharacterIdController, QString(), &CharacterPanelState::newCharacterIdControllerChanged);
-    setField(_newCharacterNameController, QString(), &CharacterPanelState::newCharacterNameControllerChanged);
-    setField(_newCharacterPromptController, QString(), &CharacterPanelState::newCharacterPromptControllerChanged);
+    clearNewCharacter();
     co_await _reload();
 }
 
@@ -140,7 +140,7 @@ QCoro::Task<> CharacterPanelState::updateCharacterTask(QString id, QString newId
 
 void CharacterPanelState::_copyCharacterId(const QString &id)
 {
-    if (!_current)
+    if (!isCurrent())
         return;
     QGuiApplication::clipboard()->setText(id);
     Notifier::instance()->show(tr("Character ID copied"), Notifier::Information);

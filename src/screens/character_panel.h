@@ -2,6 +2,7 @@
 #pragma once
 
 #include "models/character_list_model.h"
+#include "screens/page_state.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -21,7 +22,7 @@ class ConvaiService;
 /// The settings page makes it, shares its Convai service with it and fills
 /// the list after each load; the panel reports back every change it makes to
 /// the registry, and the researcher's choice of a character for the form.
-class CharacterPanelState : public QObject
+class CharacterPanelState : public PageState
 {
     Q_OBJECT
     QML_ELEMENT
@@ -51,9 +52,6 @@ public:
     void setCharacters(const QStringList &ids, const QVariantMap &names);
     /// Empties the fields and the list, after a reset.
     void clear();
-    /// The page is the one shown; only then does the panel notify or ask for dialogs.
-    void setCurrent(bool current) { _current = current; }
-
     Q_INVOKABLE void _addCharacter();
     Q_INVOKABLE void _removeCharacter(const QString &id);
     /// Makes the character the form's current one.
@@ -76,12 +74,12 @@ Q_SIGNALS:
     void characterSelected(const QString &id);
 
 private:
+    /// Empties the new character's fields.
+    void clearNewCharacter();
     QCoro::Task<> addCharacterTask();
     QCoro::Task<> removeCharacterTask(QString id);
     QCoro::Task<> editCharacterTask(QString id);
     QCoro::Task<> updateCharacterTask(QString id, QString newId, QString name, QString prompt);
-    static bool isShown(const QPointer<CharacterPanelState> &state) { return state && state->_current; }
-    void setField(QString &field, const QString &value, void (CharacterPanelState::*changed)());
 
     std::shared_ptr<ConvaiService> _convaiService;
     std::function<QCoro::Task<>()> _reload;
@@ -91,5 +89,4 @@ private:
     QStringList _savedCharacters;
     QVariantMap _characterNames;
     CharacterListModel *_savedCharacterModel;
-    bool _current = true;
 };

@@ -38,12 +38,17 @@ milliseconds &transferTimeout()
 } // namespace
 
 ChatScreenState::ChatScreenState(QObject *parent)
-    : QObject(parent)
+    : PageState(parent)
     , _convaiService(std::make_shared<ConvaiService>(Endpoints::convaiApi(), transferTimeout()))
     , _storageService(std::make_shared<StorageService>())
     , _messages(new ChatMessageModel(this))
     , _settings(new Settings(this))
 {
+    // A page whose settings failed to load tries again when it is shown again.
+    connect(this, &PageState::currentChanged, this, [this] {
+        if (isCurrent() && !_settingsKnown && _settingsLoadsRunning == 0)
+            _loadSettings();
+    });
 }
 
 // The timer goes with the page; exchanges in flight keep their own service copies.
@@ -193,7 +198,7 @@ QCoro::Task<> ChatScreenState::exchangeTask(QString userMessage, QCoro::Task<QSt
     const QString participantId = _participantId;
     const quint64 generation = _sessionGeneration;
     // Replies to a turn from before "Clear Chat" stay out of the new session.
-    const auto isCurrent = [&] { return guard && generation == _sessionGeneration; };
+    const auto inThisSession = [&] { return guard && generation == _sessionGeneration; };
 
     QString error;
     bool replied = false;
@@ -204,7 +209,7 @@ QCoro::Task<> ChatScreenState::exchangeTask(QString userMessage, QCoro::Task<QSt
         turn.sessionId = convai->sessionId();
         turn.agentText = reply;
         // The service kept the new session's ID: the reply's came from before the clear.
-        if (isCurrent()) {
+        if (inThisSession()) {
             _messages->append(ChatMessage(reply, false));
             const PropertyChangeScope changes(this);
             _isSending = false;
@@ -221,7 +226,7 @@ QCoro::Task<> ChatScreenState::exchangeTask(QString userMessage, QCoro::Task<QSt
         // Files stay English, whatever the interface language.
         turn.error = QStringLiteral("Error: ") + failureWording(e).english();
     }
-    if (!error.isEmpty() && isCurrent()) {
+    if (!error.isEmpty() && inThisSession()) {
         {
             _messages->append(ChatMessage(error, false));
             const PropertyChangeScope changes(this);
@@ -302,15 +307,15 @@ void ChatScreenState::_stopExperimentTimer()
 
 void ChatScreenState::_clearChat()
 {
-    if (_current && !_checkingLock)
-        startDetached(researcherActionTask(ResearcherAction::ClearChat));
+    if (!_checkingLock)
+        startIfShown([this] { return researcherActionTask(ResearcherAction::ClearChat); });
 }
 
 void ChatScreenState::_openSettings()
 {
     // A second press before the settings page is on top would stack two of them.
-    if (_current && !_checkingLock)
-        startDetached(researcherActionTask(ResearcherAction::OpenSettings));
+    if (!_checkingLock)
+        startIfShown([this] { return researcherActionTask(ResearcherAction::OpenSettings); });
 }
 
 QCoro::Task<> ChatScreenState::researcherActionTask(ResearcherAction action)
@@ -321,7 +326,7 @@ QCoro::Task<> ChatScreenState::researcherActionTask(ResearcherAction action)
     if (!guard)
         co_return;
     _checkingLock = false;
-    if (!_current)
+    if (!isCurrent())
         co_return;
     if (!locked) {
         _runResearcherAction(action);
@@ -348,7 +353,7 @@ QString ChatScreenState::pinPrompt(ResearcherAction action)
 void ChatScreenState::_pinAccepted()
 {
     const ResearcherAction action = std::exchange(_actionAfterPin, ResearcherAction::None);
-    if (_current)
+    if (isCurrent())
         _runResearcherAction(action);
 }
 
@@ -374,28 +379,15 @@ void ChatScreenState::_goBack()
 {
     // The chat beneath may be an older session without the new rules (a time
     // limit saved since): behind a PIN, only the researcher goes back to it.
-    if (_current && !_checkingLock)
-        startDetached(researcherActionTask(ResearcherAction::GoBack));
+    if (!_checkingLock)
+        startIfShown([this] { return researcherActionTask(ResearcherAction::GoBack); });
 }
 
-void ChatScreenState::setCurrent(bool current)
-{
-    if (current == _current)
-        return;
-    _current = current;
-    Q_EMIT currentChanged();
-    if (_current && !_deferredError.isEmpty())
-        _notifyError(std::exchange(_deferredError, QString()));
-    if (_current && !_settingsKnown && _settingsLoadsRunning == 0)
-        _loadSettings();
-}
-
+// A failed log write noticed while another page covered the chat: the
+// researcher learns of it on coming back rather than never.
 void ChatScreenState::_notifyError(const QString &text)
 {
-    if (_current)
-        Notifier::instance()->show(text, Notifier::Error);
-    else
-        _deferredError = text;
+    whenShown([text] { Notifier::instance()->show(text, Notifier::Error); });
 }
 
 void ChatScreenState::_clearChatConfirmed()
@@ -416,7 +408,7 @@ void ChatScreenState::_clearChatConfirmed()
     _stopExperimentTimer();
     _convaiService->resetSession();
     ++_sessionGeneration;
-    if (_current)
+    if (isCurrent())
         Notifier::instance()->show(tr("Chat cleared and new session started"), Notifier::Information, 2000);
 }
 

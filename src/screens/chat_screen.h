@@ -2,6 +2,7 @@
 #pragma once
 
 #include "models/chat_message_model.h"
+#include "screens/page_state.h"
 #include "screens/settings.h"
 #include "services/preference_keys.h"
 
@@ -20,7 +21,7 @@ class QTimer;
 /// State of the chat page: one chat session with the current character. It
 /// holds the conversation, sends the participant's turns, runs the supervised
 /// first turn and the timed experiment, and has each exchange logged.
-class ChatScreenState : public QObject, public QQmlParserStatus
+class ChatScreenState : public PageState, public QQmlParserStatus
 {
     Q_OBJECT
     QML_ELEMENT
@@ -46,11 +47,6 @@ class ChatScreenState : public QObject, public QQmlParserStatus
     Q_PROPERTY(bool locked READ isLocked NOTIFY lockedChanged)
     Q_PROPERTY(bool expiredView READ isExpiredView NOTIFY expiredViewChanged)
     Q_PROPERTY(bool timeRemainingShown READ isTimeRemainingShown NOTIFY timeRemainingShownChanged)
-    /// Whether the page is the one the user sees: the view binds it to the page
-    /// stack. Beneath another page or leaving, the chat still takes its replies
-    /// and logs them, but notifies and opens dialogs only while this holds.
-    /// Without a page (true) the state acts as if shown.
-    Q_PROPERTY(bool current READ isCurrent WRITE setCurrent NOTIFY currentChanged)
 
 public:
     explicit ChatScreenState(QObject *parent = nullptr);
@@ -79,8 +75,6 @@ public:
     bool isLocked() const { return supervisedMode() && _awaitingStart; }
     /// The time is up: conversation and input are hidden.
     bool isExpiredView() const { return timedExperimentEnabled() && _experimentExpired; }
-    bool isCurrent() const { return _current; }
-    void setCurrent(bool current);
     bool isTimeRemainingShown() const
     {
         return timedExperimentEnabled() && _experimentStartTime.isValid() && !_experimentExpired;
@@ -143,7 +137,6 @@ Q_SIGNALS:
     /// `_pinAccepted` is its answer.
     void pinRequested(const QString &prompt);
     void backRequested();
-    void currentChanged();
 
 private:
     /// What the researcher may do behind the PIN.
@@ -190,7 +183,6 @@ private:
     // Bumped by "Clear Chat": a reply to a turn of an earlier session must not
     // reach the new one.
     quint64 _sessionGeneration = 0;
-    bool _current = true;
     // The settings are known only once a load has succeeded; until then, and
     // while a reload runs, no turn is accepted: it could skip the supervised
     // lock or the timer.
@@ -202,7 +194,4 @@ private:
     // Set when the confirmation is asked for, so a clear nobody asked for
     // (or one that skipped the PIN) empties nothing.
     bool _clearChatAsked = false;
-    // A failed log write noticed while another page covered the chat; the
-    // researcher learns of it on coming back rather than never.
-    QString _deferredError;
 };

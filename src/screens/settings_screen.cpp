@@ -85,7 +85,7 @@ QVariantMap toVariantMap(const OrderedTextMap &map)
 } // namespace
 
 SettingsScreenState::SettingsScreenState(QObject *parent)
-    : QObject(parent)
+    : PageState(parent)
     , _form(new Settings(this))
     , _convaiService(std::make_shared<ConvaiService>())
     , _storageService(std::make_shared<StorageService>())
@@ -93,6 +93,7 @@ SettingsScreenState::SettingsScreenState(QObject *parent)
           _convaiService, [this] { return loadSettingsTask(); }, this))
 {
     connect(_characterPanel, &CharacterPanelState::characterSelected, this, &SettingsScreenState::_selectCharacter);
+    connect(this, &PageState::currentChanged, _characterPanel, [this] { _characterPanel->setCurrent(isCurrent()); });
 }
 
 SettingsScreenState::~SettingsScreenState() = default;
@@ -143,18 +144,6 @@ QStringList SettingsScreenState::_interfaceLanguageNames()
     return names;
 }
 
-void SettingsScreenState::setText(QString &field, const QString &value, void (SettingsScreenState::*changed)())
-{
-    if (assignIfChanged(field, value))
-        Q_EMIT(this->*changed)();
-}
-
-void SettingsScreenState::setFlag(bool &field, bool value, void (SettingsScreenState::*changed)())
-{
-    if (assignIfChanged(field, value))
-        Q_EMIT(this->*changed)();
-}
-
 // ---- Loading and saving ----------------------------------------------------
 
 void SettingsScreenState::_loadSettings()
@@ -183,10 +172,8 @@ QCoro::Task<> SettingsScreenState::loadSettingsTask()
     const bool researcherPinSet = co_await StudyLock::isSet();
     if (!guard)
         co_return;
-    if (_current)
-        reportLoadFailures(reading.failures);
-    else
-        _pendingLoadFailures = reading.failures;
+    // The first load can end before the page has even been pushed.
+    whenShown([this, failures = reading.failures] { reportLoadFailures(failures); });
     // A secret that could not be read would be saved as empty: the form stays as it was.
     if (reading.secretUnreadable) {
         _loadFailure = reading.failures.join(QStringLiteral("; "));
@@ -198,24 +185,16 @@ QCoro::Task<> SettingsScreenState::loadSettingsTask()
     _form->apply(reading.values);
     const QVariantMap names = toVariantMap(characterNames);
     _characterPanel->setCharacters(savedCharacters, names);
-    setText(_initialPromptController, initialPrompt, &SettingsScreenState::initialPromptControllerChanged);
-    setFlag(_researcherPinSet, researcherPinSet, &SettingsScreenState::researcherPinSetChanged);
+    if (assignIfChanged(_initialPromptController, initialPrompt))
+        Q_EMIT initialPromptControllerChanged();
+    if (assignIfChanged(_researcherPinSet, researcherPinSet))
+        Q_EMIT researcherPinSetChanged();
 
     const QString currentName = names.value(currentCharacterId()).toString();
-    setText(_characterNameController, currentName, &SettingsScreenState::characterNameControllerChanged);
+    if (assignIfChanged(_characterNameController, currentName))
+        Q_EMIT characterNameControllerChanged();
     setLoadState(false, true);
     Q_EMIT settingsLoaded();
-}
-
-void SettingsScreenState::setCurrent(bool current)
-{
-    if (current == _current)
-        return;
-    _current = current;
-    _characterPanel->setCurrent(current);
-    Q_EMIT currentChanged();
-    if (_current)
-        reportLoadFailures(std::exchange(_pendingLoadFailures, QStringList()));
 }
 
 void SettingsScreenState::setLoadState(bool loading, bool loaded)
@@ -245,9 +224,8 @@ void SettingsScreenState::_saveSettings()
 {
     // A second press would store the same form again and, when it ends, open a
     // second chat over a page that is already leaving.
-    if (!_current || _saving)
-        return;
-    startDetached(saveSettingsTask());
+    if (!_saving)
+        startIfShown([this] { return saveSettingsTask(); });
 }
 
 QCoro::Task<> SettingsScreenState::saveSettingsTask()
@@ -336,19 +314,21 @@ QCoro::Task<> SettingsScreenState::applySelectedCharacterChangeTask()
     const QString name = co_await convai->getCharacterName(id);
     if (!guard)
         co_return;
-    setText(_characterNameController, name, &SettingsScreenState::characterNameControllerChanged);
+    if (assignIfChanged(_characterNameController, name))
+        Q_EMIT characterNameControllerChanged();
 
     const QString prompt = co_await convai->getCharacterInitialPrompt(id);
     if (!guard)
         co_return;
-    setText(_initialPromptController, prompt, &SettingsScreenState::initialPromptControllerChanged);
+    if (assignIfChanged(_initialPromptController, prompt))
+        Q_EMIT initialPromptControllerChanged();
 }
 
 // ---- Study lock --------------------------------------------------------------
 
 void SettingsScreenState::_setResearcherPin()
 {
-    if (!_current || _researcherPinController.isEmpty())
+    if (!isCurrent() || _researcherPinController.isEmpty())
         return;
     if (_researcherPinController != _researcherPinRepeatController) {
         Notifier::instance()->show(tr("The PINs do not match"), Notifier::Error);
@@ -365,8 +345,10 @@ QCoro::Task<> SettingsScreenState::setResearcherPinTask(QString pin)
 {
     QPointer guard(this);
     // Out of the fields at once: the PIN should not stay in memory longer than needed.
-    setText(_researcherPinController, QString(), &SettingsScreenState::researcherPinControllerChanged);
-    setText(_researcherPinRepeatController, QString(), &SettingsScreenState::researcherPinRepeatControllerChanged);
+    if (assignIfChanged(_researcherPinController, QString()))
+        Q_EMIT researcherPinControllerChanged();
+    if (assignIfChanged(_researcherPinRepeatController, QString()))
+        Q_EMIT researcherPinRepeatControllerChanged();
     try {
         co_await StudyLock::setPin(pin);
     } catch (const std::exception &e) {
@@ -376,8 +358,9 @@ QCoro::Task<> SettingsScreenState::setResearcherPinTask(QString pin)
     }
     if (!guard)
         co_return;
-    setFlag(_researcherPinSet, true, &SettingsScreenState::researcherPinSetChanged);
-    if (_current) {
+    if (assignIfChanged(_researcherPinSet, true))
+        Q_EMIT researcherPinSetChanged();
+    if (isCurrent()) {
         //: "set" as in: a PIN has been chosen.
         Notifier::instance()->show(tr("Researcher PIN set"), Notifier::Success);
     }
@@ -385,9 +368,7 @@ QCoro::Task<> SettingsScreenState::setResearcherPinTask(QString pin)
 
 void SettingsScreenState::_removeResearcherPin()
 {
-    if (!_current)
-        return;
-    startDetached(removeResearcherPinTask());
+    startIfShown([this] { return removeResearcherPinTask(); });
 }
 
 QCoro::Task<> SettingsScreenState::removeResearcherPinTask()
@@ -402,8 +383,9 @@ QCoro::Task<> SettingsScreenState::removeResearcherPinTask()
     }
     if (!guard)
         co_return;
-    setFlag(_researcherPinSet, false, &SettingsScreenState::researcherPinSetChanged);
-    if (_current)
+    if (assignIfChanged(_researcherPinSet, false))
+        Q_EMIT researcherPinSetChanged();
+    if (isCurrent())
         Notifier::instance()->show(tr("Researcher PIN removed"), Notifier::Success);
 }
 
@@ -411,7 +393,7 @@ QCoro::Task<> SettingsScreenState::removeResearcherPinTask()
 
 void SettingsScreenState::_resetAllData()
 {
-    if (_current)
+    if (isCurrent())
         Q_EMIT resetConfirmationRequested();
 }
 
@@ -450,11 +432,16 @@ void SettingsScreenState::clearForm()
 {
     _form->resetToDefaults();
     _characterPanel->clear();
-    setText(_characterNameController, QString(), &SettingsScreenState::characterNameControllerChanged);
-    setText(_initialPromptController, QString(), &SettingsScreenState::initialPromptControllerChanged);
-    setText(_researcherPinController, QString(), &SettingsScreenState::researcherPinControllerChanged);
-    setText(_researcherPinRepeatController, QString(), &SettingsScreenState::researcherPinRepeatControllerChanged);
-    setFlag(_researcherPinSet, false, &SettingsScreenState::researcherPinSetChanged);
+    if (assignIfChanged(_characterNameController, QString()))
+        Q_EMIT characterNameControllerChanged();
+    if (assignIfChanged(_initialPromptController, QString()))
+        Q_EMIT initialPromptControllerChanged();
+    if (assignIfChanged(_researcherPinController, QString()))
+        Q_EMIT researcherPinControllerChanged();
+    if (assignIfChanged(_researcherPinRepeatController, QString()))
+        Q_EMIT researcherPinRepeatControllerChanged();
+    if (assignIfChanged(_researcherPinSet, false))
+        Q_EMIT researcherPinSetChanged();
 }
 
 void SettingsScreenState::_showChatDirectory()
@@ -473,7 +460,7 @@ QCoro::Task<> SettingsScreenState::showChatDirectoryTask()
 
 void SettingsScreenState::_copyChatDirectory(const QString &path)
 {
-    if (!_current)
+    if (!isCurrent())
         return;
     QGuiApplication::clipboard()->setText(path);
     Notifier::instance()->show(tr("Path copied to clipboard"), Notifier::Information);
@@ -481,7 +468,7 @@ void SettingsScreenState::_copyChatDirectory(const QString &path)
 
 void SettingsScreenState::_openChatDirectory(const QString &path)
 {
-    if (!_current)
+    if (!isCurrent())
         return;
     // Nothing may have been logged yet; a file manager cannot show a folder
     // that is not there.
@@ -495,6 +482,6 @@ void SettingsScreenState::_openChatDirectory(const QString &path)
 
 void SettingsScreenState::_goBack()
 {
-    if (_current)
+    if (isCurrent())
         Q_EMIT backRequested();
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "screens/page_state.h"
 #include "screens/settings.h"
 
 #include <QCoroTask>
@@ -26,13 +27,13 @@ class StorageService;
 /// study lock and the reset act on the store at once. Dialogs are the
 /// view's: the state asks for them with a signal and takes the answer back
 /// through an invokable, so every rule stays here.
-class SettingsScreenState : public QObject, public QQmlParserStatus
+class SettingsScreenState : public PageState, public QQmlParserStatus
 {
     Q_OBJECT
     QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
 
-    /// The stored settings being edited, by key name ("api_key", "supervised_mode", ...).
+    /// The stored settings being edited (`form.apiKey`, `form.supervisedMode`, ...).
     Q_PROPERTY(Settings *form READ form CONSTANT)
     /// The "Character Management" card.
     Q_PROPERTY(CharacterPanelState *characterPanel READ characterPanel CONSTANT)
@@ -52,11 +53,6 @@ class SettingsScreenState : public QObject, public QQmlParserStatus
     Q_PROPERTY(bool loading READ loading NOTIFY loadStateChanged)
     /// Why the form could not be loaded; empty once it has been.
     Q_PROPERTY(QString loadFailure READ loadFailure NOTIFY loadStateChanged)
-    /// Whether the page is the one the user sees: the view binds it to the page
-    /// stack. A page that is leaving (or lies beneath another) still runs its
-    /// work to the end, but navigates, notifies and opens dialogs only while
-    /// this holds. Without a page (true) the state acts as if shown.
-    Q_PROPERTY(bool current READ isCurrent WRITE setCurrent NOTIFY currentChanged)
 
     /// The host name that the free-tier check box names.
     Q_PROPERTY(QString deeplFreeHost READ deeplFreeHost CONSTANT)
@@ -71,8 +67,6 @@ public:
     CharacterPanelState *characterPanel() const { return _characterPanel; }
     bool loaded() const { return _loaded; }
     bool researcherPinSet() const { return _researcherPinSet; }
-    bool isCurrent() const { return _current; }
-    void setCurrent(bool current);
     bool loading() const { return _loading; }
     QString loadFailure() const { return _loaded ? QString() : _loadFailure; }
     static QString deeplFreeHost();
@@ -131,7 +125,6 @@ Q_SIGNALS:
     void researcherPinControllerChanged();
     void researcherPinRepeatControllerChanged();
     void loadStateChanged();
-    void currentChanged();
 
     /// A save stored both Convai values: the page gives way to a new chat.
     void chatRequested();
@@ -151,12 +144,8 @@ private:
     QCoro::Task<> removeResearcherPinTask();
     QCoro::Task<> showChatDirectoryTask();
 
-    /// The state is alive and its page is the one shown.
-    static bool isShown(const QPointer<SettingsScreenState> &state) { return state && state->_current; }
     void setLoadState(bool loading, bool loaded);
     void reportLoadFailures(const QStringList &failures);
-    void setText(QString &field, const QString &value, void (SettingsScreenState::*changed)());
-    void setFlag(bool &field, bool value, void (SettingsScreenState::*changed)());
     QString currentCharacterId() const { return _form->text(Preferences::characterId).trimmed(); }
     void clearForm();
 
@@ -172,15 +161,11 @@ private:
     QString _researcherPinRepeatController;
     bool _loading = false;
     bool _loaded = false;
-    bool _current = true;
     /// A save is running; a second press of "Save Settings" does nothing.
     bool _saving = false;
     /// Keys the last load found holding another kind; saving may write over them.
     QList<PreferenceKey> _unreadableKeys;
     QStringList _reportedLoadFailures;
-    /// Found by a load that ended before the page was on top (the first load
-    /// can end before the page has even been pushed); told once it is.
-    QStringList _pendingLoadFailures;
     /// Why the form could not be loaded, while it cannot.
     QString _loadFailure;
 };

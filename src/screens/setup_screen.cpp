@@ -10,7 +10,7 @@
 #include <QPointer>
 
 SetupScreenState::SetupScreenState(QObject *parent)
-    : QObject(parent)
+    : PageState(parent)
     , _convaiService(std::make_shared<ConvaiService>())
 {
 }
@@ -37,9 +37,9 @@ void SetupScreenState::setShowApiKey(bool show)
 
 void SetupScreenState::_completeSetup()
 {
-    if (!_current || _isLoading)
-        return;
-    startDetached(completeSetupTask());
+    // A page already giving way to the chat stores and shows nothing more.
+    if (!_isLoading)
+        startIfShown([this] { return completeSetupTask(); });
 }
 
 QCoro::Task<> SetupScreenState::completeSetupTask()
@@ -65,7 +65,7 @@ QCoro::Task<> SetupScreenState::completeSetupTask()
     } catch (const std::exception &e) {
         failure = failureText(e);
     }
-    if (!guard || !_current)
+    if (!isShown(guard))
         co_return;
 
     if (failure.isEmpty()) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "screens/page_state.h"
+
 #include <QCoroTask>
 #include <QObject>
 #include <QQmlEngine>
@@ -10,7 +12,7 @@ class ConvaiService;
 
 /// State of the first-run setup page: takes the Convai API key and character ID,
 /// stores them, registers the character and hands over to the chat for good.
-class SetupScreenState : public QObject
+class SetupScreenState : public PageState
 {
     Q_OBJECT
     QML_ELEMENT
@@ -19,9 +21,6 @@ class SetupScreenState : public QObject
                    characterIdControllerChanged)
     Q_PROPERTY(bool showApiKey READ showApiKey WRITE setShowApiKey NOTIFY showApiKeyChanged)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
-    /// Whether the page is the one the user sees, bound by the view to the page
-    /// stack; a page already giving way to the chat stores and shows nothing more.
-    Q_PROPERTY(bool current MEMBER _current NOTIFY currentChanged)
 
 public:
     explicit SetupScreenState(QObject *parent = nullptr);
@@ -43,7 +42,6 @@ Q_SIGNALS:
     void characterIdControllerChanged();
     void showApiKeyChanged();
     void isLoadingChanged();
-    void currentChanged();
     /// Everything is stored: the view replaces itself with a new chat page.
     void setupCompleted();
 
@@ -57,5 +55,4 @@ private:
     std::shared_ptr<ConvaiService> _convaiService;
     bool _showApiKey = false;
     bool _isLoading = false;
-    bool _current = true;
 };
