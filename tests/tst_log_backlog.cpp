@@ -439,6 +439,33 @@ private Q_SLOTS:
     // append killed under one of them may have left a torn entry: the start
     // moves a note that names an append, drops an idle one, and the next append
     // still cuts the torn entry off.
+    // Waiting entries are read back from a file that a crash may have cut
+    // short and anyone can edit: one that does not read is kept aside, never
+    // overwritten, and the log goes on.
+    void aDamagedWaitingFileIsKeptAsideAndTheLogGoesOn_data()
+    {
+        QTest::addColumn<QByteArray>("damaged");
+        const QByteArray start = "Parlavox waiting log entries 1\nat -1 0 0\n";
+        QTest::newRow("cut short in an entry") << start + "run-1 40\nonly part";
+        QTest::newRow("a size past the end") << start + "run-1 9\nabc\n";
+        QTest::newRow("a size near the limit") << start + "run-1 9223372036854775807\nx\n";
+        QTest::newRow("not a waiting file") << QByteArray("\x00\xff garbage", 10);
+    }
+
+    void aDamagedWaitingFileIsKeptAsideAndTheLogGoesOn()
+    {
+        QFETCH(QByteArray, damaged);
+        writeAll(mainLog(), entry(QStringLiteral("before")));
+        writeAll(keptBeside(mainLog()), damaged);
+
+        expectFailurePrinted();
+        QCOMPARE(save(QStringLiteral("after")), QString());
+        QCOMPARE(readAll(mainLog()), entry(QStringLiteral("before")) + entry(QStringLiteral("after")));
+        QCOMPARE(readAll(keptBeside(mainLog()) + QStringLiteral(".unreadable")), damaged);
+        QVERIFY(!QFileInfo::exists(keptBeside(mainLog())));
+        QCOMPARE(backlog().waiting(), 0);
+    }
+
     void notesOfOlderVersionsMoveIntoTheHiddenFolder()
     {
         const auto oldNoteOf = [](const QString &log) {

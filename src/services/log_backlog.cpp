@@ -5,6 +5,7 @@
 #include "platform/durable_file.h"
 #include "services/start_detached.h"
 #include "services/storage_service.h"
+#include "services/waiting_file.h"
 
 #include <QCoreApplication>
 #include <QCoroFuture>
@@ -115,100 +116,8 @@ QString logPathOfKept(const QString &keptPath)
         + kept.fileName().chopped(keptSuffix.size());
 }
 
-struct Entry {
-    QByteArray exchange;
-    QByteArray bytes;
-};
-
-QByteArray joined(const QList<Entry> &entries, qsizetype count)
-{
-    QByteArray bytes;
-    for (qsizetype i = 0; i < count; ++i)
-        bytes += entries[i].bytes;
-    return bytes;
-}
-
-// Where the first `count` kept entries were about to be appended. Should the
-// process die after that append but before the kept file is gone, the log
-// holds their bytes there, and they are not written again.
-struct Placement {
-    qint64 start = -1;
-    qint64 length = 0;
-    qsizetype count = 0;
-
-    bool holds(const QList<Entry> &entries, qint64 size, const DurableFile::Reader &read) const
-    {
-        if (start < 0 || count == 0 || count > entries.size() || size < start + length)
-            return false;
-        const QByteArray placed = joined(entries, count);
-        return placed.size() == length && read(start, length) == placed;
-    }
-};
-
-// The kept file: a line naming it, the placement, the file's head (when it
-// has one) as "head" and its size on a line, its bytes and a line feed, then
-// each entry as its exchange and size on a line, its bytes and a line feed.
-constexpr char keptHeader[] = "Parlavox waiting log entries 1";
-constexpr char keptHead[] = "head";
-
-QByteArray keptBytes(const QList<Entry> &entries, const Placement &placement, const QByteArray &head)
-{
-    QByteArray bytes = QByteArray(keptHeader) + '\n';
-    bytes += "at " + QByteArray::number(placement.start) + ' ' + QByteArray::number(placement.length) + ' '
-        + QByteArray::number(placement.count) + '\n';
-    if (!head.isEmpty())
-        bytes += keptHead + QByteArrayLiteral(" ") + QByteArray::number(head.size()) + '\n' + head + '\n';
-    for (const Entry &entry : entries)
-        bytes += entry.exchange + ' ' + QByteArray::number(entry.bytes.size()) + '\n' + entry.bytes + '\n';
-    return bytes;
-}
-
-struct Kept {
-    QList<Entry> entries;
-    Placement placement;
-    QByteArray head;
-};
-
-std::optional<Kept> parseKept(const QByteArray &bytes)
-{
-    qsizetype at = 0;
-    const auto nextLine = [&]() -> std::optional<QList<QByteArray>> {
-        const qsizetype end = bytes.indexOf('\n', at);
-        if (end < 0)
-            return std::nullopt;
-        const QByteArray line = bytes.mid(at, end - at);
-        at = end + 1;
-        return line.split(' ');
-    };
-    const auto header = nextLine();
-    const auto where = nextLine();
-    if (!header || header->join(' ') != keptHeader || !where || where->size() != 4 || where->at(0) != "at")
-        return std::nullopt;
-    bool read[3] = {};
-    Placement placement{where->at(1).toLongLong(&read[0]), where->at(2).toLongLong(&read[1]),
-                        where->at(3).toLongLong(&read[2])};
-    if (!read[0] || !read[1] || !read[2])
-        return std::nullopt;
-    Kept kept{{}, placement, {}};
-    // An exchange's name holds a "-", so it is never the head's word.
-    bool first = true;
-    while (at < bytes.size()) {
-        const auto fields = nextLine();
-        bool sized = false;
-        const qint64 size = fields && fields->size() == 2 ? fields->at(1).toLongLong(&sized) : -1;
-        if (!sized || size < 0 || at + size >= bytes.size() || bytes[at + size] != '\n')
-            return std::nullopt;
-        if (first && fields->at(0) == keptHead)
-            kept.head = bytes.mid(at, size);
-        else
-            kept.entries.append({fields->at(0), bytes.mid(at, size)});
-        first = false;
-        at += size + 1;
-    }
-    if (kept.placement.count > kept.entries.size())
-        kept.placement = {};
-    return kept;
-}
+using WaitingFile::Entry;
+using WaitingFile::Placement;
 
 // This run's name, the first part of each of its exchanges' names.
 const QByteArray &thisRun()
@@ -362,7 +271,7 @@ private:
         if (!QFileInfo::exists(keptPath))
             return made;
         QFile file(keptPath);
-        const auto kept = file.open(QIODevice::ReadOnly) ? parseKept(file.readAll()) : std::nullopt;
+        const auto kept = file.open(QIODevice::ReadOnly) ? WaitingFile::decode(file.readAll()) : std::nullopt;
         if (!kept) {
             // Never overwritten: what it holds may still be wanted by hand.
             const QString aside = keptPath + QStringLiteral(".unreadable");
@@ -413,7 +322,7 @@ private:
         QList<Entry> others;
         QFile file(keptPath);
         if (file.exists() && file.open(QIODevice::ReadOnly)) {
-            if (const auto kept = parseKept(file.readAll())) {
+            if (const auto kept = WaitingFile::decode(file.readAll())) {
                 for (const Entry &entry : kept->entries) {
                     if (!target.owned.contains(entry.exchange))
                         others.append(entry);
@@ -429,7 +338,7 @@ private:
         if (!ours.isEmpty() && lock)
             markRunning(hidden);
         const QString failure = DurableFile::replace(
-            keptPath, keptBytes(ours + others, ours.isEmpty() ? Placement{} : placement, target.head));
+            keptPath, WaitingFile::encode({ours + others, ours.isEmpty() ? Placement{} : placement, target.head}));
         if (failure.isEmpty() && !ours.isEmpty())
             markRunning(hidden);
         return failure;
@@ -478,7 +387,7 @@ private:
             QList<Entry> pending = target.entries;
             if (fresh && !freshQueued)
                 pending.append(*fresh);
-            const QByteArray bytes = joined(pending, pending.size());
+            const QByteArray bytes = WaitingFile::joined(pending, pending.size());
             if (!bytes.isEmpty() && target.keptFileExists) {
                 // Where they go, said before they go.
                 const Placement placement{size + head.size(), bytes.size(), pending.size()};
