@@ -452,7 +452,7 @@
     </message>
 </context>
 <context>
-    <name>LogBacklog</name>
+    <name>LogStatus</name>
     <message>
         <source>Error saving conversation: %1. %2</source>
         <translation type="unfinished"></translation>

@@ -452,7 +452,7 @@
     </message>
 </context>
 <context>
-    <name>LogBacklog</name>
+    <name>LogStatus</name>
     <message numerus="yes">
         <source>%n exchange(s) are waiting and will be written as soon as the log can be written.</source>
         <translation>

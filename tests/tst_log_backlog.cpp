@@ -3,6 +3,7 @@
 // once: against a folder where the log belongs, the log's lock held by another
 // process, a log read-only for an ordinary user, a program that quits or is
 // killed while entries wait; and the window's question before it closes.
+#include "app/log_status.h"
 #include "app/notifier.h"
 #include "platform/durable_file.h"
 #include "screens/chat_screen.h"
@@ -156,7 +157,7 @@ int appendToReadOnlyLog(const QString &what)
     }
     QString lost = child.save(QStringLiteral("one"));
     lost += child.save(QStringLiteral("two"));
-    std::printf("%d %s\n%s\n", backlog().waiting(), qPrintable(lost), qPrintable(backlog().quitWarning()));
+    std::printf("%d %s\n%s\n", backlog().waiting(), qPrintable(lost), qPrintable(LogStatus::instance()->quitWarning()));
     QFile::setPermissions(chatFolder(), writable);
     QFile::setPermissions(hidden, writable);
     QFile::setPermissions(child.log(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
@@ -787,7 +788,7 @@ private Q_SLOTS:
             QQuickItem *cancel = m_driver->control(QStringLiteral("Cancel"), dialog);
             QVERIFY(cancel);
             QTRY_COMPARE(window->activeFocusItem(), cancel);
-            const QString text = backlog().quitWarning();
+            const QString text = LogStatus::instance()->quitWarning();
             QVERIFY2(text.contains(warning), qPrintable(text));
             QVERIFY(m_driver->byAccessibleName(text));
             m_driver->click(m_driver->control(answer, dialog));

@@ -3,7 +3,7 @@
 // embedded in the program and shown when chosen, the system's language
 // followed, and English left exactly as written.
 #include "app/interface_language.h"
-#include "services/log_backlog.h"
+#include "app/log_status.h"
 #include "services/study_lock.h"
 #include "support/test_environment.h"
 
@@ -192,9 +192,9 @@ private Q_SLOTS:
         }
         QCOMPARE(StudyLock::tooShortText(), QStringLiteral("The PIN must have at least 4 characters"));
         const char *waiting = "%n exchange(s) are waiting and will be written as soon as the log can be written.";
-        QCOMPARE(LogBacklog::tr(waiting, nullptr, 1),
+        QCOMPARE(LogStatus::tr(waiting, nullptr, 1),
                  QStringLiteral("1 exchange is waiting and will be written as soon as the log can be written."));
-        QCOMPARE(LogBacklog::tr(waiting, nullptr, 2),
+        QCOMPARE(LogStatus::tr(waiting, nullptr, 2),
                  QStringLiteral("2 exchanges are waiting and will be written as soon as the log can be written."));
     }
 
@@ -227,7 +227,7 @@ private Q_SLOTS:
         }
         QVERIFY(form < forms.size());
         InterfaceLanguage::apply(code);
-        QCOMPARE(LogBacklog::tr(source, nullptr, count), QString(forms.at(form)).replace("%n", QString::number(count)));
+        QCOMPARE(LogStatus::tr(source, nullptr, count), QString(forms.at(form)).replace("%n", QString::number(count)));
     }
 
     void theSystemChoiceTakesTheFirstOfTheSystemsLanguagesThatIsOffered_data()

@@ -2,6 +2,7 @@
 #include "app/main_app.h"
 
 #include "app/interface_language.h"
+#include "app/log_status.h"
 #include "services/log_backlog.h"
 #include "services/start_detached.h"
 
@@ -61,7 +62,9 @@ bool load(QQmlApplicationEngine &engine)
     style();
     // The store answers at once from its file, so the first frame is already translated.
     startDetached(InterfaceLanguage::applyStored(&engine));
-    // What the last run could not write to the log goes first.
+    // The error bar tells of waiting exchanges from the first one on; what
+    // the last run could not write to the log goes first.
+    LogStatus::instance();
     LogBacklog::instance()->resumeKept();
     // Qt 6.4 places the module under qrc:/<URI>/ and does not search there by itself.
     engine.addImportPath(QStringLiteral("qrc:/"));

@@ -63,7 +63,7 @@ QQC2.ApplicationWindow {
             ConfirmDialog {
                 objectName: "quitDialog"
                 title: qsTr("Exchanges not yet saved")
-                text: LogBacklog.quitWarning
+                text: LogStatus.quitWarning
                 //: Button: closes the window although exchanges are not saved yet
                 confirmText: qsTr("Quit Anyway")
                 onConfirmed: {

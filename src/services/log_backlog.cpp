@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "services/log_backlog.h"
 
-#include "app/notifier.h"
 #include "platform/durable_file.h"
 #include "services/start_detached.h"
 #include "services/storage_service.h"
@@ -569,27 +568,9 @@ QByteArray LogBacklog::newExchange()
     return thisRun() + '-' + QByteArray::number(++counter);
 }
 
-QString LogBacklog::report() const
+bool LogBacklog::replyAtRiskOnQuit() const
 {
-    if (m_waiting == 0)
-        return {};
-    const QString waiting =
-        tr("%n exchange(s) are waiting and will be written as soon as the log can be written.", nullptr, m_waiting);
-    return tr("Error saving conversation: %1. %2").arg(m_reason, waiting);
-}
-
-QString LogBacklog::quitWarning() const
-{
-    QStringList parts;
-    if (m_waiting > 0) {
-        parts.append(tr("%n exchange(s) could not be written to the log yet: %1.", nullptr, m_waiting).arg(m_reason));
-        parts.append(m_unkept == 0 ? tr("They are kept and will be written when the program starts next.")
-                                   : tr("They could not be kept for the next start either, so quitting now may "
-                                        "lose them."));
-    }
-    if (m_savesRunning > 0 || (m_savingAtCheck && m_repliesComing > 0))
-        parts.append(tr("A reply is still coming or being logged; quitting now may leave it out of the log."));
-    return parts.join(QLatin1Char(' '));
+    return m_savesRunning > 0 || (m_savingAtCheck && m_repliesComing > 0);
 }
 
 quint64 LogBacklog::resets()
@@ -708,34 +689,19 @@ void LogBacklog::apply(const Snapshot &snapshot)
     update();
 }
 
+// Told at every update, even an unchanged one: the window's status words the
+// counts again, in the language shown now.
 void LogBacklog::update()
 {
-    const int waitingBefore = m_waiting;
-    const QString reasonBefore = m_reason;
-    const int unkeptBefore = m_unkept;
     // A stalled append's exchange is in no snapshot yet, and kept nowhere.
     m_waiting = m_snapshot.waiting + m_stalled;
     m_unkept = m_snapshot.unkept + m_stalled;
     m_reason = m_stalled > 0 ? stalledText() : m_snapshot.reason;
-    const bool changedNow = m_waiting != waitingBefore || m_unkept != unkeptBefore || m_reason != reasonBefore;
     if (m_waiting > 0 && !m_retry.isActive())
         m_retry.start();
     else if (m_waiting == 0)
         m_retry.stop();
-
-    // The bar is the window's: only a message of ours is replaced or cleared.
-    Notifier *bar = Notifier::instance();
-    const bool ours = bar->isShown() && bar->text() == m_reported;
-    if (m_waiting == 0) {
-        if (ours)
-            bar->dismiss();
-        m_reported.clear();
-    } else if (m_waiting > waitingBefore || m_reason != reasonBefore || (ours && report() != m_reported)) {
-        m_reported = report();
-        bar->show(m_reported, Notifier::Error);
-    }
-    if (changedNow)
-        Q_EMIT changed();
+    Q_EMIT changed();
 }
 
 void LogBacklog::setRetryPeriodForTests(milliseconds period)

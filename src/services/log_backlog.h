@@ -19,10 +19,10 @@
 /// written waits, in order, per file, kept durably in the log folder's hidden
 /// folder; it is written before anything newer for its file, at the next append
 /// and every few seconds, and at the next start when the program quits first.
-/// The window's error bar says how many exchanges wait and why, and the window
-/// asks before it closes only while closing would cost something that would be
-/// written: an exchange waiting, a save still writing or translating, or, with
-/// saving on, a reply still coming.
+/// It counts how many exchanges wait and why, for the window's `LogStatus` to
+/// tell; the window asks before it closes only while closing would cost
+/// something that would be written: an exchange waiting, a save still writing
+/// or translating, or, with saving on, a reply still coming.
 class LogBacklog : public QObject
 {
     Q_OBJECT
@@ -32,7 +32,6 @@ class LogBacklog : public QObject
     Q_PROPERTY(QString reason READ reason NOTIFY changed)
     Q_PROPERTY(int repliesComing READ repliesComing NOTIFY changed)
     Q_PROPERTY(bool unsaved READ isUnsaved NOTIFY changed)
-    Q_PROPERTY(QString quitWarning READ quitWarning NOTIFY changed)
 
 public:
     /// Held by a chat turn from its request until its exchange is logged.
@@ -79,16 +78,16 @@ public:
     /// Whether quitting now would cost something the program would write; a
     /// reply still coming counts only while `savingEnabled`.
     bool wouldLoseOnQuit(bool savingEnabled) const;
-    /// What closing the window now would leave unsaved, in words, as of the
-    /// latest `checkBeforeClose`.
-    QString quitWarning() const;
+    /// Exchanges waiting that could not be kept for the next start either.
+    int unkept() const { return m_unkept; }
+    /// A save still runs, or, with saving on at the latest `checkBeforeClose`,
+    /// a reply is still coming.
+    bool replyAtRiskOnQuit() const;
 
     /// Reads the saving switch and answers with `closeChecked`, always after
     /// the caller has returned (the window asks from inside its close event).
     /// An unreadable switch counts as on.
     Q_INVOKABLE void checkBeforeClose();
-    /// The error bar's text while exchanges wait; empty when none does.
-    QString report() const;
 
     /// A new name for the entries of one exchange, so that its entry in the log
     /// and in the translated copy count once.
@@ -127,6 +126,7 @@ public:
     static void setWriteSlackForTests(std::chrono::milliseconds slack);
 
 Q_SIGNALS:
+    /// The counts were taken again (they may be the same).
     void changed();
     /// The answer to `checkBeforeClose`: true when the window must ask first.
     void closeChecked(bool mustAsk);
@@ -144,7 +144,7 @@ private:
     class Writer;
     static Writer &writer();
     void apply(const Snapshot &snapshot);
-    /// Shows the latest snapshot together with the stalled appends.
+    /// Counts the latest snapshot together with the stalled appends.
     void update();
     void stallStarted();
     void stallEnded(const Snapshot &snapshot);
@@ -170,8 +170,6 @@ private:
     // The newest writer state shown; one that arrives late is older.
     quint64 m_shownSerial = 0;
     Snapshot m_snapshot;
-    // The error bar's text as last shown from here, to clear only our own.
-    QString m_reported;
     bool m_retrying = false;
     QTimer m_retry;
 };

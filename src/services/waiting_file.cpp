@@ -35,7 +35,8 @@ QByteArray encode(const Content &content)
     // An entry named like the head's word must not be read back as the head.
     const bool headFirst = !content.entries.isEmpty() && content.entries.first().exchange == headWord;
     if (!content.head.isEmpty() || headFirst)
-        bytes += headWord + QByteArrayLiteral(" ") + QByteArray::number(content.head.size()) + '\n' + content.head + '\n';
+        bytes +=
+            headWord + QByteArrayLiteral(" ") + QByteArray::number(content.head.size()) + '\n' + content.head + '\n';
     for (const Entry &entry : content.entries)
         bytes += entry.exchange + ' ' + QByteArray::number(entry.bytes.size()) + '\n' + entry.bytes + '\n';
     return bytes;

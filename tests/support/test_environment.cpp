@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/test_environment.h"
 #include "app/interface_language.h"
+#include "app/log_status.h"
 
 #include "app/platform_registration.h"
 #include "platform/user_folders.h"
@@ -197,6 +198,8 @@ void finish()
     registerPlatformFacilities();
     PreferenceStore::instance().setSecretBackend(memorySecrets());
     InterfaceLanguage::apply(InterfaceLanguage::englishCode);
+    // The window's status of the log writer, as the program makes it at start.
+    LogStatus::instance();
 }
 
 QString home()
