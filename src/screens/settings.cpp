@@ -4,7 +4,7 @@
 #include "services/failure.h"
 #include "services/preference_store.h"
 
-#include <algorithm>
+#include <utility>
 
 namespace {
 
