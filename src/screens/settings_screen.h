@@ -22,9 +22,9 @@ class StorageService;
 /// log-folder tools. The character registry card has its own state,
 /// `characterPanel`.
 ///
-/// Edits change only this object; `_saveSettings` stores the whole form: every
-/// key `Preferences` marks `form`, by its name in `form`. The
-/// study lock and the reset act on the store at once. Dialogs are the
+/// Edits change only this object; `_saveSettings` stores the whole form, every
+/// setting of `PARLAVOX_SETTINGS`, in one step. The study lock and the reset
+/// act on the store at once. Dialogs are the
 /// view's: the state asks for them with a signal and takes the answer back
 /// through an invokable, so every rule stays here.
 class SettingsScreenState : public PageState, public QQmlParserStatus
