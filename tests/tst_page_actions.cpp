@@ -140,6 +140,7 @@ private Q_SLOTS:
         QDir(TestEnvironment::chatFolder()).removeRecursively();
         QFile::remove(TestEnvironment::chatFolder());
         StudyLock::setLockOutTimeForTests(0ms);
+        StudyLock::setDigestRoundsForTests(TestEnvironment::digestRounds);
     }
 
     void cleanup()
@@ -469,6 +470,7 @@ private Q_SLOTS:
     // Set in the settings, asked for at the gear, wrong and right tries, removed.
     void aResearcherPinGuardsTheSettings()
     {
+        StudyLock::setDigestRoundsForTests(0);
         configure();
         openChat();
         openSettings();

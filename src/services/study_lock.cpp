@@ -48,6 +48,12 @@ Tries &tries()
     return state;
 }
 
+int &newDigestRounds()
+{
+    static int rounds = StudyLock::digestRounds;
+    return rounds;
+}
+
 qint64 wallClockMs()
 {
     return QDateTime::currentMSecsSinceEpoch();
@@ -159,7 +165,7 @@ QCoro::Task<> StudyLock::setPin(QString pin)
     if (pin.size() < minPinLength)
         throw Failure(tooShortText());
     // A named future: GCC 12 destroys a lambda's captures twice inside co_await.
-    auto digesting = QtConcurrent::run(&StudyLock::digest, pin, digestRounds);
+    auto digesting = QtConcurrent::run(&StudyLock::digest, pin, newDigestRounds());
     const QString stored = co_await digesting;
     tries().digestAbsent = false;
     co_await PreferenceStore::instance().setText(Preferences::researcherPin, stored);
@@ -251,6 +257,11 @@ QString StudyLock::storeFailure()
 milliseconds StudyLock::lockedOutFor()
 {
     return milliseconds(std::max<qint64>(tries().lockedUntil.remainingTime(), 0));
+}
+
+void StudyLock::setDigestRoundsForTests(int rounds)
+{
+    newDigestRounds() = rounds > 0 ? rounds : digestRounds;
 }
 
 void StudyLock::setLockOutTimeForTests(milliseconds time)

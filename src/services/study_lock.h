@@ -64,4 +64,7 @@ public:
     /// Shortens the lock-out and forgets earlier wrong tries held in memory,
     /// so tests need not wait half a minute; zero restores the real time.
     static void setLockOutTimeForTests(std::chrono::milliseconds time);
+    /// Rounds of the digests made from now on, so that tests built with a
+    /// sanitizer do not spend seconds on each PIN; zero restores `digestRounds`.
+    static void setDigestRoundsForTests(int rounds);
 };

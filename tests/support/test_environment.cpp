@@ -8,6 +8,7 @@
 #include "services/log_backlog.h"
 #include "services/preference_keys.h"
 #include "services/preference_store.h"
+#include "services/study_lock.h"
 #include "support/await_task.h"
 #include "support/memory_secret_backend.h"
 #include "support/test_files.h"
@@ -200,6 +201,7 @@ void finish()
     InterfaceLanguage::apply(InterfaceLanguage::englishCode);
     // The window's status of the log writer, as the program makes it at start.
     LogStatus::instance();
+    StudyLock::setDigestRoundsForTests(digestRounds);
 }
 
 QString home()

@@ -15,6 +15,10 @@ struct PreferenceKey;
 /// touches the real user's files, and with an in-memory credential store.
 namespace TestEnvironment {
 
+/// Rounds of the PIN digests made in tests: a real digest takes a fraction of
+/// a second by design, and seconds per try in a sanitizer build on a busy machine.
+constexpr int digestRounds = 1000;
+
 /// Before the application object exists: a fresh HOME, no XDG overrides; stops
 /// the process if the preferences or the documents would still land outside it.
 void prepare();
