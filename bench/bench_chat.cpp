@@ -16,6 +16,7 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QSurfaceFormat>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
@@ -373,20 +374,100 @@ void turns(QuickDriver &driver, ChatScreenState *state, TimedServer &server, int
 
 // --- Settings form ----------------------------------------------------------
 
+// The moments of opening the settings page, written from the GUI and render threads.
+struct OpeningMoments {
+    std::atomic<bool> made{false};
+    std::atomic<bool> loaded{false};
+    std::atomic<bool> madeSyncing{false};
+    std::atomic<bool> loadedSyncing{false};
+    std::atomic<bool> whole{false};
+    std::atomic<bool> wholeSyncing{false};
+    std::atomic<Clock::rep> madeSwapped{0};
+    std::atomic<Clock::rep> loadedSwapped{0};
+    std::atomic<Clock::rep> wholeSwapped{0};
+};
+
+// From the press on the gear to the first frame drawn with the page in it, to
+// the first with its settings loaded, to the first with every card built, and
+// to the end of its opening transition (the style's 200 ms slide) and a frame
+// after it.
+SettingsScreenState *openSettingsPage(QuickDriver &driver)
+{
+    QQuickWindow *window = driver.window();
+    driver.settle();
+    QQuickItem *gear = driver.control(QStringLiteral("Settings"));
+    const QPoint centre = gear->mapToScene(QPointF(gear->width() / 2, gear->height() / 2)).toPoint();
+
+    OpeningMoments moments;
+    SettingsScreenState *state = nullptr;
+    QMetaObject::Connection loadedConnection;
+    const auto pageChanged = QObject::connect(driver.window(), &QQuickWindow::afterAnimating, window, [&] {
+        if (state && driver.currentPage()->property("complete").toBool())
+            moments.whole = true;
+        if (state || !driver.currentPage() || driver.currentPage()->objectName() != QStringLiteral("settingsScreen"))
+            return;
+        state = driver.currentPage()->findChild<SettingsScreenState *>();
+        moments.made = true;
+        if (state->loaded())
+            moments.loaded = true;
+        else
+            loadedConnection =
+                QObject::connect(state, &SettingsScreenState::settingsLoaded, window, [&] { moments.loaded = true; });
+    });
+    const auto synced = QObject::connect(
+        window, &QQuickWindow::beforeSynchronizing, window,
+        [&] {
+            moments.madeSyncing = moments.made.load();
+            moments.loadedSyncing = moments.loaded.load();
+            moments.wholeSyncing = moments.whole.load();
+        },
+        Qt::DirectConnection);
+    const auto swapped = QObject::connect(
+        window, &QQuickWindow::frameSwapped, window,
+        [&] {
+            const Clock::rep now = Clock::now().time_since_epoch().count();
+            Clock::rep none = 0;
+            if (moments.madeSyncing)
+                moments.madeSwapped.compare_exchange_strong(none, now);
+            none = 0;
+            if (moments.loadedSyncing)
+                moments.loadedSwapped.compare_exchange_strong(none, now);
+            none = 0;
+            if (moments.wholeSyncing)
+                moments.wholeSwapped.compare_exchange_strong(none, now);
+        },
+        Qt::DirectConnection);
+
+    const Clock::time_point pressed = Clock::now();
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre);
+    QElapsedTimer waited;
+    waited.start();
+    while ((moments.loadedSwapped == 0 || moments.wholeSwapped == 0) && waited.elapsed() < 20000) {
+        window->update();
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    }
+    if (moments.loadedSwapped == 0 || moments.wholeSwapped == 0)
+        qFatal("the settings page did not open, load and build");
+    if (!driver.waitForPage(QStringLiteral("settingsScreen"), 20000))
+        qFatal("the settings page did not finish opening");
+    BenchEnvironment::waitForFrame(window);
+    const Clock::time_point settled = Clock::now();
+    for (const auto &connection : {pageChanged, synced, swapped, loadedConnection})
+        QObject::disconnect(connection);
+
+    const auto since = [pressed](Clock::rep at) {
+        return milliseconds(Clock::time_point{Clock::duration(at)} - pressed);
+    };
+    print("settings_open_frame_ms", since(moments.madeSwapped));
+    print("settings_open_loaded_frame_ms", since(moments.loadedSwapped));
+    print("settings_open_whole_frame_ms", since(moments.wholeSwapped));
+    print("settings_open_settled_ms", milliseconds(settled - pressed));
+    return state;
+}
+
 void settingsReload(QuickDriver &driver, int count)
 {
-    // Opening the page: from the click to the first frame with the registry in it.
-    QElapsedTimer opening;
-    opening.start();
-    driver.click(driver.control(QStringLiteral("Settings")));
-    if (!driver.waitForPage(QStringLiteral("settingsScreen"), 20000))
-        qFatal("the settings page did not open");
-    auto *state = driver.currentPage()->findChild<SettingsScreenState *>();
-    if (state->characterPanel()->savedCharacters().size() < registrySize
-        && !emitsAfter(state, &SettingsScreenState::settingsLoaded, [] {}))
-        qFatal("the settings page did not load");
-    BenchEnvironment::waitForFrame(driver.window());
-    print("settings_open_frame_ms", milliseconds(opening));
+    SettingsScreenState *state = openSettingsPage(driver);
 
     // Each reload next to a frame of the same page with nothing changed.
     std::vector<double> reloads;

@@ -405,7 +405,11 @@ const QList<State> &settingsStates()
         {"settings-reset-dialog",
          [](Shot &s) {
              storeSettingsProfile(s);
-             return openSettings(s) && s.openPopup("resetDialog");
+             auto state = openSettings(s);
+             if (!state)
+                 return false;
+             state->_resetAllData();
+             return true;
          }},
         {"settings-edit-dialog",
          [](Shot &s) {

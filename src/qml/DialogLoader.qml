@@ -6,12 +6,18 @@ import QtQuick
 // the page never open.
 //   sourceComponent: the dialog (required)
 //   open(): builds the dialog if needed, then opens it
+//   load(): builds the dialog if needed and returns it, for a dialog opened
+//           with arguments
 Loader {
     id: root
 
-    function open() {
+    function load() {
         root.active = true;
-        root.item.open();
+        return root.item;
+    }
+
+    function open() {
+        root.load().open();
     }
 
     active: false

@@ -13,6 +13,11 @@ QQC2.Page {
 
     /// The page has left the stack: popped, or replaced by a new chat.
     signal leftStack
+    /// Every part of the page is built (the lower cards come after its first frame).
+    readonly property bool complete: lowerCards.status === Loader.Ready
+    // The state under a name that a part's own `screenState` does not hide,
+    // as it does inside a component.
+    readonly property SettingsScreenState pageState: screenState
 
     QQC2.StackView.onRemoved: leftStack()
     QQC2.StackView.onActivating: apiKeyField.forceActiveFocus()
@@ -33,7 +38,7 @@ QQC2.Page {
         // make the two types depend on each other, which QML refuses.
         onChatRequested: root.stackView.replace(root, Qt.resolvedUrl("ChatScreen.qml"))
         onResetConfirmationRequested: resetDialog.open()
-        onChatDirectoryReady: path => chatDirectoryDialog.openFor(path)
+        onChatDirectoryReady: path => chatDirectoryDialog.load().openFor(path)
         onBackRequested: root.stackView.pop()
     }
 
@@ -41,7 +46,7 @@ QQC2.Page {
         target: screenState.characterPanel
 
         function onEditDialogRequested(id, name, prompt) {
-            editDialog.openFor(id, name, prompt);
+            editDialog.load().openFor(id, name, prompt);
         }
     }
 
@@ -143,237 +148,264 @@ QQC2.Page {
                 viewportHeight: scroller.height
             }
 
-            M3SectionCard {
+            // The cards below the fold of the window's first size are built
+            // while the page slides in, after the frame that first shows it.
+            Loader {
+                id: lowerCards
+
                 Layout.fillWidth: true
-                Layout.leftMargin: Theme.spacingL
-                Layout.rightMargin: Theme.spacingL
-                spacing: Theme.spacingL
-                title: qsTr("Initial Prompt (per character)")
+                asynchronous: true
 
-                M3TextArea {
-                    Layout.fillWidth: true
-                    label: qsTr("Initial Prompt")
-                    placeholderText: qsTr("Optional system-style message to send as the first turn when supervised mode is enabled")
-                    text: screenState.initialPromptController
-                    onExactTextChanged: screenState.initialPromptController = exactText
-                }
-
-                SettingsNoteLabel {
-                    text: qsTr("When Supervised Mode is ON, the first turn will use this prompt and the user must press Start Experiment.")
-                }
-            }
-
-            M3SectionCard {
-                objectName: "chatSettingsCard"
-                Layout.fillWidth: true
-                Layout.leftMargin: Theme.spacingL
-                Layout.rightMargin: Theme.spacingL
-                title: qsTr("Chat Settings")
-
-                M3ComboBox {
-                    readonly property var codes: screenState._interfaceLanguageCodes()
-
-                    objectName: "interfaceLanguageChoice"
-                    Layout.fillWidth: true
-                    label: qsTr("Interface Language")
-                    //: The interface language choice that follows the system's language
-                    model: [qsTr("System")].concat(screenState._interfaceLanguageNames())
-                    currentIndex: Math.max(0, codes.indexOf(screenState.form.interfaceLanguage))
-                    onActivated: index => screenState.form.interfaceLanguage = codes[index]
-                }
-
-                SettingsSwitchRow {
-                    text: qsTr("Save Conversations")
-                    subtitle: qsTr("Save chat history to text files")
-                    checked: screenState.form.saveConversations
-                    onToggled: screenState.form.saveConversations = checked
-                }
-
-                SettingsSwitchRow {
-                    text: qsTr("Also save a data file for analysis (CSV)")
-                    subtitle: qsTr("One row per turn, failed turns included; written while Save Conversations is on")
-                    checked: screenState.form.analysisData
-                    onToggled: screenState.form.analysisData = checked
-                }
-
-                DeepLSection {
-                    screenState: screenState
-                }
-
-                SettingsSwitchRow {
-                    text: qsTr("Supervised Mode")
-                    subtitle: qsTr("Disable typing for first message; require Start Experiment")
-                    checked: screenState.form.supervisedMode
-                    onToggled: screenState.form.supervisedMode = checked
-                }
-
-                SettingsSwitchRow {
-                    text: qsTr("Timed Experiment")
-                    subtitle: qsTr("Hide messages after time limit expires")
-                    checked: screenState.form.timedExperimentEnabled
-                    onToggled: screenState.form.timedExperimentEnabled = checked
-                }
-
-                RowLayout {
-                    visible: screenState.form.timedExperimentEnabled
-                    spacing: Theme.spacingM
-
-                    Text {
-                        //: Label before the choice of the experiment's length in minutes
-                        text: qsTr("Duration:")
-                        color: Theme.onSurface
-                        font.pixelSize: Theme.bodyLarge
-                        Accessible.role: Accessible.StaticText
-                        Accessible.name: text
-                    }
-
-                    M3ComboBox {
-                        Layout.preferredWidth: 96
-                        // The words around it name it; an empty label keeps its outline closed.
-                        //: Accessible name of the choice of the experiment's length in minutes
-                        Accessible.name: qsTr("Duration")
-                        model: screenState._experimentDurationChoices(screenState.form.experimentDurationMinutes)
-                        currentIndex: model.indexOf(screenState.form.experimentDurationMinutes)
-                        onActivated: index => screenState.form.experimentDurationMinutes = index >= 0 ? model[index] : 0
-                    }
-
-                    Text {
-                        //: Unit after the experiment's length
-                        text: qsTr("minutes")
-                        color: Theme.onSurface
-                        font.pixelSize: Theme.bodyLarge
-                        Accessible.role: Accessible.StaticText
-                        Accessible.name: text
-                    }
-                }
-
-                SettingsNoteLabel {
-                    visible: screenState.form.timedExperimentEnabled
-                    text: qsTr("Chat will be hidden after the time limit expires from the first message.")
-                }
-
-                M3Button {
-                    id: chatFilesButton
-
-                    Layout.topMargin: Theme.spacingXS
-                    visible: screenState.form.saveConversations
-                    variant: "outlined"
-                    iconName: "folder_open"
-                    text: qsTr("Show Chat Files Location")
-                    onClicked: screenState._showChatDirectory()
-
-                    // Outline in the label's blue rather than grey.
-                    Binding {
-                        target: chatFilesButton.background
-                        property: "border.color"
-                        value: Theme.primary
-                    }
-                }
-            }
-
-            StudyLockCard {
-                Layout.leftMargin: Theme.spacingL
-                Layout.rightMargin: Theme.spacingL
-                screenState: screenState
-            }
-
-            M3SectionCard {
-                Layout.fillWidth: true
-                Layout.leftMargin: Theme.spacingL
-                Layout.rightMargin: Theme.spacingL
-                title: qsTr("Reset & Data")
-
-                M3Button {
-                    destructive: true
-                    iconName: "warning"
-                    text: qsTr("Reset All Data")
-                    onClicked: screenState._resetAllData()
-                }
-
-                SettingsNoteLabel {
-                    text: qsTr("This will clear all settings, saved characters, and preferences.")
-                }
-            }
-
-            M3SectionCard {
-                Layout.fillWidth: true
-                Layout.leftMargin: Theme.spacingL
-                Layout.rightMargin: Theme.spacingL
-                title: qsTr("Information")
-
-                Rectangle {
-                    Layout.fillWidth: true
-                    implicitHeight: infoColumn.implicitHeight + 2 * Theme.spacingM
-                    radius: Theme.radiusSmall
-                    color: Theme.surfaceContainer
-                    border.width: 1
-                    border.color: Theme.outlineVariant
-
+                sourceComponent: Component {
                     ColumnLayout {
-                        id: infoColumn
+                        spacing: Theme.spacingL
 
-                        anchors.fill: parent
-                        anchors.margins: Theme.spacingM
-                        // Off the spacing steps, as the box was first drawn.
-                        spacing: 6
+                        M3SectionCard {
+                            Layout.fillWidth: true
+                            Layout.leftMargin: Theme.spacingL
+                            Layout.rightMargin: Theme.spacingL
+                            spacing: Theme.spacingL
+                            title: qsTr("Initial Prompt (per character)")
 
-                        Text {
-                            text: qsTr("Chat Format:")
-                            color: Theme.onSurface
-                            font.pixelSize: Theme.titleSmall
-                            font.weight: Font.DemiBold
-                            Accessible.role: Accessible.StaticText
-                            Accessible.name: text
+                            M3TextArea {
+                                Layout.fillWidth: true
+                                label: qsTr("Initial Prompt")
+                                placeholderText: qsTr("Optional system-style message to send as the first turn when supervised mode is enabled")
+                                text: screenState.initialPromptController
+                                onExactTextChanged: screenState.initialPromptController = exactText
+                            }
+
+                            SettingsNoteLabel {
+                                text: qsTr("When Supervised Mode is ON, the first turn will use this prompt and the user must press Start Experiment.")
+                            }
                         }
 
-                        Text {
-                            // Not translated: the log's lines read exactly so, whatever the language.
-                            text: "participant: \"user message\"\nagent: \"bot response\""
-                            color: Theme.onSurface
-                            font.family: screenState.monospaceFamily
-                            font.pixelSize: Theme.bodySmall
-                            Accessible.role: Accessible.StaticText
-                            Accessible.name: text
+                        M3SectionCard {
+                            objectName: "chatSettingsCard"
+                            Layout.fillWidth: true
+                            Layout.leftMargin: Theme.spacingL
+                            Layout.rightMargin: Theme.spacingL
+                            title: qsTr("Chat Settings")
+
+                            M3ComboBox {
+                                readonly property var codes: screenState._interfaceLanguageCodes()
+
+                                objectName: "interfaceLanguageChoice"
+                                Layout.fillWidth: true
+                                label: qsTr("Interface Language")
+                                //: The interface language choice that follows the system's language
+                                model: [qsTr("System")].concat(screenState._interfaceLanguageNames())
+                                currentIndex: Math.max(0, codes.indexOf(screenState.form.interfaceLanguage))
+                                onActivated: index => screenState.form.interfaceLanguage = codes[index]
+                            }
+
+                            SettingsSwitchRow {
+                                text: qsTr("Save Conversations")
+                                subtitle: qsTr("Save chat history to text files")
+                                checked: screenState.form.saveConversations
+                                onToggled: screenState.form.saveConversations = checked
+                            }
+
+                            SettingsSwitchRow {
+                                text: qsTr("Also save a data file for analysis (CSV)")
+                                subtitle: qsTr("One row per turn, failed turns included; written while Save Conversations is on")
+                                checked: screenState.form.analysisData
+                                onToggled: screenState.form.analysisData = checked
+                            }
+
+                            DeepLSection {
+                                screenState: root.pageState
+                            }
+
+                            SettingsSwitchRow {
+                                text: qsTr("Supervised Mode")
+                                subtitle: qsTr("Disable typing for first message; require Start Experiment")
+                                checked: screenState.form.supervisedMode
+                                onToggled: screenState.form.supervisedMode = checked
+                            }
+
+                            SettingsSwitchRow {
+                                text: qsTr("Timed Experiment")
+                                subtitle: qsTr("Hide messages after time limit expires")
+                                checked: screenState.form.timedExperimentEnabled
+                                onToggled: screenState.form.timedExperimentEnabled = checked
+                            }
+
+                            RowLayout {
+                                visible: screenState.form.timedExperimentEnabled
+                                spacing: Theme.spacingM
+
+                                Text {
+                                    //: Label before the choice of the experiment's length in minutes
+                                    text: qsTr("Duration:")
+                                    color: Theme.onSurface
+                                    font.pixelSize: Theme.bodyLarge
+                                    Accessible.role: Accessible.StaticText
+                                    Accessible.name: text
+                                }
+
+                                M3ComboBox {
+                                    Layout.preferredWidth: 96
+                                    // The words around it name it; an empty label keeps its outline closed.
+                                    //: Accessible name of the choice of the experiment's length in minutes
+                                    Accessible.name: qsTr("Duration")
+                                    model: screenState._experimentDurationChoices(screenState.form.experimentDurationMinutes)
+                                    currentIndex: model.indexOf(screenState.form.experimentDurationMinutes)
+                                    onActivated: index => screenState.form.experimentDurationMinutes = index >= 0 ? model[index] : 0
+                                }
+
+                                Text {
+                                    //: Unit after the experiment's length
+                                    text: qsTr("minutes")
+                                    color: Theme.onSurface
+                                    font.pixelSize: Theme.bodyLarge
+                                    Accessible.role: Accessible.StaticText
+                                    Accessible.name: text
+                                }
+                            }
+
+                            SettingsNoteLabel {
+                                visible: screenState.form.timedExperimentEnabled
+                                text: qsTr("Chat will be hidden after the time limit expires from the first message.")
+                            }
+
+                            M3Button {
+                                id: chatFilesButton
+
+                                Layout.topMargin: Theme.spacingXS
+                                visible: screenState.form.saveConversations
+                                variant: "outlined"
+                                iconName: "folder_open"
+                                text: qsTr("Show Chat Files Location")
+                                onClicked: screenState._showChatDirectory()
+
+                                // Outline in the label's blue rather than grey.
+                                Binding {
+                                    target: chatFilesButton.background
+                                    property: "border.color"
+                                    value: Theme.primary
+                                }
+                            }
                         }
 
-                        SettingsNoteLabel {
-                            //: Keep the pattern chat_[participantID]_YYYY-MM-DD.txt as it is: the files are named so
-                            text: qsTr("Files are saved as: chat_[participantID]_YYYY-MM-DD.txt")
+                        StudyLockCard {
+                            Layout.leftMargin: Theme.spacingL
+                            Layout.rightMargin: Theme.spacingL
+                            screenState: root.pageState
                         }
 
-                        SettingsNoteLabel {
-                            //: Keep the file name pattern as it is: the files are named so
-                            text: qsTr("With the data file on, each turn is also a row of chat_[participantID]_YYYY-MM-DD.csv.")
+                        M3SectionCard {
+                            Layout.fillWidth: true
+                            Layout.leftMargin: Theme.spacingL
+                            Layout.rightMargin: Theme.spacingL
+                            title: qsTr("Reset & Data")
+
+                            M3Button {
+                                destructive: true
+                                iconName: "warning"
+                                text: qsTr("Reset All Data")
+                                onClicked: screenState._resetAllData()
+                            }
+
+                            SettingsNoteLabel {
+                                text: qsTr("This will clear all settings, saved characters, and preferences.")
+                            }
+                        }
+
+                        M3SectionCard {
+                            Layout.fillWidth: true
+                            Layout.leftMargin: Theme.spacingL
+                            Layout.rightMargin: Theme.spacingL
+                            title: qsTr("Information")
+
+                            Rectangle {
+                                Layout.fillWidth: true
+                                implicitHeight: infoColumn.implicitHeight + 2 * Theme.spacingM
+                                radius: Theme.radiusSmall
+                                color: Theme.surfaceContainer
+                                border.width: 1
+                                border.color: Theme.outlineVariant
+
+                                ColumnLayout {
+                                    id: infoColumn
+
+                                    anchors.fill: parent
+                                    anchors.margins: Theme.spacingM
+                                    // Off the spacing steps, as the box was first drawn.
+                                    spacing: 6
+
+                                    Text {
+                                        text: qsTr("Chat Format:")
+                                        color: Theme.onSurface
+                                        font.pixelSize: Theme.titleSmall
+                                        font.weight: Font.DemiBold
+                                        Accessible.role: Accessible.StaticText
+                                        Accessible.name: text
+                                    }
+
+                                    Text {
+                                        // Not translated: the log's lines read exactly so, whatever the language.
+                                        text: "participant: \"user message\"\nagent: \"bot response\""
+                                        color: Theme.onSurface
+                                        font.family: screenState.monospaceFamily
+                                        font.pixelSize: Theme.bodySmall
+                                        Accessible.role: Accessible.StaticText
+                                        Accessible.name: text
+                                    }
+
+                                    SettingsNoteLabel {
+                                        //: Keep the pattern chat_[participantID]_YYYY-MM-DD.txt as it is: the files are named so
+                                        text: qsTr("Files are saved as: chat_[participantID]_YYYY-MM-DD.txt")
+                                    }
+
+                                    SettingsNoteLabel {
+                                        //: Keep the file name pattern as it is: the files are named so
+                                        text: qsTr("With the data file on, each turn is also a row of chat_[participantID]_YYYY-MM-DD.csv.")
+                                    }
+                                }
+                            }
+                        }
+
+                        Item {
+                            implicitHeight: Theme.spacingS
                         }
                     }
                 }
-            }
-
-            Item {
-                implicitHeight: Theme.spacingS
             }
         }
     }
 
-    EditCharacterDialog {
+    DialogLoader {
         id: editDialog
 
-        onSaveRequested: (id, newId, name, prompt) => screenState.characterPanel._updateCharacter(id, newId, name, prompt)
+        sourceComponent: Component {
+            EditCharacterDialog {
+                onSaveRequested: (id, newId, name, prompt) => screenState.characterPanel._updateCharacter(id, newId, name, prompt)
+            }
+        }
     }
 
-    ConfirmDialog {
+    DialogLoader {
         id: resetDialog
 
-        objectName: "resetDialog"
-        title: qsTr("Reset All Data")
-        text: qsTr("This will delete all settings, saved characters, and chat files. This action cannot be undone. Are you sure?")
-        confirmText: qsTr("Reset All")
-        onConfirmed: screenState._confirmResetAllData()
+        sourceComponent: Component {
+            ConfirmDialog {
+                objectName: "resetDialog"
+                title: qsTr("Reset All Data")
+                text: qsTr("This will delete all settings, saved characters, and chat files. This action cannot be undone. Are you sure?")
+                confirmText: qsTr("Reset All")
+                onConfirmed: screenState._confirmResetAllData()
+            }
+        }
     }
 
-    ChatFolderDialog {
+    DialogLoader {
         id: chatDirectoryDialog
 
-        screenState: screenState
+        sourceComponent: Component {
+            ChatFolderDialog {
+                screenState: root.pageState
+            }
+        }
     }
 }

@@ -79,7 +79,10 @@ bool QuickDriver::waitForPage(const QString &objectName, int timeoutMs) const
     return QTest::qWaitFor(
         [&] {
             QQuickItem *page = currentPage();
-            return page && page->objectName() == objectName && !stack->property("busy").toBool();
+            // A page that builds part of itself after its first frame says when it is whole.
+            const QVariant complete = page ? page->property("complete") : QVariant();
+            return page && page->objectName() == objectName && !stack->property("busy").toBool()
+                && (!complete.isValid() || complete.toBool());
         },
         timeoutMs);
 }
