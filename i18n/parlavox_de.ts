@@ -200,6 +200,14 @@
         <extracomment>Button: confirms removing every message</extracomment>
         <translation>Leeren</translation>
     </message>
+    <message>
+        <source>Turn Limit Reached</source>
+        <translation>Rundenlimit erreicht</translation>
+    </message>
+    <message>
+        <source>The chat is now hidden as the turn limit has been reached.</source>
+        <translation>Der Chat ist jetzt ausgeblendet, da das Rundenlimit erreicht ist.</translation>
+    </message>
 </context>
 <context>
     <name>ChatScreenState</name>
@@ -729,6 +737,26 @@
     <message>
         <source>Reset All</source>
         <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Turn Limit</source>
+        <translation>Rundenlimit</translation>
+    </message>
+    <message>
+        <source>No limit</source>
+        <extracomment>The turn limit choice for sessions of any length</extracomment>
+        <translation>Kein Limit</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n participant message(s)</source>
+        <translation>
+            <numerusform>%n Teilnehmernachricht</numerusform>
+            <numerusform>%n Teilnehmernachrichten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The chat is hidden once the reply to the last allowed message has come; Clear Chat starts a new count.</source>
+        <translation>Der Chat wird ausgeblendet, sobald die Antwort auf die letzte erlaubte Nachricht eingetroffen ist; „Chat leeren“ beginnt eine neue Zählung.</translation>
     </message>
 </context>
 <context>

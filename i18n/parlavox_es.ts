@@ -200,6 +200,14 @@
         <extracomment>Button: confirms removing every message</extracomment>
         <translation>Borrar</translation>
     </message>
+    <message>
+        <source>Turn Limit Reached</source>
+        <translation>Límite de turnos alcanzado</translation>
+    </message>
+    <message>
+        <source>The chat is now hidden as the turn limit has been reached.</source>
+        <translation>El chat se ha ocultado porque se ha alcanzado el límite de turnos.</translation>
+    </message>
 </context>
 <context>
     <name>ChatScreenState</name>
@@ -729,6 +737,26 @@
     <message>
         <source>Reset All</source>
         <translation>Borrar todo</translation>
+    </message>
+    <message>
+        <source>Turn Limit</source>
+        <translation>Límite de turnos</translation>
+    </message>
+    <message>
+        <source>No limit</source>
+        <extracomment>The turn limit choice for sessions of any length</extracomment>
+        <translation>Sin límite</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n participant message(s)</source>
+        <translation>
+            <numerusform>%n mensaje del participante</numerusform>
+            <numerusform>%n mensajes del participante</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The chat is hidden once the reply to the last allowed message has come; Clear Chat starts a new count.</source>
+        <translation>El chat se oculta en cuanto llega la respuesta al último mensaje permitido; «Borrar chat» inicia un nuevo recuento.</translation>
     </message>
 </context>
 <context>

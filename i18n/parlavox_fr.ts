@@ -200,6 +200,14 @@
         <extracomment>Button: confirms removing every message</extracomment>
         <translation>Effacer</translation>
     </message>
+    <message>
+        <source>Turn Limit Reached</source>
+        <translation>Limite de tours atteinte</translation>
+    </message>
+    <message>
+        <source>The chat is now hidden as the turn limit has been reached.</source>
+        <translation>La conversation est maintenant masquée, car la limite de tours est atteinte.</translation>
+    </message>
 </context>
 <context>
     <name>ChatScreenState</name>
@@ -729,6 +737,26 @@
     <message>
         <source>Reset All</source>
         <translation>Tout réinitialiser</translation>
+    </message>
+    <message>
+        <source>Turn Limit</source>
+        <translation>Limite de tours</translation>
+    </message>
+    <message>
+        <source>No limit</source>
+        <extracomment>The turn limit choice for sessions of any length</extracomment>
+        <translation>Aucune limite</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n participant message(s)</source>
+        <translation>
+            <numerusform>%n message du participant</numerusform>
+            <numerusform>%n messages du participant</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The chat is hidden once the reply to the last allowed message has come; Clear Chat starts a new count.</source>
+        <translation>La conversation est masquée dès que la réponse au dernier message autorisé est arrivée ; « Effacer la conversation » recommence le décompte.</translation>
     </message>
 </context>
 <context>

@@ -200,6 +200,14 @@
         <extracomment>Button: confirms removing every message</extracomment>
         <translation>Cancella</translation>
     </message>
+    <message>
+        <source>Turn Limit Reached</source>
+        <translation>Limite di turni raggiunto</translation>
+    </message>
+    <message>
+        <source>The chat is now hidden as the turn limit has been reached.</source>
+        <translation>La chat è stata nascosta perché è stato raggiunto il limite di turni.</translation>
+    </message>
 </context>
 <context>
     <name>ChatScreenState</name>
@@ -729,6 +737,26 @@
     <message>
         <source>Reset All</source>
         <translation>Azzera tutto</translation>
+    </message>
+    <message>
+        <source>Turn Limit</source>
+        <translation>Limite di turni</translation>
+    </message>
+    <message>
+        <source>No limit</source>
+        <extracomment>The turn limit choice for sessions of any length</extracomment>
+        <translation>Nessun limite</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n participant message(s)</source>
+        <translation>
+            <numerusform>%n messaggio del partecipante</numerusform>
+            <numerusform>%n messaggi del partecipante</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The chat is hidden once the reply to the last allowed message has come; Clear Chat starts a new count.</source>
+        <translation>La chat viene nascosta appena arriva la risposta all’ultimo messaggio consentito; «Cancella chat» avvia un nuovo conteggio.</translation>
     </message>
 </context>
 <context>

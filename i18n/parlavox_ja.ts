@@ -200,6 +200,14 @@
         <extracomment>Button: confirms removing every message</extracomment>
         <translation>消去</translation>
     </message>
+    <message>
+        <source>Turn Limit Reached</source>
+        <translation>ターン数の上限に達しました</translation>
+    </message>
+    <message>
+        <source>The chat is now hidden as the turn limit has been reached.</source>
+        <translation>ターン数の上限に達したため、チャットを非表示にしました。</translation>
+    </message>
 </context>
 <context>
     <name>ChatScreenState</name>
@@ -727,6 +735,25 @@
     <message>
         <source>Reset All</source>
         <translation>リセット</translation>
+    </message>
+    <message>
+        <source>Turn Limit</source>
+        <translation>ターン数の上限</translation>
+    </message>
+    <message>
+        <source>No limit</source>
+        <extracomment>The turn limit choice for sessions of any length</extracomment>
+        <translation>上限なし</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n participant message(s)</source>
+        <translation>
+            <numerusform>参加者のメッセージ %n 件</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The chat is hidden once the reply to the last allowed message has come; Clear Chat starts a new count.</source>
+        <translation>許可された最後のメッセージへの返信が届くと、チャットは非表示になります。「チャットを消去」でカウントをやり直します。</translation>
     </message>
 </context>
 <context>

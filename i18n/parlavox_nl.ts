@@ -200,6 +200,14 @@
         <extracomment>Button: confirms removing every message</extracomment>
         <translation>Wissen</translation>
     </message>
+    <message>
+        <source>Turn Limit Reached</source>
+        <translation>Beurtlimiet bereikt</translation>
+    </message>
+    <message>
+        <source>The chat is now hidden as the turn limit has been reached.</source>
+        <translation>De chat is nu verborgen, omdat de beurtlimiet is bereikt.</translation>
+    </message>
 </context>
 <context>
     <name>ChatScreenState</name>
@@ -729,6 +737,26 @@
     <message>
         <source>Reset All</source>
         <translation>Alles wissen</translation>
+    </message>
+    <message>
+        <source>Turn Limit</source>
+        <translation>Beurtlimiet</translation>
+    </message>
+    <message>
+        <source>No limit</source>
+        <extracomment>The turn limit choice for sessions of any length</extracomment>
+        <translation>Geen limiet</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n participant message(s)</source>
+        <translation>
+            <numerusform>%n bericht van de deelnemer</numerusform>
+            <numerusform>%n berichten van de deelnemer</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The chat is hidden once the reply to the last allowed message has come; Clear Chat starts a new count.</source>
+        <translation>De chat wordt verborgen zodra het antwoord op het laatste toegestane bericht binnen is; ‘Chat wissen’ begint een nieuwe telling.</translation>
     </message>
 </context>
 <context>

@@ -200,6 +200,14 @@
         <extracomment>Button: confirms removing every message</extracomment>
         <translation>Wyczyść</translation>
     </message>
+    <message>
+        <source>Turn Limit Reached</source>
+        <translation>Osiągnięto limit tur</translation>
+    </message>
+    <message>
+        <source>The chat is now hidden as the turn limit has been reached.</source>
+        <translation>Czat został ukryty, ponieważ osiągnięto limit tur.</translation>
+    </message>
 </context>
 <context>
     <name>ChatScreenState</name>
@@ -731,6 +739,27 @@
     <message>
         <source>Reset All</source>
         <translation>Resetuj wszystko</translation>
+    </message>
+    <message>
+        <source>Turn Limit</source>
+        <translation>Limit tur</translation>
+    </message>
+    <message>
+        <source>No limit</source>
+        <extracomment>The turn limit choice for sessions of any length</extracomment>
+        <translation>Bez limitu</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n participant message(s)</source>
+        <translation>
+            <numerusform>%n wiadomość uczestnika</numerusform>
+            <numerusform>%n wiadomości uczestnika</numerusform>
+            <numerusform>%n wiadomości uczestnika</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The chat is hidden once the reply to the last allowed message has come; Clear Chat starts a new count.</source>
+        <translation>Czat zostaje ukryty, gdy nadejdzie odpowiedź na ostatnią dozwoloną wiadomość; „Wyczyść czat” rozpoczyna nowe liczenie.</translation>
     </message>
 </context>
 <context>

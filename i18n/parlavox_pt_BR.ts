@@ -200,6 +200,14 @@
         <extracomment>Button: confirms removing every message</extracomment>
         <translation>Limpar</translation>
     </message>
+    <message>
+        <source>Turn Limit Reached</source>
+        <translation>Limite de turnos atingido</translation>
+    </message>
+    <message>
+        <source>The chat is now hidden as the turn limit has been reached.</source>
+        <translation>O chat foi ocultado porque o limite de turnos foi atingido.</translation>
+    </message>
 </context>
 <context>
     <name>ChatScreenState</name>
@@ -729,6 +737,26 @@
     <message>
         <source>Reset All</source>
         <translation>Redefinir tudo</translation>
+    </message>
+    <message>
+        <source>Turn Limit</source>
+        <translation>Limite de turnos</translation>
+    </message>
+    <message>
+        <source>No limit</source>
+        <extracomment>The turn limit choice for sessions of any length</extracomment>
+        <translation>Sem limite</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n participant message(s)</source>
+        <translation>
+            <numerusform>%n mensagem do participante</numerusform>
+            <numerusform>%n mensagens do participante</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The chat is hidden once the reply to the last allowed message has come; Clear Chat starts a new count.</source>
+        <translation>O chat é ocultado assim que chega a resposta à última mensagem permitida; “Limpar chat” inicia uma nova contagem.</translation>
     </message>
 </context>
 <context>

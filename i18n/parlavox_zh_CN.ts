@@ -200,6 +200,14 @@
         <extracomment>Button: confirms removing every message</extracomment>
         <translation>清空</translation>
     </message>
+    <message>
+        <source>Turn Limit Reached</source>
+        <translation>已达到轮数上限</translation>
+    </message>
+    <message>
+        <source>The chat is now hidden as the turn limit has been reached.</source>
+        <translation>已达到轮数上限，聊天已隐藏。</translation>
+    </message>
 </context>
 <context>
     <name>ChatScreenState</name>
@@ -727,6 +735,25 @@
     <message>
         <source>Reset All</source>
         <translation>全部重置</translation>
+    </message>
+    <message>
+        <source>Turn Limit</source>
+        <translation>轮数上限</translation>
+    </message>
+    <message>
+        <source>No limit</source>
+        <extracomment>The turn limit choice for sessions of any length</extracomment>
+        <translation>不限</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n participant message(s)</source>
+        <translation>
+            <numerusform>参与者消息 %n 条</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The chat is hidden once the reply to the last allowed message has come; Clear Chat starts a new count.</source>
+        <translation>最后一条允许的消息收到回复后，聊天即隐藏；“清空聊天”会重新计数。</translation>
     </message>
 </context>
 <context>

@@ -266,6 +266,11 @@ const QList<State> &states()
              return s.chat({Preferences::timedExperimentEnabled}) && s.sendAndAnswer("Hello", reply)
                  && (s.advanceClock(301), s.waitFor("Experiment Time Expired"));
          }},
+        {"chat-turns-ended",
+         [](Shot &s) {
+             s.storeNumber(Preferences::turnLimit, 1);
+             return s.chat() && s.sendAndAnswer("Hello", reply) && s.waitFor("Turn Limit Reached");
+         }},
         {"chat-clear-dialog",
          [](Shot &s) { return s.chat() && s.sendAndAnswer("Hi, who are you?", reply) && s.press("Clear Chat"); }},
         {"chat-pin-dialog",
@@ -358,6 +363,7 @@ const QList<State> &settingsStates()
                   {Preferences::saveConversations, Preferences::deeplEnabled, Preferences::timedExperimentEnabled})
                  s.storeSwitch(flag, true);
              s.store(Preferences::deeplApiKey, "9e1c7b42-deepl-key:fx");
+             s.storeNumber(Preferences::turnLimit, 20);
              return openSettings(s) && scrollToCard(s, "chatSettingsCard");
          }},
         {"settings-many-characters",

@@ -393,6 +393,46 @@ private Q_SLOTS:
         QCOMPARE(m_server->requests.last().formField("sessionID"), QStringLiteral("-1"));
     }
 
+    // The last allowed message still gets its reply, shown and logged; then the
+    // session ends as at the time limit, until "Clear Chat" starts a new count.
+    void aTurnLimitEndsTheSessionAfterTheLastReply()
+    {
+        configure();
+        setBool(Preferences::saveConversations, true);
+        awaitTask(store().setNumber(Preferences::turnLimit, 2));
+        openChat();
+        driver().sendMessage(QStringLiteral("one"));
+        QTRY_COMPARE(shown().size(), 2);
+        QVERIFY(messageField());
+
+        m_server->enqueue(FakeHttpServer::convaiTurn(QStringLiteral("s-1"), QStringLiteral("last reply"), 400));
+        driver().sendMessage(QStringLiteral("two"));
+        QTRY_COMPARE(m_server->requests.size(), 2);
+        QVERIFY(!state()->isExpiredView());
+        QTRY_VERIFY(control("Turn Limit Reached"));
+        QVERIFY(control("The chat is now hidden as the turn limit has been reached."));
+        QVERIFY(!control("Experiment Time Expired"));
+        QVERIFY(!driver().byObjectName(QStringLiteral("messageList")));
+        QVERIFY(!messageField());
+        QCOMPARE(shown().size(), 4);
+        QTRY_VERIFY(readLog(QStringLiteral("default")).endsWith(logEntry("two", "last reply")));
+
+        // A lower limit saved meanwhile holds at once; no limit opens the page again.
+        awaitTask(store().setNumber(Preferences::turnLimit, 0));
+        openAndLeaveSettings();
+        QVERIFY(messageField());
+        awaitTask(store().setNumber(Preferences::turnLimit, 2));
+        openAndLeaveSettings();
+        QVERIFY(control("Turn Limit Reached"));
+
+        confirmClear("Clear");
+        QVERIFY(!control("Turn Limit Reached"));
+        driver().sendMessage(QStringLiteral("three"));
+        QTRY_COMPARE(shown().size(), 2);
+        QVERIFY(messageField());
+        QCOMPARE(m_server->requests.size(), 3);
+    }
+
     // Each property that a step of the clock moves tells its bindings once, and
     // no other does, however many of the fields it derives from changed.
     void aTickReportsExactlyThePropertiesItMoved()
@@ -537,6 +577,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("rule");
         QTest::newRow("typing locked in Supervised Mode") << "locked";
         QTest::newRow("experiment time expired") << "expired";
+        QTest::newRow("turn limit reached") << "turns";
     }
 
     // The field had the focus when the input row went away; whatever still
@@ -547,17 +588,25 @@ private Q_SLOTS:
         configure();
         setBool(Preferences::saveConversations, true);
         const bool locked = rule == QStringLiteral("locked");
-        setBool(locked ? Preferences::supervisedMode : Preferences::timedExperimentEnabled, true);
+        const bool turns = rule == QStringLiteral("turns");
+        if (turns)
+            awaitTask(store().setNumber(Preferences::turnLimit, 1));
+        else
+            setBool(locked ? Preferences::supervisedMode : Preferences::timedExperimentEnabled, true);
         awaitTask(store().setNumber(Preferences::experimentDurationMinutes, 1));
         openChat();
         if (locked)
             driver().click(control("Start Experiment"));
         driver().sendMessage(QStringLiteral("Hi"));
-        QTRY_COMPARE(shown().size(), 2);
-        typeMessage(QStringLiteral("draft"));
+        if (!turns) {
+            QTRY_COMPARE(shown().size(), 2);
+            typeMessage(QStringLiteral("draft"));
+        }
         if (locked) {
             openAndLeaveSettings();
             QVERIFY(control("Start Experiment"));
+        } else if (turns) {
+            QTRY_VERIFY(control("Turn Limit Reached"));
         } else {
             advanceClock(60);
             QTRY_VERIFY(control("Experiment Time Expired"));

@@ -187,12 +187,14 @@ private Q_SLOTS:
                                "Initial Prompt"};
         const QStringList rest{"Researcher PIN", "Repeat PIN", "Reset All Data", "Back", "Save Settings", "API Key"};
         QTest::newRow("settings") << "settings"
-                                  << form + QStringList{"Interface Language",
-                                                        "Save Conversations",
-                                                        "Also save a data file for analysis (CSV)",
-                                                        "DeepL: Save translated copy",
-                                                        "Supervised Mode",
-                                                        "Timed Experiment"}
+                                  << form
+                + QStringList{"Interface Language",
+                              "Save Conversations",
+                              "Also save a data file for analysis (CSV)",
+                              "DeepL: Save translated copy",
+                              "Supervised Mode",
+                              "Timed Experiment",
+                              "Turn Limit"}
                 + rest << QString();
         QTest::newRow("settings, every switch on") << "settings, every switch on"
                                                    << form
@@ -207,6 +209,7 @@ private Q_SLOTS:
                               "Supervised Mode",
                               "Timed Experiment",
                               "Duration",
+                              "Turn Limit",
                               "Show Chat Files Location"}
                 + rest << QString();
 

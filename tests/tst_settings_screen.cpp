@@ -209,6 +209,7 @@ private Q_SLOTS:
         QVERIFY(!m_driver->byAccessibleName(QStringLiteral("Saved Characters:")));
         QVERIFY(!control(QStringLiteral("Duration")));
         QVERIFY(!control(QStringLiteral("Show Chat Files Location")));
+        QCOMPARE(control(QStringLiteral("Turn Limit"))->property("displayText").toString(), "No limit");
 
         const QString freeTier = QStringLiteral("Use api-free.deepl.com (Free tier)");
         QVERIFY(!control(QStringLiteral("DeepL API Key")));
@@ -313,6 +314,8 @@ private Q_SLOTS:
         awaitTask(store().setNumber(Preferences::experimentDurationMinutes, 20));
         awaitTask(store().setFlag(Preferences::deeplEnabled, true));
         awaitTask(store().setText(Preferences::deeplTargetLang, QStringLiteral("de")));
+        // Not among the choices: shown as stored all the same.
+        awaitTask(store().setNumber(Preferences::turnLimit, 12));
         OPEN_SETTINGS();
 
         QTRY_COMPARE(fieldText(QStringLiteral("API Key")), QStringLiteral("key"));
@@ -320,6 +323,7 @@ private Q_SLOTS:
         QTRY_COMPARE(fieldText(QStringLiteral("Character Name (for your reference)")), QStringLiteral("Two"));
         QCOMPARE(fieldText(QStringLiteral("Initial Prompt")), QStringLiteral("Hello there"));
         QCOMPARE(control(QStringLiteral("Duration"))->property("displayText").toString(), "20");
+        QCOMPARE(control(QStringLiteral("Turn Limit"))->property("displayText").toString(), "12 participant messages");
         // A stored code is shown as stored; only saving upper-cases it.
         QCOMPARE(m_state->form()->text(Preferences::deeplTargetLang), QStringLiteral("de"));
         QCOMPARE(control(QStringLiteral("Target Language"))->property("displayText").toString(), "DE");
@@ -357,6 +361,7 @@ private Q_SLOTS:
         m_driver->clickControl(QStringLiteral("Timed Experiment"));
         choose(QStringLiteral("Duration"), QStringLiteral("10"));
         m_driver->clickControl(QStringLiteral("Timed Experiment")); // hidden again, still stored
+        choose(QStringLiteral("Turn Limit"), QStringLiteral("10 participant messages"));
         m_driver->clickControl(QStringLiteral("DeepL: Save translated copy"));
         m_driver->replaceText(QStringLiteral("DeepL API Key"), QStringLiteral(" dk "));
         choose(QStringLiteral("Source Language"), QStringLiteral("DE"));
@@ -371,6 +376,7 @@ private Q_SLOTS:
         QCOMPARE(stored(Preferences::supervisedMode), QVariant(true));
         QCOMPARE(stored(Preferences::timedExperimentEnabled), QVariant(false));
         QCOMPARE(stored(Preferences::experimentDurationMinutes), QVariant(qint64(10)));
+        QCOMPARE(stored(Preferences::turnLimit), QVariant(qint64(10)));
         QCOMPARE(stored(Preferences::deeplEnabled), QVariant(true));
         QCOMPARE(stored(Preferences::deeplApiKey), QVariant(QStringLiteral("dk")));
         QCOMPARE(stored(Preferences::deeplUseFree), QVariant(false));
@@ -593,6 +599,7 @@ private Q_SLOTS:
         awaitTask(store().setText(Preferences::deeplSourceLang, QStringLiteral("DE")));
         awaitTask(store().setText(Preferences::deeplTargetLang, QStringLiteral("FR")));
         awaitTask(store().setText(Preferences::interfaceLanguage, InterfaceLanguage::englishCode));
+        awaitTask(store().setNumber(Preferences::turnLimit, 10));
     }
 
     static QJsonObject preferenceFile()
@@ -611,6 +618,7 @@ private Q_SLOTS:
             {Preferences::supervisedMode.name, QStringLiteral("on")},
             {Preferences::timedExperimentEnabled.name, 1},
             {Preferences::experimentDurationMinutes.name, QStringLiteral("ten")},
+            {Preferences::turnLimit.name, QStringLiteral("ten")},
             {Preferences::characterNames.name, QJsonArray{1}},
             {Preferences::characterInitialPrompts.name, QJsonObject{{"c1", "x"}}},
             {Preferences::deeplEnabled.name, QStringLiteral("true")},

@@ -94,7 +94,11 @@ struct AppendSpan {
 // The note stays beside its file between appends and is rewritten in place:
 // creating and deleting it for every append would add a name and an inode to
 // every flush's journal commit. Being of one size, a note always covers the
-// whole of the one before.
+// whole of the one before. It stays apart from the log writer's record of
+// waiting entries, though both say where bytes were about to go: that record
+// exists only while entries wait and is replaced with a flush, this note is
+// rewritten at every append and never flushed. Made one, every append would
+// pay a second flush, or the waiting entries would lose theirs.
 class AppendNote
 {
 public:

@@ -244,7 +244,7 @@ QQC2.Page {
 
                     Icon {
                         Layout.alignment: Qt.AlignHCenter
-                        name: "timer_off"
+                        name: screenState.turnLimitReached ? "task_alt" : "timer_off"
                         size: 72
                         color: Theme.outline
                     }
@@ -255,7 +255,7 @@ QQC2.Page {
                         Layout.fillWidth: true
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.Wrap
-                        text: qsTr("Experiment Time Expired")
+                        text: screenState.turnLimitReached ? qsTr("Turn Limit Reached") : qsTr("Experiment Time Expired")
                         color: Theme.onSurface
                         font.pixelSize: Theme.titleLarge
                         font.weight: Font.DemiBold
@@ -267,7 +267,7 @@ QQC2.Page {
                         Layout.fillWidth: true
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.Wrap
-                        text: qsTr("The chat is now hidden as the time limit has been reached.")
+                        text: screenState.turnLimitReached ? qsTr("The chat is now hidden as the turn limit has been reached.") : qsTr("The chat is now hidden as the time limit has been reached.")
                         color: Theme.onSurfaceVariant
                         font.pixelSize: Theme.bodyLarge
                         lineHeight: 1.3

@@ -269,6 +269,24 @@ QQC2.Page {
                                 text: qsTr("Chat will be hidden after the time limit expires from the first message.")
                             }
 
+                            M3ComboBox {
+                                readonly property var limits: screenState._turnLimitChoices(screenState.form.turnLimit)
+
+                                objectName: "turnLimitChoice"
+                                Layout.fillWidth: true
+                                Layout.topMargin: Theme.spacingS
+                                label: qsTr("Turn Limit")
+                                //: The turn limit choice for sessions of any length
+                                model: limits.map(limit => limit === 0 ? qsTr("No limit") : qsTr("%n participant message(s)", "", limit))
+                                // A negative limit, as a hand-edited file may hold, limits nothing.
+                                currentIndex: Math.max(0, limits.indexOf(screenState.form.turnLimit))
+                                onActivated: index => screenState.form.turnLimit = limits[index]
+                            }
+
+                            SettingsNoteLabel {
+                                text: qsTr("The chat is hidden once the reply to the last allowed message has come; Clear Chat starts a new count.")
+                            }
+
                             M3Button {
                                 id: chatFilesButton
 

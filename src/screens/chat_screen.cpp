@@ -125,7 +125,7 @@ QCoro::Task<> ChatScreenState::loadSettingsTask()
 
 bool ChatScreenState::_acceptsTurn() const
 {
-    return _settingsKnown && _settingsLoadsRunning == 0 && !isLocked() && !isExpiredView();
+    return _settingsKnown && _settingsLoadsRunning == 0 && !isLocked() && !isExpiredView() && !turnsUsedUp();
 }
 
 void ChatScreenState::_sendMessage()
@@ -148,6 +148,7 @@ void ChatScreenState::_sendMessage()
     {
         const PropertyChangeScope changes(this);
         _isSending = true;
+        ++_participantTurns;
     }
     setMessageController(QString());
     _scrollToBottom();
@@ -404,6 +405,7 @@ void ChatScreenState::_clearChatConfirmed()
         _experimentStartTime = QDateTime();
         _experimentExpired = false;
         _timeRemaining = microseconds::zero();
+        _participantTurns = 0;
     }
     _stopExperimentTimer();
     _convaiService->resetSession();

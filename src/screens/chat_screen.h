@@ -44,6 +44,7 @@ class ChatScreenState : public PageState, public QQmlParserStatus
     Q_PROPERTY(bool experimentStarted READ experimentStarted NOTIFY experimentStartedChanged)
     Q_PROPERTY(bool experimentExpired READ experimentExpired NOTIFY experimentExpiredChanged)
     Q_PROPERTY(QString timeRemainingText READ timeRemainingText NOTIFY timeRemainingTextChanged)
+    Q_PROPERTY(bool turnLimitReached READ isTurnLimitReached NOTIFY turnLimitReachedChanged)
     Q_PROPERTY(bool locked READ isLocked NOTIFY lockedChanged)
     Q_PROPERTY(bool expiredView READ isExpiredView NOTIFY expiredViewChanged)
     Q_PROPERTY(bool timeRemainingShown READ isTimeRemainingShown NOTIFY timeRemainingShownChanged)
@@ -71,13 +72,21 @@ public:
     std::chrono::microseconds timeRemaining() const { return _timeRemaining; }
     QString timeRemainingText() const { return _formatDuration(_timeRemaining); }
 
+    /// Participant messages allowed in a session; 0 for no limit.
+    int turnLimit() const { return _settings->turnLimit(); }
+    /// The session has sent as many participant messages as it may.
+    bool turnsUsedUp() const { return turnLimit() > 0 && _participantTurns >= turnLimit(); }
+    /// The last allowed message has had its reply: the session has ended.
+    bool isTurnLimitReached() const { return turnsUsedUp() && !_isSending; }
+
     /// Typing waits for "Start Experiment".
     bool isLocked() const { return supervisedMode() && _awaitingStart; }
-    /// The time is up: conversation and input are hidden.
-    bool isExpiredView() const { return timedExperimentEnabled() && _experimentExpired; }
+    /// The time is up or the turns are used: conversation and input are hidden.
+    bool isExpiredView() const { return (timedExperimentEnabled() && _experimentExpired) || isTurnLimitReached(); }
     bool isTimeRemainingShown() const
     {
-        return timedExperimentEnabled() && _experimentStartTime.isValid() && !_experimentExpired;
+        return timedExperimentEnabled() && _experimentStartTime.isValid() && !_experimentExpired
+            && !isTurnLimitReached();
     }
 
     /// "MM:SS" of a span: whole minutes modulo 60, whole seconds modulo 60.
@@ -125,6 +134,7 @@ Q_SIGNALS:
     void experimentStartedChanged();
     void experimentExpiredChanged();
     void timeRemainingTextChanged();
+    void turnLimitReachedChanged();
     void lockedChanged();
     void expiredViewChanged();
     void timeRemainingShownChanged();
@@ -180,6 +190,8 @@ private:
     std::unique_ptr<QTimer> _experimentTimer;
     bool _experimentExpired = false;
     std::chrono::microseconds _timeRemaining{0};
+    // Messages the participant sent in this session, counted as each leaves.
+    int _participantTurns = 0;
     // Bumped by "Clear Chat": a reply to a turn of an earlier session must not
     // reach the new one.
     quint64 _sessionGeneration = 0;

@@ -33,6 +33,8 @@
 namespace {
 
 const QList<int> kExperimentDurations{1, 2, 3, 5, 10, 15, 20, 30};
+// 0: no limit.
+const QList<int> kTurnLimits{0, 3, 5, 10, 15, 20, 30, 50};
 
 PreferenceStore &store()
 {
@@ -108,6 +110,16 @@ QList<int> SettingsScreenState::_experimentDurationChoices(int minutes)
     QList<int> choices = kExperimentDurations;
     if (!choices.contains(minutes)) {
         choices.append(minutes);
+        std::sort(choices.begin(), choices.end());
+    }
+    return choices;
+}
+
+QList<int> SettingsScreenState::_turnLimitChoices(int limit)
+{
+    QList<int> choices = kTurnLimits;
+    if (limit > 0 && !choices.contains(limit)) {
+        choices.append(limit);
         std::sort(choices.begin(), choices.end());
     }
     return choices;

@@ -85,6 +85,8 @@ public:
     /// The duration drop-down's entries: the fixed choices, plus the value
     /// shown when it is none of them, so that it can still be shown.
     Q_INVOKABLE static QList<int> _experimentDurationChoices(int minutes);
+    /// The turn limit drop-down's entries, 0 (no limit) first, the same way.
+    Q_INVOKABLE static QList<int> _turnLimitChoices(int limit);
 
     /// Fills the whole form from the store (not waited for).
     Q_INVOKABLE void _loadSettings();

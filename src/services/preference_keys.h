@@ -79,6 +79,8 @@ constexpr PreferenceKey::Kind preferenceKindOf()
     X(bool, timedExperimentEnabled, TimedExperimentEnabled, "timed_experiment_enabled", .study = true) \
     X(int, experimentDurationMinutes, ExperimentDurationMinutes, "experiment_duration_minutes", .study = true, \
       .defaultNumber = 5) \
+    /* Participant messages in a session, the last one's reply included; 0 for no limit. */ \
+    X(int, turnLimit, TurnLimit, "turn_limit", .study = true) \
     X(bool, deeplEnabled, DeeplEnabled, "deepl_enabled") \
     X(QString, deeplApiKey, DeeplApiKey, "deepl_api_key", .secret = true) \
     X(bool, deeplUseFree, DeeplUseFree, "deepl_use_free", .defaultFlag = true) \
