@@ -758,6 +758,26 @@
         <source>The chat is hidden once the reply to the last allowed message has come; Clear Chat starts a new count.</source>
         <translation>Der Chat wird ausgeblendet, sobald die Antwort auf die letzte erlaubte Nachricht eingetroffen ist; „Chat leeren“ beginnt eine neue Zählung.</translation>
     </message>
+    <message>
+        <source>Minimum Reply Time</source>
+        <translation>Mindestantwortzeit</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <extracomment>The minimum reply time choice that shows each reply as soon as it comes</extracomment>
+        <translation>Keine</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n Sekunde</numerusform>
+            <numerusform>%n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A faster reply waits, with Thinking... shown, until this time has passed since the message was sent, so that every participant sees the same wait. The data file keeps the real reply time.</source>
+        <translation>Eine schnellere Antwort wartet, während „Denkt nach …“ angezeigt wird, bis diese Zeit seit dem Senden der Nachricht vergangen ist, sodass alle Teilnehmenden gleich lange warten. Die Datendatei enthält die tatsächliche Antwortzeit.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsScreenState</name>

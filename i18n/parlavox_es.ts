@@ -758,6 +758,26 @@
         <source>The chat is hidden once the reply to the last allowed message has come; Clear Chat starts a new count.</source>
         <translation>El chat se oculta en cuanto llega la respuesta al último mensaje permitido; «Borrar chat» inicia un nuevo recuento.</translation>
     </message>
+    <message>
+        <source>Minimum Reply Time</source>
+        <translation>Tiempo mínimo de respuesta</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <extracomment>The minimum reply time choice that shows each reply as soon as it comes</extracomment>
+        <translation>Ninguno</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A faster reply waits, with Thinking... shown, until this time has passed since the message was sent, so that every participant sees the same wait. The data file keeps the real reply time.</source>
+        <translation>Una respuesta más rápida espera, con «Pensando...» a la vista, hasta que pase este tiempo desde el envío del mensaje, para que cada participante vea la misma espera. El archivo de datos guarda el tiempo real de respuesta.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsScreenState</name>

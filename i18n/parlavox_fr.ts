@@ -758,6 +758,26 @@
         <source>The chat is hidden once the reply to the last allowed message has come; Clear Chat starts a new count.</source>
         <translation>La conversation est masquée dès que la réponse au dernier message autorisé est arrivée ; « Effacer la conversation » recommence le décompte.</translation>
     </message>
+    <message>
+        <source>Minimum Reply Time</source>
+        <translation>Délai minimal de réponse</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <extracomment>The minimum reply time choice that shows each reply as soon as it comes</extracomment>
+        <translation>Aucun</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n secondes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A faster reply waits, with Thinking... shown, until this time has passed since the message was sent, so that every participant sees the same wait. The data file keeps the real reply time.</source>
+        <translation>Une réponse plus rapide attend, avec « Réflexion… » affiché, que ce délai soit écoulé depuis l’envoi du message, afin que chaque participant attende autant. Le fichier de données garde le vrai temps de réponse.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsScreenState</name>

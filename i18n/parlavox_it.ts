@@ -758,6 +758,26 @@
         <source>The chat is hidden once the reply to the last allowed message has come; Clear Chat starts a new count.</source>
         <translation>La chat viene nascosta appena arriva la risposta all’ultimo messaggio consentito; «Cancella chat» avvia un nuovo conteggio.</translation>
     </message>
+    <message>
+        <source>Minimum Reply Time</source>
+        <translation>Tempo minimo di risposta</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <extracomment>The minimum reply time choice that shows each reply as soon as it comes</extracomment>
+        <translation>Nessuno</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n secondo</numerusform>
+            <numerusform>%n secondi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A faster reply waits, with Thinking... shown, until this time has passed since the message was sent, so that every participant sees the same wait. The data file keeps the real reply time.</source>
+        <translation>Una risposta più rapida attende, con «Sta pensando...» visibile, finché non è passato questo tempo dall’invio del messaggio, così ogni partecipante vede la stessa attesa. Il file di dati conserva il tempo di risposta reale.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsScreenState</name>

@@ -755,6 +755,25 @@
         <source>The chat is hidden once the reply to the last allowed message has come; Clear Chat starts a new count.</source>
         <translation>許可された最後のメッセージへの返信が届くと、チャットは非表示になります。「チャットを消去」でカウントをやり直します。</translation>
     </message>
+    <message>
+        <source>Minimum Reply Time</source>
+        <translation>最短応答時間</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <extracomment>The minimum reply time choice that shows each reply as soon as it comes</extracomment>
+        <translation>なし</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n 秒</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A faster reply waits, with Thinking... shown, until this time has passed since the message was sent, so that every participant sees the same wait. The data file keeps the real reply time.</source>
+        <translation>これより速い返信は、「考え中...」を表示したまま、メッセージ送信からこの時間が経つまで待ちます。これで参加者全員の待ち時間がそろいます。データファイルには実際の応答時間が残ります。</translation>
+    </message>
 </context>
 <context>
     <name>SettingsScreenState</name>

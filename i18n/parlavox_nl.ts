@@ -758,6 +758,26 @@
         <source>The chat is hidden once the reply to the last allowed message has come; Clear Chat starts a new count.</source>
         <translation>De chat wordt verborgen zodra het antwoord op het laatste toegestane bericht binnen is; ‘Chat wissen’ begint een nieuwe telling.</translation>
     </message>
+    <message>
+        <source>Minimum Reply Time</source>
+        <translation>Minimale antwoordtijd</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <extracomment>The minimum reply time choice that shows each reply as soon as it comes</extracomment>
+        <translation>Geen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n seconden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A faster reply waits, with Thinking... shown, until this time has passed since the message was sent, so that every participant sees the same wait. The data file keeps the real reply time.</source>
+        <translation>Een sneller antwoord wacht, met ‘Denkt na...’ in beeld, tot deze tijd sinds het verzenden van het bericht voorbij is, zodat elke deelnemer even lang wacht. Het databestand bewaart de echte antwoordtijd.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsScreenState</name>

@@ -761,6 +761,27 @@
         <source>The chat is hidden once the reply to the last allowed message has come; Clear Chat starts a new count.</source>
         <translation>Czat zostaje ukryty, gdy nadejdzie odpowiedź na ostatnią dozwoloną wiadomość; „Wyczyść czat” rozpoczyna nowe liczenie.</translation>
     </message>
+    <message>
+        <source>Minimum Reply Time</source>
+        <translation>Minimalny czas odpowiedzi</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <extracomment>The minimum reply time choice that shows each reply as soon as it comes</extracomment>
+        <translation>Brak</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n sekunda</numerusform>
+            <numerusform>%n sekundy</numerusform>
+            <numerusform>%n sekund</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A faster reply waits, with Thinking... shown, until this time has passed since the message was sent, so that every participant sees the same wait. The data file keeps the real reply time.</source>
+        <translation>Szybsza odpowiedź czeka, z widocznym „Myśli...”, aż od wysłania wiadomości minie ten czas, tak aby każdy uczestnik czekał tak samo. Plik danych zachowuje rzeczywisty czas odpowiedzi.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsScreenState</name>

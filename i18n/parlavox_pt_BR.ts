@@ -758,6 +758,26 @@
         <source>The chat is hidden once the reply to the last allowed message has come; Clear Chat starts a new count.</source>
         <translation>O chat é ocultado assim que chega a resposta à última mensagem permitida; “Limpar chat” inicia uma nova contagem.</translation>
     </message>
+    <message>
+        <source>Minimum Reply Time</source>
+        <translation>Tempo mínimo de resposta</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <extracomment>The minimum reply time choice that shows each reply as soon as it comes</extracomment>
+        <translation>Nenhum</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A faster reply waits, with Thinking... shown, until this time has passed since the message was sent, so that every participant sees the same wait. The data file keeps the real reply time.</source>
+        <translation>Uma resposta mais rápida espera, com “Pensando...” visível, até que esse tempo tenha passado desde o envio da mensagem, para que cada participante veja a mesma espera. O arquivo de dados guarda o tempo real de resposta.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsScreenState</name>

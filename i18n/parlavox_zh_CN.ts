@@ -755,6 +755,25 @@
         <source>The chat is hidden once the reply to the last allowed message has come; Clear Chat starts a new count.</source>
         <translation>最后一条允许的消息收到回复后，聊天即隐藏；“清空聊天”会重新计数。</translation>
     </message>
+    <message>
+        <source>Minimum Reply Time</source>
+        <translation>最短回复时间</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <extracomment>The minimum reply time choice that shows each reply as soon as it comes</extracomment>
+        <translation>无</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n 秒</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A faster reply waits, with Thinking... shown, until this time has passed since the message was sent, so that every participant sees the same wait. The data file keeps the real reply time.</source>
+        <translation>较快的回复会在显示“正在思考...”的同时等待，直到自消息发送起经过这段时间，使每位参与者等待的时间相同。数据文件保留实际回复时间。</translation>
+    </message>
 </context>
 <context>
     <name>SettingsScreenState</name>

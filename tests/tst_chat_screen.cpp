@@ -16,6 +16,7 @@
 #include "support/test_files.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMetaProperty>
@@ -431,6 +432,33 @@ private Q_SLOTS:
         QTRY_COMPARE(shown().size(), 2);
         QVERIFY(messageField());
         QCOMPARE(m_server->requests.size(), 3);
+    }
+
+    // A reply faster than the minimum waits, "Thinking..." shown, until the
+    // minimum has passed since the send; the data file keeps the real time.
+    void aFastReplyIsShownNoSoonerThanTheMinimum()
+    {
+        configure();
+        setBool(Preferences::saveConversations, true);
+        setBool(Preferences::analysisData, true);
+        awaitTask(store().setNumber(Preferences::minimumReplySeconds, 2));
+        openChat();
+        QElapsedTimer sinceSend;
+        sinceSend.start();
+        driver().sendMessage(QStringLiteral("Hi"));
+        QTRY_COMPARE(m_server->requests.size(), 1);
+        QCOMPARE(shown().size(), 1);
+        QVERIFY(driver().byObjectName(QStringLiteral("thinkingRow")));
+        QTRY_COMPARE_WITH_TIMEOUT(shown().size(), 2, 10000);
+        QVERIFY2(sinceSend.elapsed() >= 2000, qPrintable(QString::number(sinceSend.elapsed())));
+        QVERIFY(!driver().byObjectName(QStringLiteral("thinkingRow")));
+
+        QByteArray data;
+        QTRY_VERIFY(
+            (data = TestFiles::readAll(chatFolder() + QStringLiteral("/chat_default_2025-03-03.csv"))).contains("Hi"));
+        const QList<QByteArray> row = data.trimmed().split('\n').last().split(',');
+        const int replyMs = QByteArray(row[8]).replace('"', "").toInt();
+        QVERIFY2(replyMs < 2000, row[8].constData());
     }
 
     // Each property that a step of the clock moves tells its bindings once, and

@@ -194,7 +194,8 @@ private Q_SLOTS:
                               "DeepL: Save translated copy",
                               "Supervised Mode",
                               "Timed Experiment",
-                              "Turn Limit"}
+                              "Turn Limit",
+                              "Minimum Reply Time"}
                 + rest << QString();
         QTest::newRow("settings, every switch on") << "settings, every switch on"
                                                    << form
@@ -210,6 +211,7 @@ private Q_SLOTS:
                               "Timed Experiment",
                               "Duration",
                               "Turn Limit",
+                              "Minimum Reply Time",
                               "Show Chat Files Location"}
                 + rest << QString();
 

@@ -210,6 +210,7 @@ private Q_SLOTS:
         QVERIFY(!control(QStringLiteral("Duration")));
         QVERIFY(!control(QStringLiteral("Show Chat Files Location")));
         QCOMPARE(control(QStringLiteral("Turn Limit"))->property("displayText").toString(), "No limit");
+        QCOMPARE(control(QStringLiteral("Minimum Reply Time"))->property("displayText").toString(), "None");
 
         const QString freeTier = QStringLiteral("Use api-free.deepl.com (Free tier)");
         QVERIFY(!control(QStringLiteral("DeepL API Key")));
@@ -316,6 +317,7 @@ private Q_SLOTS:
         awaitTask(store().setText(Preferences::deeplTargetLang, QStringLiteral("de")));
         // Not among the choices: shown as stored all the same.
         awaitTask(store().setNumber(Preferences::turnLimit, 12));
+        awaitTask(store().setNumber(Preferences::minimumReplySeconds, 4));
         OPEN_SETTINGS();
 
         QTRY_COMPARE(fieldText(QStringLiteral("API Key")), QStringLiteral("key"));
@@ -324,6 +326,7 @@ private Q_SLOTS:
         QCOMPARE(fieldText(QStringLiteral("Initial Prompt")), QStringLiteral("Hello there"));
         QCOMPARE(control(QStringLiteral("Duration"))->property("displayText").toString(), "20");
         QCOMPARE(control(QStringLiteral("Turn Limit"))->property("displayText").toString(), "12 participant messages");
+        QCOMPARE(control(QStringLiteral("Minimum Reply Time"))->property("displayText").toString(), "4 seconds");
         // A stored code is shown as stored; only saving upper-cases it.
         QCOMPARE(m_state->form()->text(Preferences::deeplTargetLang), QStringLiteral("de"));
         QCOMPARE(control(QStringLiteral("Target Language"))->property("displayText").toString(), "DE");
@@ -362,6 +365,7 @@ private Q_SLOTS:
         choose(QStringLiteral("Duration"), QStringLiteral("10"));
         m_driver->clickControl(QStringLiteral("Timed Experiment")); // hidden again, still stored
         choose(QStringLiteral("Turn Limit"), QStringLiteral("10 participant messages"));
+        choose(QStringLiteral("Minimum Reply Time"), QStringLiteral("1 second"));
         m_driver->clickControl(QStringLiteral("DeepL: Save translated copy"));
         m_driver->replaceText(QStringLiteral("DeepL API Key"), QStringLiteral(" dk "));
         choose(QStringLiteral("Source Language"), QStringLiteral("DE"));
@@ -377,6 +381,7 @@ private Q_SLOTS:
         QCOMPARE(stored(Preferences::timedExperimentEnabled), QVariant(false));
         QCOMPARE(stored(Preferences::experimentDurationMinutes), QVariant(qint64(10)));
         QCOMPARE(stored(Preferences::turnLimit), QVariant(qint64(10)));
+        QCOMPARE(stored(Preferences::minimumReplySeconds), QVariant(qint64(1)));
         QCOMPARE(stored(Preferences::deeplEnabled), QVariant(true));
         QCOMPARE(stored(Preferences::deeplApiKey), QVariant(QStringLiteral("dk")));
         QCOMPARE(stored(Preferences::deeplUseFree), QVariant(false));
@@ -600,6 +605,7 @@ private Q_SLOTS:
         awaitTask(store().setText(Preferences::deeplTargetLang, QStringLiteral("FR")));
         awaitTask(store().setText(Preferences::interfaceLanguage, InterfaceLanguage::englishCode));
         awaitTask(store().setNumber(Preferences::turnLimit, 10));
+        awaitTask(store().setNumber(Preferences::minimumReplySeconds, 2));
     }
 
     static QJsonObject preferenceFile()
@@ -619,6 +625,7 @@ private Q_SLOTS:
             {Preferences::timedExperimentEnabled.name, 1},
             {Preferences::experimentDurationMinutes.name, QStringLiteral("ten")},
             {Preferences::turnLimit.name, QStringLiteral("ten")},
+            {Preferences::minimumReplySeconds.name, true},
             {Preferences::characterNames.name, QJsonArray{1}},
             {Preferences::characterInitialPrompts.name, QJsonObject{{"c1", "x"}}},
             {Preferences::deeplEnabled.name, QStringLiteral("true")},

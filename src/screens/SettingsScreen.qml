@@ -277,14 +277,31 @@ QQC2.Page {
                                 Layout.topMargin: Theme.spacingS
                                 label: qsTr("Turn Limit")
                                 //: The turn limit choice for sessions of any length
-                                model: limits.map(limit => limit === 0 ? qsTr("No limit") : qsTr("%n participant message(s)", "", limit))
                                 // A negative limit, as a hand-edited file may hold, limits nothing.
-                                currentIndex: Math.max(0, limits.indexOf(screenState.form.turnLimit))
+                                model: limits.map(limit => limit <= 0 ? qsTr("No limit") : qsTr("%n participant message(s)", "", limit))
+                                currentIndex: limits.indexOf(screenState.form.turnLimit)
                                 onActivated: index => screenState.form.turnLimit = limits[index]
                             }
 
                             SettingsNoteLabel {
                                 text: qsTr("The chat is hidden once the reply to the last allowed message has come; Clear Chat starts a new count.")
+                            }
+
+                            M3ComboBox {
+                                readonly property var times: screenState._minimumReplyChoices(screenState.form.minimumReplySeconds)
+
+                                objectName: "minimumReplyChoice"
+                                Layout.fillWidth: true
+                                Layout.topMargin: Theme.spacingS
+                                label: qsTr("Minimum Reply Time")
+                                //: The minimum reply time choice that shows each reply as soon as it comes
+                                model: times.map(time => time <= 0 ? qsTr("None") : qsTr("%n second(s)", "", time))
+                                currentIndex: times.indexOf(screenState.form.minimumReplySeconds)
+                                onActivated: index => screenState.form.minimumReplySeconds = times[index]
+                            }
+
+                            SettingsNoteLabel {
+                                text: qsTr("A faster reply waits, with Thinking... shown, until this time has passed since the message was sent, so that every participant sees the same wait. The data file keeps the real reply time.")
                             }
 
                             M3Button {

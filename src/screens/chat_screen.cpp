@@ -13,6 +13,7 @@
 #include "services/storage_service.h"
 #include "services/study_lock.h"
 
+#include <QCoroTimer>
 #include <QDebug>
 #include <QPointer>
 #include <QTimer>
@@ -201,6 +202,9 @@ QCoro::Task<> ChatScreenState::exchangeTask(QString userMessage, QCoro::Task<QSt
     // Replies to a turn from before "Clear Chat" stay out of the new session.
     const auto inThisSession = [&] { return guard && generation == _sessionGeneration; };
 
+    // The rule as it stood when the message left.
+    const milliseconds minimumReplyTime = seconds(std::max(0, _settings->minimumReplySeconds()));
+
     QString error;
     bool replied = false;
     try {
@@ -209,6 +213,9 @@ QCoro::Task<> ChatScreenState::exchangeTask(QString userMessage, QCoro::Task<QSt
         turn.replyMs = (Clock::monotonic() - sentAt).count();
         turn.sessionId = convai->sessionId();
         turn.agentText = reply;
+        // A faster server or condition must not show a shorter wait.
+        if (const milliseconds early = minimumReplyTime - milliseconds(turn.replyMs); early > 0ms)
+            co_await QCoro::sleepFor(early);
         // The service kept the new session's ID: the reply's came from before the clear.
         if (inThisSession()) {
             _messages->append(ChatMessage(reply, false));

@@ -35,6 +35,19 @@ namespace {
 const QList<int> kExperimentDurations{1, 2, 3, 5, 10, 15, 20, 30};
 // 0: no limit.
 const QList<int> kTurnLimits{0, 3, 5, 10, 15, 20, 30, 50};
+// 0: no minimum.
+const QList<int> kMinimumReplySeconds{0, 1, 2, 3, 5, 8};
+
+// A drop-down's fixed choices, plus a stored value that is none of them, so
+// that it still shows, and saves, as stored.
+QList<int> choicesShowing(QList<int> choices, int value)
+{
+    if (!choices.contains(value)) {
+        choices.append(value);
+        std::sort(choices.begin(), choices.end());
+    }
+    return choices;
+}
 
 PreferenceStore &store()
 {
@@ -107,22 +120,17 @@ void SettingsScreenState::componentComplete()
 
 QList<int> SettingsScreenState::_experimentDurationChoices(int minutes)
 {
-    QList<int> choices = kExperimentDurations;
-    if (!choices.contains(minutes)) {
-        choices.append(minutes);
-        std::sort(choices.begin(), choices.end());
-    }
-    return choices;
+    return choicesShowing(kExperimentDurations, minutes);
 }
 
 QList<int> SettingsScreenState::_turnLimitChoices(int limit)
 {
-    QList<int> choices = kTurnLimits;
-    if (limit > 0 && !choices.contains(limit)) {
-        choices.append(limit);
-        std::sort(choices.begin(), choices.end());
-    }
-    return choices;
+    return choicesShowing(kTurnLimits, limit);
+}
+
+QList<int> SettingsScreenState::_minimumReplyChoices(int seconds)
+{
+    return choicesShowing(kMinimumReplySeconds, seconds);
 }
 
 QString SettingsScreenState::deeplFreeHost()

@@ -87,6 +87,8 @@ public:
     Q_INVOKABLE static QList<int> _experimentDurationChoices(int minutes);
     /// The turn limit drop-down's entries, 0 (no limit) first, the same way.
     Q_INVOKABLE static QList<int> _turnLimitChoices(int limit);
+    /// The minimum reply time drop-down's entries in seconds, 0 (none) first.
+    Q_INVOKABLE static QList<int> _minimumReplyChoices(int seconds);
 
     /// Fills the whole form from the store (not waited for).
     Q_INVOKABLE void _loadSettings();

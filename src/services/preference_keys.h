@@ -81,6 +81,8 @@ constexpr PreferenceKey::Kind preferenceKindOf()
       .defaultNumber = 5) \
     /* Participant messages in a session, the last one's reply included; 0 for no limit. */ \
     X(int, turnLimit, TurnLimit, "turn_limit", .study = true) \
+    /* The least time from a message's send to its reply's showing, whatever the server's speed; 0 for none. */ \
+    X(int, minimumReplySeconds, MinimumReplySeconds, "minimum_reply_seconds", .study = true) \
     X(bool, deeplEnabled, DeeplEnabled, "deepl_enabled") \
     X(QString, deeplApiKey, DeeplApiKey, "deepl_api_key", .secret = true) \
     X(bool, deeplUseFree, DeeplUseFree, "deepl_use_free", .defaultFlag = true) \
