@@ -214,8 +214,14 @@ QCoro::Task<> ChatScreenState::exchangeTask(QString userMessage, QCoro::Task<QSt
         turn.sessionId = convai->sessionId();
         turn.agentText = reply;
         // A faster server or condition must not show a shorter wait.
-        if (const milliseconds early = minimumReplyTime - milliseconds(turn.replyMs); early > 0ms)
-            co_await QCoro::sleepFor(early);
+        if (const milliseconds early = minimumReplyTime - milliseconds(turn.replyMs); early > 0ms) {
+            // A coarse timer may fire up to 5 % early, short of the minimum.
+            QTimer hold;
+            hold.setTimerType(Qt::PreciseTimer);
+            hold.setSingleShot(true);
+            hold.start(early);
+            co_await hold;
+        }
         // The service kept the new session's ID: the reply's came from before the clear.
         if (inThisSession()) {
             _messages->append(ChatMessage(reply, false));
