@@ -208,6 +208,10 @@
         <source>The chat is now hidden as the turn limit has been reached.</source>
         <translation>Der Chat ist jetzt ausgeblendet, da das Rundenlimit erreicht ist.</translation>
     </message>
+    <message>
+        <source>Continue to the questionnaire</source>
+        <translation>Weiter zum Fragebogen</translation>
+    </message>
 </context>
 <context>
     <name>ChatScreenState</name>
@@ -239,6 +243,10 @@
     <message>
         <source>Enter the PIN to go back to the previous chat.</source>
         <translation>Geben Sie die PIN ein, um zum vorherigen Chat zurückzukehren.</translation>
+    </message>
+    <message>
+        <source>Thank you. Please tell the researcher that you have finished.</source>
+        <translation>Vielen Dank. Bitte sagen Sie der Versuchsleitung, dass Sie fertig sind.</translation>
     </message>
 </context>
 <context>
@@ -562,6 +570,13 @@
     </message>
 </context>
 <context>
+    <name>QuestionnaireLink</name>
+    <message>
+        <source>The questionnaire link must be a whole http or https address</source>
+        <translation>Der Fragebogen-Link muss eine vollständige http- oder https-Adresse sein</translation>
+    </message>
+</context>
+<context>
     <name>SettingsScreen</name>
     <message>
         <source>Settings</source>
@@ -777,6 +792,23 @@
     <message>
         <source>A faster reply waits, with Thinking... shown, until this time has passed since the message was sent, so that every participant sees the same wait. The data file keeps the real reply time.</source>
         <translation>Eine schnellere Antwort wartet, während „Denkt nach …“ angezeigt wird, bis diese Zeit seit dem Senden der Nachricht vergangen ist, sodass alle Teilnehmenden gleich lange warten. Die Datendatei enthält die tatsächliche Antwortzeit.</translation>
+    </message>
+    <message>
+        <source>End Text</source>
+        <translation>Abschlusstext</translation>
+    </message>
+    <message>
+        <source>Thank you. Please tell the researcher that you have finished.</source>
+        <translation>Vielen Dank. Bitte sagen Sie der Versuchsleitung, dass Sie fertig sind.</translation>
+    </message>
+    <message>
+        <source>Questionnaire Link</source>
+        <translation>Fragebogen-Link</translation>
+    </message>
+    <message>
+        <source>Shown when a session ends, with the button Continue to the questionnaire. {participant} and {condition} in the link are replaced by the participant&apos;s ID and condition; only http and https addresses open.</source>
+        <extracomment>Keep {participant} and {condition} as they are: they are replaced in the link</extracomment>
+        <translation>Wird am Ende einer Sitzung angezeigt, mit der Schaltfläche „Weiter zum Fragebogen“. {participant} und {condition} im Link werden durch die ID und die Bedingung der teilnehmenden Person ersetzt; nur http- und https-Adressen werden geöffnet.</translation>
     </message>
 </context>
 <context>

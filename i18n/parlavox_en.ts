@@ -208,6 +208,10 @@
         <source>The chat is now hidden as the turn limit has been reached.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Continue to the questionnaire</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ChatScreenState</name>
@@ -238,6 +242,10 @@
     </message>
     <message>
         <source>Enter the PIN to go back to the previous chat.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thank you. Please tell the researcher that you have finished.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -562,6 +570,13 @@
     </message>
 </context>
 <context>
+    <name>QuestionnaireLink</name>
+    <message>
+        <source>The questionnaire link must be a whole http or https address</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SettingsScreen</name>
     <message>
         <source>Settings</source>
@@ -776,6 +791,23 @@
     </message>
     <message>
         <source>A faster reply waits, with Thinking... shown, until this time has passed since the message was sent, so that every participant sees the same wait. The data file keeps the real reply time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thank you. Please tell the researcher that you have finished.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Questionnaire Link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shown when a session ends, with the button Continue to the questionnaire. {participant} and {condition} in the link are replaced by the participant&apos;s ID and condition; only http and https addresses open.</source>
+        <extracomment>Keep {participant} and {condition} as they are: they are replaced in the link</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

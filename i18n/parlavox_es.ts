@@ -208,6 +208,10 @@
         <source>The chat is now hidden as the turn limit has been reached.</source>
         <translation>El chat se ha ocultado porque se ha alcanzado el límite de turnos.</translation>
     </message>
+    <message>
+        <source>Continue to the questionnaire</source>
+        <translation>Continuar al cuestionario</translation>
+    </message>
 </context>
 <context>
     <name>ChatScreenState</name>
@@ -239,6 +243,10 @@
     <message>
         <source>Enter the PIN to go back to the previous chat.</source>
         <translation>Introduce el PIN para volver al chat anterior.</translation>
+    </message>
+    <message>
+        <source>Thank you. Please tell the researcher that you have finished.</source>
+        <translation>Gracias. Avise al investigador de que ha terminado.</translation>
     </message>
 </context>
 <context>
@@ -562,6 +570,13 @@
     </message>
 </context>
 <context>
+    <name>QuestionnaireLink</name>
+    <message>
+        <source>The questionnaire link must be a whole http or https address</source>
+        <translation>El enlace del cuestionario debe ser una dirección http o https completa</translation>
+    </message>
+</context>
+<context>
     <name>SettingsScreen</name>
     <message>
         <source>Settings</source>
@@ -777,6 +792,23 @@
     <message>
         <source>A faster reply waits, with Thinking... shown, until this time has passed since the message was sent, so that every participant sees the same wait. The data file keeps the real reply time.</source>
         <translation>Una respuesta más rápida espera, con «Pensando...» a la vista, hasta que pase este tiempo desde el envío del mensaje, para que cada participante vea la misma espera. El archivo de datos guarda el tiempo real de respuesta.</translation>
+    </message>
+    <message>
+        <source>End Text</source>
+        <translation>Texto final</translation>
+    </message>
+    <message>
+        <source>Thank you. Please tell the researcher that you have finished.</source>
+        <translation>Gracias. Avise al investigador de que ha terminado.</translation>
+    </message>
+    <message>
+        <source>Questionnaire Link</source>
+        <translation>Enlace del cuestionario</translation>
+    </message>
+    <message>
+        <source>Shown when a session ends, with the button Continue to the questionnaire. {participant} and {condition} in the link are replaced by the participant&apos;s ID and condition; only http and https addresses open.</source>
+        <extracomment>Keep {participant} and {condition} as they are: they are replaced in the link</extracomment>
+        <translation>Se muestra al terminar una sesión, con el botón «Continuar al cuestionario». En el enlace, {participant} y {condition} se sustituyen por el ID y la condición del participante; solo se abren direcciones http y https.</translation>
     </message>
 </context>
 <context>

@@ -208,6 +208,10 @@
         <source>The chat is now hidden as the turn limit has been reached.</source>
         <translation>La conversation est maintenant masquée, car la limite de tours est atteinte.</translation>
     </message>
+    <message>
+        <source>Continue to the questionnaire</source>
+        <translation>Continuer vers le questionnaire</translation>
+    </message>
 </context>
 <context>
     <name>ChatScreenState</name>
@@ -239,6 +243,10 @@
     <message>
         <source>Enter the PIN to go back to the previous chat.</source>
         <translation>Saisissez le PIN pour revenir à la conversation précédente.</translation>
+    </message>
+    <message>
+        <source>Thank you. Please tell the researcher that you have finished.</source>
+        <translation>Merci. Veuillez signaler au chercheur que vous avez terminé.</translation>
     </message>
 </context>
 <context>
@@ -562,6 +570,13 @@
     </message>
 </context>
 <context>
+    <name>QuestionnaireLink</name>
+    <message>
+        <source>The questionnaire link must be a whole http or https address</source>
+        <translation>Le lien du questionnaire doit être une adresse http ou https complète</translation>
+    </message>
+</context>
+<context>
     <name>SettingsScreen</name>
     <message>
         <source>Settings</source>
@@ -777,6 +792,23 @@
     <message>
         <source>A faster reply waits, with Thinking... shown, until this time has passed since the message was sent, so that every participant sees the same wait. The data file keeps the real reply time.</source>
         <translation>Une réponse plus rapide attend, avec « Réflexion… » affiché, que ce délai soit écoulé depuis l’envoi du message, afin que chaque participant attende autant. Le fichier de données garde le vrai temps de réponse.</translation>
+    </message>
+    <message>
+        <source>End Text</source>
+        <translation>Texte de fin</translation>
+    </message>
+    <message>
+        <source>Thank you. Please tell the researcher that you have finished.</source>
+        <translation>Merci. Veuillez signaler au chercheur que vous avez terminé.</translation>
+    </message>
+    <message>
+        <source>Questionnaire Link</source>
+        <translation>Lien du questionnaire</translation>
+    </message>
+    <message>
+        <source>Shown when a session ends, with the button Continue to the questionnaire. {participant} and {condition} in the link are replaced by the participant&apos;s ID and condition; only http and https addresses open.</source>
+        <extracomment>Keep {participant} and {condition} as they are: they are replaced in the link</extracomment>
+        <translation>Affiché à la fin d’une session, avec le bouton « Continuer vers le questionnaire ». Dans le lien, {participant} et {condition} sont remplacés par l’ID et la condition du participant ; seules les adresses http et https s’ouvrent.</translation>
     </message>
 </context>
 <context>

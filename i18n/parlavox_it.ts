@@ -208,6 +208,10 @@
         <source>The chat is now hidden as the turn limit has been reached.</source>
         <translation>La chat è stata nascosta perché è stato raggiunto il limite di turni.</translation>
     </message>
+    <message>
+        <source>Continue to the questionnaire</source>
+        <translation>Continua al questionario</translation>
+    </message>
 </context>
 <context>
     <name>ChatScreenState</name>
@@ -239,6 +243,10 @@
     <message>
         <source>Enter the PIN to go back to the previous chat.</source>
         <translation>Inserisci il PIN per tornare alla chat precedente.</translation>
+    </message>
+    <message>
+        <source>Thank you. Please tell the researcher that you have finished.</source>
+        <translation>Grazie. Comunichi al ricercatore di aver finito.</translation>
     </message>
 </context>
 <context>
@@ -562,6 +570,13 @@
     </message>
 </context>
 <context>
+    <name>QuestionnaireLink</name>
+    <message>
+        <source>The questionnaire link must be a whole http or https address</source>
+        <translation>Il link del questionario deve essere un indirizzo http o https completo</translation>
+    </message>
+</context>
+<context>
     <name>SettingsScreen</name>
     <message>
         <source>Settings</source>
@@ -777,6 +792,23 @@
     <message>
         <source>A faster reply waits, with Thinking... shown, until this time has passed since the message was sent, so that every participant sees the same wait. The data file keeps the real reply time.</source>
         <translation>Una risposta più rapida attende, con «Sta pensando...» visibile, finché non è passato questo tempo dall’invio del messaggio, così ogni partecipante vede la stessa attesa. Il file di dati conserva il tempo di risposta reale.</translation>
+    </message>
+    <message>
+        <source>End Text</source>
+        <translation>Testo finale</translation>
+    </message>
+    <message>
+        <source>Thank you. Please tell the researcher that you have finished.</source>
+        <translation>Grazie. Comunichi al ricercatore di aver finito.</translation>
+    </message>
+    <message>
+        <source>Questionnaire Link</source>
+        <translation>Link del questionario</translation>
+    </message>
+    <message>
+        <source>Shown when a session ends, with the button Continue to the questionnaire. {participant} and {condition} in the link are replaced by the participant&apos;s ID and condition; only http and https addresses open.</source>
+        <extracomment>Keep {participant} and {condition} as they are: they are replaced in the link</extracomment>
+        <translation>Mostrato alla fine di una sessione, con il pulsante «Continua al questionario». Nel link, {participant} e {condition} sono sostituiti dall’ID e dalla condizione del partecipante; si aprono solo indirizzi http e https.</translation>
     </message>
 </context>
 <context>

@@ -208,6 +208,10 @@
         <source>The chat is now hidden as the turn limit has been reached.</source>
         <translation>ターン数の上限に達したため、チャットを非表示にしました。</translation>
     </message>
+    <message>
+        <source>Continue to the questionnaire</source>
+        <translation>アンケートへ進む</translation>
+    </message>
 </context>
 <context>
     <name>ChatScreenState</name>
@@ -239,6 +243,10 @@
     <message>
         <source>Enter the PIN to go back to the previous chat.</source>
         <translation>前のチャットに戻るには PIN を入力してください。</translation>
+    </message>
+    <message>
+        <source>Thank you. Please tell the researcher that you have finished.</source>
+        <translation>ありがとうございました。終了したことを研究者にお知らせください。</translation>
     </message>
 </context>
 <context>
@@ -560,6 +568,13 @@
     </message>
 </context>
 <context>
+    <name>QuestionnaireLink</name>
+    <message>
+        <source>The questionnaire link must be a whole http or https address</source>
+        <translation>アンケートのリンクは完全な http または https のアドレスにしてください</translation>
+    </message>
+</context>
+<context>
     <name>SettingsScreen</name>
     <message>
         <source>Settings</source>
@@ -773,6 +788,23 @@
     <message>
         <source>A faster reply waits, with Thinking... shown, until this time has passed since the message was sent, so that every participant sees the same wait. The data file keeps the real reply time.</source>
         <translation>これより速い返信は、「考え中...」を表示したまま、メッセージ送信からこの時間が経つまで待ちます。これで参加者全員の待ち時間がそろいます。データファイルには実際の応答時間が残ります。</translation>
+    </message>
+    <message>
+        <source>End Text</source>
+        <translation>終了時のテキスト</translation>
+    </message>
+    <message>
+        <source>Thank you. Please tell the researcher that you have finished.</source>
+        <translation>ありがとうございました。終了したことを研究者にお知らせください。</translation>
+    </message>
+    <message>
+        <source>Questionnaire Link</source>
+        <translation>アンケートのリンク</translation>
+    </message>
+    <message>
+        <source>Shown when a session ends, with the button Continue to the questionnaire. {participant} and {condition} in the link are replaced by the participant&apos;s ID and condition; only http and https addresses open.</source>
+        <extracomment>Keep {participant} and {condition} as they are: they are replaced in the link</extracomment>
+        <translation>セッションの終了時に「アンケートへ進む」ボタンと共に表示されます。リンク内の {participant} と {condition} は参加者の ID と条件に置き換えられます。開けるのは http と https のアドレスだけです。</translation>
     </message>
 </context>
 <context>

@@ -208,6 +208,10 @@
         <source>The chat is now hidden as the turn limit has been reached.</source>
         <translation>De chat is nu verborgen, omdat de beurtlimiet is bereikt.</translation>
     </message>
+    <message>
+        <source>Continue to the questionnaire</source>
+        <translation>Verder naar de vragenlijst</translation>
+    </message>
 </context>
 <context>
     <name>ChatScreenState</name>
@@ -239,6 +243,10 @@
     <message>
         <source>Enter the PIN to go back to the previous chat.</source>
         <translation>Voer de PIN in om terug te gaan naar de vorige chat.</translation>
+    </message>
+    <message>
+        <source>Thank you. Please tell the researcher that you have finished.</source>
+        <translation>Bedankt. Laat de onderzoeker weten dat u klaar bent.</translation>
     </message>
 </context>
 <context>
@@ -562,6 +570,13 @@
     </message>
 </context>
 <context>
+    <name>QuestionnaireLink</name>
+    <message>
+        <source>The questionnaire link must be a whole http or https address</source>
+        <translation>De link naar de vragenlijst moet een volledig http- of https-adres zijn</translation>
+    </message>
+</context>
+<context>
     <name>SettingsScreen</name>
     <message>
         <source>Settings</source>
@@ -777,6 +792,23 @@
     <message>
         <source>A faster reply waits, with Thinking... shown, until this time has passed since the message was sent, so that every participant sees the same wait. The data file keeps the real reply time.</source>
         <translation>Een sneller antwoord wacht, met ‘Denkt na...’ in beeld, tot deze tijd sinds het verzenden van het bericht voorbij is, zodat elke deelnemer even lang wacht. Het databestand bewaart de echte antwoordtijd.</translation>
+    </message>
+    <message>
+        <source>End Text</source>
+        <translation>Eindtekst</translation>
+    </message>
+    <message>
+        <source>Thank you. Please tell the researcher that you have finished.</source>
+        <translation>Bedankt. Laat de onderzoeker weten dat u klaar bent.</translation>
+    </message>
+    <message>
+        <source>Questionnaire Link</source>
+        <translation>Link naar de vragenlijst</translation>
+    </message>
+    <message>
+        <source>Shown when a session ends, with the button Continue to the questionnaire. {participant} and {condition} in the link are replaced by the participant&apos;s ID and condition; only http and https addresses open.</source>
+        <extracomment>Keep {participant} and {condition} as they are: they are replaced in the link</extracomment>
+        <translation>Getoond aan het einde van een sessie, met de knop ‘Verder naar de vragenlijst’. {participant} en {condition} in de link worden vervangen door de ID en de conditie van de deelnemer; alleen http- en https-adressen worden geopend.</translation>
     </message>
 </context>
 <context>

@@ -208,6 +208,10 @@
         <source>The chat is now hidden as the turn limit has been reached.</source>
         <translation>Czat został ukryty, ponieważ osiągnięto limit tur.</translation>
     </message>
+    <message>
+        <source>Continue to the questionnaire</source>
+        <translation>Przejdź do kwestionariusza</translation>
+    </message>
 </context>
 <context>
     <name>ChatScreenState</name>
@@ -239,6 +243,10 @@
     <message>
         <source>Enter the PIN to go back to the previous chat.</source>
         <translation>Wprowadź PIN, aby wrócić do poprzedniego czatu.</translation>
+    </message>
+    <message>
+        <source>Thank you. Please tell the researcher that you have finished.</source>
+        <translation>Dziękujemy. Prosimy poinformować badacza o zakończeniu.</translation>
     </message>
 </context>
 <context>
@@ -564,6 +572,13 @@
     </message>
 </context>
 <context>
+    <name>QuestionnaireLink</name>
+    <message>
+        <source>The questionnaire link must be a whole http or https address</source>
+        <translation>Link do kwestionariusza musi być pełnym adresem http lub https</translation>
+    </message>
+</context>
+<context>
     <name>SettingsScreen</name>
     <message>
         <source>Settings</source>
@@ -781,6 +796,23 @@
     <message>
         <source>A faster reply waits, with Thinking... shown, until this time has passed since the message was sent, so that every participant sees the same wait. The data file keeps the real reply time.</source>
         <translation>Szybsza odpowiedź czeka, z widocznym „Myśli...”, aż od wysłania wiadomości minie ten czas, tak aby każdy uczestnik czekał tak samo. Plik danych zachowuje rzeczywisty czas odpowiedzi.</translation>
+    </message>
+    <message>
+        <source>End Text</source>
+        <translation>Tekst końcowy</translation>
+    </message>
+    <message>
+        <source>Thank you. Please tell the researcher that you have finished.</source>
+        <translation>Dziękujemy. Prosimy poinformować badacza o zakończeniu.</translation>
+    </message>
+    <message>
+        <source>Questionnaire Link</source>
+        <translation>Link do kwestionariusza</translation>
+    </message>
+    <message>
+        <source>Shown when a session ends, with the button Continue to the questionnaire. {participant} and {condition} in the link are replaced by the participant&apos;s ID and condition; only http and https addresses open.</source>
+        <extracomment>Keep {participant} and {condition} as they are: they are replaced in the link</extracomment>
+        <translation>Wyświetlany po zakończeniu sesji, z przyciskiem „Przejdź do kwestionariusza”. {participant} i {condition} w linku są zastępowane identyfikatorem i warunkiem uczestnika; otwierane są tylko adresy http i https.</translation>
     </message>
 </context>
 <context>

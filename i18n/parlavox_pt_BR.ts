@@ -208,6 +208,10 @@
         <source>The chat is now hidden as the turn limit has been reached.</source>
         <translation>O chat foi ocultado porque o limite de turnos foi atingido.</translation>
     </message>
+    <message>
+        <source>Continue to the questionnaire</source>
+        <translation>Continuar para o questionário</translation>
+    </message>
 </context>
 <context>
     <name>ChatScreenState</name>
@@ -239,6 +243,10 @@
     <message>
         <source>Enter the PIN to go back to the previous chat.</source>
         <translation>Digite o PIN para voltar ao chat anterior.</translation>
+    </message>
+    <message>
+        <source>Thank you. Please tell the researcher that you have finished.</source>
+        <translation>Obrigado. Avise o pesquisador de que você terminou.</translation>
     </message>
 </context>
 <context>
@@ -562,6 +570,13 @@
     </message>
 </context>
 <context>
+    <name>QuestionnaireLink</name>
+    <message>
+        <source>The questionnaire link must be a whole http or https address</source>
+        <translation>O link do questionário deve ser um endereço http ou https completo</translation>
+    </message>
+</context>
+<context>
     <name>SettingsScreen</name>
     <message>
         <source>Settings</source>
@@ -777,6 +792,23 @@
     <message>
         <source>A faster reply waits, with Thinking... shown, until this time has passed since the message was sent, so that every participant sees the same wait. The data file keeps the real reply time.</source>
         <translation>Uma resposta mais rápida espera, com “Pensando...” visível, até que esse tempo tenha passado desde o envio da mensagem, para que cada participante veja a mesma espera. O arquivo de dados guarda o tempo real de resposta.</translation>
+    </message>
+    <message>
+        <source>End Text</source>
+        <translation>Texto final</translation>
+    </message>
+    <message>
+        <source>Thank you. Please tell the researcher that you have finished.</source>
+        <translation>Obrigado. Avise o pesquisador de que você terminou.</translation>
+    </message>
+    <message>
+        <source>Questionnaire Link</source>
+        <translation>Link do questionário</translation>
+    </message>
+    <message>
+        <source>Shown when a session ends, with the button Continue to the questionnaire. {participant} and {condition} in the link are replaced by the participant&apos;s ID and condition; only http and https addresses open.</source>
+        <extracomment>Keep {participant} and {condition} as they are: they are replaced in the link</extracomment>
+        <translation>Mostrado ao fim de uma sessão, com o botão “Continuar para o questionário”. No link, {participant} e {condition} são substituídos pelo ID e pela condição do participante; só endereços http e https são abertos.</translation>
     </message>
 </context>
 <context>

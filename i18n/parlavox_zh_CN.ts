@@ -208,6 +208,10 @@
         <source>The chat is now hidden as the turn limit has been reached.</source>
         <translation>已达到轮数上限，聊天已隐藏。</translation>
     </message>
+    <message>
+        <source>Continue to the questionnaire</source>
+        <translation>继续填写问卷</translation>
+    </message>
 </context>
 <context>
     <name>ChatScreenState</name>
@@ -239,6 +243,10 @@
     <message>
         <source>Enter the PIN to go back to the previous chat.</source>
         <translation>请输入 PIN 以返回上一个聊天。</translation>
+    </message>
+    <message>
+        <source>Thank you. Please tell the researcher that you have finished.</source>
+        <translation>谢谢。请告诉研究人员您已完成。</translation>
     </message>
 </context>
 <context>
@@ -560,6 +568,13 @@
     </message>
 </context>
 <context>
+    <name>QuestionnaireLink</name>
+    <message>
+        <source>The questionnaire link must be a whole http or https address</source>
+        <translation>问卷链接必须是完整的 http 或 https 地址</translation>
+    </message>
+</context>
+<context>
     <name>SettingsScreen</name>
     <message>
         <source>Settings</source>
@@ -773,6 +788,23 @@
     <message>
         <source>A faster reply waits, with Thinking... shown, until this time has passed since the message was sent, so that every participant sees the same wait. The data file keeps the real reply time.</source>
         <translation>较快的回复会在显示“正在思考...”的同时等待，直到自消息发送起经过这段时间，使每位参与者等待的时间相同。数据文件保留实际回复时间。</translation>
+    </message>
+    <message>
+        <source>End Text</source>
+        <translation>结束语</translation>
+    </message>
+    <message>
+        <source>Thank you. Please tell the researcher that you have finished.</source>
+        <translation>谢谢。请告诉研究人员您已完成。</translation>
+    </message>
+    <message>
+        <source>Questionnaire Link</source>
+        <translation>问卷链接</translation>
+    </message>
+    <message>
+        <source>Shown when a session ends, with the button Continue to the questionnaire. {participant} and {condition} in the link are replaced by the participant&apos;s ID and condition; only http and https addresses open.</source>
+        <extracomment>Keep {participant} and {condition} as they are: they are replaced in the link</extracomment>
+        <translation>在会话结束时显示，并附有“继续填写问卷”按钮。链接中的 {participant} 和 {condition} 会替换为参与者的 ID 和条件；只会打开 http 和 https 地址。</translation>
     </message>
 </context>
 <context>

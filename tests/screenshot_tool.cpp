@@ -269,6 +269,7 @@ const QList<State> &states()
         {"chat-turns-ended",
          [](Shot &s) {
              s.storeNumber(Preferences::turnLimit, 1);
+             s.store(Preferences::questionnaireLink, "https://survey.example.org/s/abc?pid={participant}");
              return s.chat() && s.sendAndAnswer("Hello", reply) && s.waitFor("Turn Limit Reached");
          }},
         {"chat-clear-dialog",

@@ -15,6 +15,7 @@
 #include "support/test_environment.h"
 #include "support/test_files.h"
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -22,6 +23,7 @@
 #include <QMetaProperty>
 #include <QQmlExpression>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
@@ -47,6 +49,18 @@ QByteArray logEntry(const QString &participant, const QString &agent)
 {
     return "participant: \"" + participant.toUtf8() + "\"\nagent: \"" + agent.toUtf8() + "\"\n";
 }
+
+// Stands in for the default browser: records each address it is asked to open.
+class BrowserStandIn : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public Q_SLOTS:
+    void open(const QUrl &url) { opened.append(url); }
+};
 
 } // namespace
 
@@ -432,6 +446,41 @@ private Q_SLOTS:
         QTRY_COMPARE(shown().size(), 2);
         QVERIFY(messageField());
         QCOMPARE(m_server->requests.size(), 3);
+    }
+
+    // The end shows the researcher's text, or the program's thanks, and opens
+    // the questionnaire with the participant's ID encoded into its address,
+    // never before the end.
+    void theEndOffersTheQuestionnaireWithTheParticipantEncoded()
+    {
+        configure();
+        awaitTask(store().setNumber(Preferences::turnLimit, 1));
+        awaitTask(store().setText(
+            Preferences::questionnaireLink,
+            QStringLiteral("https://survey.example.org/s/abc?pid={participant}&cond={condition}&src=lab")));
+        BrowserStandIn browser;
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "open");
+        const auto unset = qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); });
+        openChat();
+        typeParticipant(QStringLiteral("P 01&cond=x/é"));
+        QVERIFY(!control("Continue to the questionnaire"));
+        state()->_openQuestionnaire();
+
+        driver().sendMessage(QStringLiteral("Hi"));
+        QTRY_VERIFY(control("Turn Limit Reached"));
+        QVERIFY(control("Thank you. Please tell the researcher that you have finished."));
+        QVERIFY(browser.opened.isEmpty());
+        driver().click(control("Continue to the questionnaire"));
+        QTRY_COMPARE(browser.opened.size(), 1);
+        QCOMPARE(browser.opened.first().toEncoded(),
+                 QByteArray("https://survey.example.org/s/abc?pid=P%2001%26cond%3Dx%2F%C3%A9&cond=&src=lab"));
+
+        awaitTask(store().setText(Preferences::endText, QStringLiteral("Bitte melden Sie sich.")));
+        awaitTask(store().setText(Preferences::questionnaireLink, QString()));
+        openAndLeaveSettings();
+        QVERIFY(control("Bitte melden Sie sich."));
+        QVERIFY(!control("Thank you. Please tell the researcher that you have finished."));
+        QVERIFY(!control("Continue to the questionnaire"));
     }
 
     // A reply faster than the minimum waits, "Thinking..." shown, until the

@@ -195,7 +195,9 @@ private Q_SLOTS:
                               "Supervised Mode",
                               "Timed Experiment",
                               "Turn Limit",
-                              "Minimum Reply Time"}
+                              "Minimum Reply Time",
+                              "End Text",
+                              "Questionnaire Link"}
                 + rest << QString();
         QTest::newRow("settings, every switch on") << "settings, every switch on"
                                                    << form
@@ -212,6 +214,8 @@ private Q_SLOTS:
                               "Duration",
                               "Turn Limit",
                               "Minimum Reply Time",
+                              "End Text",
+                              "Questionnaire Link",
                               "Show Chat Files Location"}
                 + rest << QString();
 

@@ -305,6 +305,42 @@ private Q_SLOTS:
         }
     }
 
+    void aQuestionnaireLinkIsCheckedWhenSaved_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("https with placeholders")
+            << "https://survey.example.org/s?pid={participant}&c={condition}" << true;
+        QTest::newRow("http") << "http://survey.example.org/s" << true;
+        QTest::newRow("none") << "" << true;
+        QTest::newRow("another scheme") << "ftp://survey.example.org/s" << false;
+        QTest::newRow("a script") << "javascript:alert(1)" << false;
+        QTest::newRow("a file") << "file:///home/lab/run.bat" << false;
+        QTest::newRow("no host") << "https:///s?pid={participant}" << false;
+        QTest::newRow("no scheme") << "survey.example.org/s?pid={participant}" << false;
+    }
+
+    // Only a whole web address is saved; anything else saves nothing and says why.
+    void aQuestionnaireLinkIsCheckedWhenSaved()
+    {
+        QFETCH(QString, link);
+        QFETCH(bool, taken);
+        OPEN_SETTINGS();
+        m_driver->replaceText(QStringLiteral("Questionnaire Link"), link);
+        m_driver->clickControl(QStringLiteral("Supervised Mode"));
+        m_driver->clickControl(QStringLiteral("Save Settings"));
+        if (taken) {
+            expectNotification(QStringLiteral("Settings saved successfully!"), Notifier::Success);
+            QCOMPARE(stored(Preferences::questionnaireLink).toString(), link);
+        } else {
+            expectNotification(
+                QStringLiteral("Error saving settings: The questionnaire link must be a whole http or https address"),
+                Notifier::Error);
+            QCOMPARE(stored(Preferences::questionnaireLink), QVariant());
+            QCOMPARE(stored(Preferences::supervisedMode), QVariant());
+        }
+    }
+
     void theFormShowsTheStoredValues()
     {
         awaitTask(store().setText(Preferences::apiKey, QStringLiteral("key")));
@@ -606,6 +642,9 @@ private Q_SLOTS:
         awaitTask(store().setText(Preferences::interfaceLanguage, InterfaceLanguage::englishCode));
         awaitTask(store().setNumber(Preferences::turnLimit, 10));
         awaitTask(store().setNumber(Preferences::minimumReplySeconds, 2));
+        awaitTask(store().setText(Preferences::endText, QStringLiteral("Thanks")));
+        awaitTask(
+            store().setText(Preferences::questionnaireLink, QStringLiteral("https://example.org/s?p={participant}")));
     }
 
     static QJsonObject preferenceFile()
@@ -626,6 +665,8 @@ private Q_SLOTS:
             {Preferences::experimentDurationMinutes.name, QStringLiteral("ten")},
             {Preferences::turnLimit.name, QStringLiteral("ten")},
             {Preferences::minimumReplySeconds.name, true},
+            {Preferences::endText.name, 4},
+            {Preferences::questionnaireLink.name, QJsonArray{}},
             {Preferences::characterNames.name, QJsonArray{1}},
             {Preferences::characterInitialPrompts.name, QJsonObject{{"c1", "x"}}},
             {Preferences::deeplEnabled.name, QStringLiteral("true")},

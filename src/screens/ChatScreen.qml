@@ -274,6 +274,29 @@ QQC2.Page {
                         Accessible.role: Accessible.StaticText
                         Accessible.name: text
                     }
+
+                    Text {
+                        objectName: "endText"
+                        Layout.fillWidth: true
+                        Layout.topMargin: Theme.spacingS
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.Wrap
+                        text: screenState.endText
+                        color: Theme.onSurface
+                        font.pixelSize: Theme.bodyLarge
+                        lineHeight: 1.3
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
+                    }
+
+                    M3Button {
+                        Layout.alignment: Qt.AlignHCenter
+                        Layout.topMargin: Theme.spacingS
+                        visible: screenState.questionnaireOffered
+                        iconName: "open_in_new"
+                        text: qsTr("Continue to the questionnaire")
+                        onClicked: screenState._openQuestionnaire()
+                    }
                 }
 
                 ListView {

@@ -304,6 +304,28 @@ QQC2.Page {
                                 text: qsTr("A faster reply waits, with Thinking... shown, until this time has passed since the message was sent, so that every participant sees the same wait. The data file keeps the real reply time.")
                             }
 
+                            M3TextField {
+                                Layout.fillWidth: true
+                                Layout.topMargin: Theme.spacingS
+                                label: qsTr("End Text")
+                                placeholderText: qsTr("Thank you. Please tell the researcher that you have finished.")
+                                text: screenState.form.endText
+                                onTextChanged: screenState.form.endText = text
+                            }
+
+                            M3TextField {
+                                Layout.fillWidth: true
+                                label: qsTr("Questionnaire Link")
+                                placeholderText: "https://survey.example.org/s/abc?pid={participant}"
+                                text: screenState.form.questionnaireLink
+                                onTextChanged: screenState.form.questionnaireLink = text
+                            }
+
+                            SettingsNoteLabel {
+                                //: Keep {participant} and {condition} as they are: they are replaced in the link
+                                text: qsTr("Shown when a session ends, with the button Continue to the questionnaire. {participant} and {condition} in the link are replaced by the participant's ID and condition; only http and https addresses open.")
+                            }
+
                             M3Button {
                                 id: chatFilesButton
 

@@ -9,12 +9,14 @@
 #include "services/endpoints.h"
 #include "services/failure.h"
 #include "services/log_backlog.h"
+#include "services/questionnaire_link.h"
 #include "services/start_detached.h"
 #include "services/storage_service.h"
 #include "services/study_lock.h"
 
 #include <QCoroTimer>
 #include <QDebug>
+#include <QDesktopServices>
 #include <QPointer>
 #include <QTimer>
 
@@ -317,6 +319,25 @@ void ChatScreenState::_stopExperimentTimer()
     _experimentTimer->stop();
     // This may run inside the timer's own tick, so it must not be deleted right away.
     _experimentTimer.release()->deleteLater();
+}
+
+QString ChatScreenState::endText() const
+{
+    const QString text = _settings->endText().trimmed();
+    return text.isEmpty() ? tr("Thank you. Please tell the researcher that you have finished.") : text;
+}
+
+bool ChatScreenState::isQuestionnaireOffered() const
+{
+    return QuestionnaireLink::filled(_settings->questionnaireLink(), {}, {}).isValid();
+}
+
+void ChatScreenState::_openQuestionnaire()
+{
+    if (!isExpiredView() || !isQuestionnaireOffered())
+        return;
+    // No condition is assigned yet: its placeholder is left empty.
+    QDesktopServices::openUrl(QuestionnaireLink::filled(_settings->questionnaireLink(), _participantId, {}));
 }
 
 void ChatScreenState::_clearChat()

@@ -45,6 +45,10 @@ class ChatScreenState : public PageState, public QQmlParserStatus
     Q_PROPERTY(bool experimentExpired READ experimentExpired NOTIFY experimentExpiredChanged)
     Q_PROPERTY(QString timeRemainingText READ timeRemainingText NOTIFY timeRemainingTextChanged)
     Q_PROPERTY(bool turnLimitReached READ isTurnLimitReached NOTIFY turnLimitReachedChanged)
+    /// What the participant reads when the session has ended.
+    Q_PROPERTY(QString endText READ endText NOTIFY endTextChanged)
+    /// The end offers "Continue to the questionnaire".
+    Q_PROPERTY(bool questionnaireOffered READ isQuestionnaireOffered NOTIFY questionnaireOfferedChanged)
     Q_PROPERTY(bool locked READ isLocked NOTIFY lockedChanged)
     Q_PROPERTY(bool expiredView READ isExpiredView NOTIFY expiredViewChanged)
     Q_PROPERTY(bool timeRemainingShown READ isTimeRemainingShown NOTIFY timeRemainingShownChanged)
@@ -79,6 +83,10 @@ public:
     /// The last allowed message has had its reply: the session has ended.
     bool isTurnLimitReached() const { return turnsUsedUp() && !_isSending; }
 
+    /// The researcher's end text, or the program's own thanks.
+    QString endText() const;
+    bool isQuestionnaireOffered() const;
+
     /// Typing waits for "Start Experiment".
     bool isLocked() const { return supervisedMode() && _awaitingStart; }
     /// The time is up or the turns are used: conversation and input are hidden.
@@ -99,6 +107,9 @@ public:
     Q_INVOKABLE void _sendMessage();
     /// "Start Experiment": unlocks typing and sends the character's initial prompt.
     Q_INVOKABLE void _sendInitialPrompt();
+    /// "Continue to the questionnaire": opens the questionnaire for this
+    /// participant in the default browser, only once the session has ended.
+    Q_INVOKABLE void _openQuestionnaire();
     /// "Clear Chat": asks the view for confirmation, first for the
     /// researcher's PIN when one is set.
     Q_INVOKABLE void _clearChat();
@@ -135,6 +146,8 @@ Q_SIGNALS:
     void experimentExpiredChanged();
     void timeRemainingTextChanged();
     void turnLimitReachedChanged();
+    void endTextChanged();
+    void questionnaireOfferedChanged();
     void lockedChanged();
     void expiredViewChanged();
     void timeRemainingShownChanged();

@@ -12,6 +12,7 @@
 #include "services/log_backlog.h"
 #include "services/preference_keys.h"
 #include "services/preference_store.h"
+#include "services/questionnaire_link.h"
 #include "services/start_detached.h"
 #include "services/storage_service.h"
 #include "services/study_lock.h"
@@ -265,6 +266,10 @@ QCoro::Task<> SettingsScreenState::saveSettingsTask()
     const auto convai = _convaiService;
     // The form as it stood when the user pressed save; later edits belong to the next save.
     const QVariantHash values = _form->valuesToStore();
+    if (const QString problem = QuestionnaireLink::problem(_form->questionnaireLink()); !problem.isEmpty()) {
+        Notifier::instance()->show(tr("Error saving settings: %1").arg(problem), Notifier::Error);
+        co_return;
+    }
     const QString characterId = values.value(Preferences::characterId.key()).toString();
     const QString characterName = _characterNameController.trimmed();
     const QString initialPrompt = _initialPromptController.trimmed();

@@ -83,6 +83,10 @@ constexpr PreferenceKey::Kind preferenceKindOf()
     X(int, turnLimit, TurnLimit, "turn_limit", .study = true) \
     /* The least time from a message's send to its reply's showing, whatever the server's speed; 0 for none. */ \
     X(int, minimumReplySeconds, MinimumReplySeconds, "minimum_reply_seconds", .study = true) \
+    /* Shown when a session ends; empty for the program's own thanks. */ \
+    X(QString, endText, EndText, "end_text", .study = true) \
+    /* A questionnaire's address with {participant} and {condition}, offered at the end; empty for none. */ \
+    X(QString, questionnaireLink, QuestionnaireLink, "questionnaire_link", .study = true) \
     X(bool, deeplEnabled, DeeplEnabled, "deepl_enabled") \
     X(QString, deeplApiKey, DeeplApiKey, "deepl_api_key", .secret = true) \
     X(bool, deeplUseFree, DeeplUseFree, "deepl_use_free", .defaultFlag = true) \
