@@ -3,7 +3,6 @@
 
 #include "app/notifier.h"
 #include "screens/assign_if_changed.h"
-#include "screens/property_change_scope.h"
 #include "services/clock.h"
 #include "services/convai_service.h"
 #include "services/endpoints.h"
@@ -46,12 +45,58 @@ ChatScreenState::ChatScreenState(QObject *parent)
     , _storageService(std::make_shared<StorageService>())
     , _messages(new ChatMessageModel(this))
     , _settings(new Settings(this))
+    , _published(shown())
 {
     // A page whose settings failed to load tries again when it is shown again.
     connect(this, &PageState::currentChanged, this, [this] {
         if (isCurrent() && !_settingsKnown && _settingsLoadsRunning == 0)
             _loadSettings();
     });
+}
+
+ChatScreenState::Shown ChatScreenState::shown() const
+{
+    return {isSending(),
+            supervisedMode(),
+            awaitingStart(),
+            timedExperimentEnabled(),
+            experimentDurationMinutes(),
+            experimentStarted(),
+            experimentExpired(),
+            timeRemainingText(),
+            isTurnLimitReached(),
+            endText(),
+            isQuestionnaireOffered(),
+            isLocked(),
+            isExpiredView(),
+            isTimeRemainingShown()};
+}
+
+void ChatScreenState::publish()
+{
+    const Shown now = shown();
+    QPointer guard(this);
+    // A slot may drop the page; what is left to report then has no listener.
+    const auto report = [&](auto &last, const auto &value, void (ChatScreenState::*changed)()) {
+        if (guard && assignIfChanged(last, value))
+            Q_EMIT(this->*changed)();
+    };
+    report(_published.isSending, now.isSending, &ChatScreenState::isSendingChanged);
+    report(_published.supervisedMode, now.supervisedMode, &ChatScreenState::supervisedModeChanged);
+    report(_published.awaitingStart, now.awaitingStart, &ChatScreenState::awaitingStartChanged);
+    report(_published.timedExperimentEnabled, now.timedExperimentEnabled,
+           &ChatScreenState::timedExperimentEnabledChanged);
+    report(_published.experimentDurationMinutes, now.experimentDurationMinutes,
+           &ChatScreenState::experimentDurationMinutesChanged);
+    report(_published.experimentStarted, now.experimentStarted, &ChatScreenState::experimentStartedChanged);
+    report(_published.experimentExpired, now.experimentExpired, &ChatScreenState::experimentExpiredChanged);
+    report(_published.timeRemainingText, now.timeRemainingText, &ChatScreenState::timeRemainingTextChanged);
+    report(_published.turnLimitReached, now.turnLimitReached, &ChatScreenState::turnLimitReachedChanged);
+    report(_published.endText, now.endText, &ChatScreenState::endTextChanged);
+    report(_published.questionnaireOffered, now.questionnaireOffered, &ChatScreenState::questionnaireOfferedChanged);
+    report(_published.locked, now.locked, &ChatScreenState::lockedChanged);
+    report(_published.expiredView, now.expiredView, &ChatScreenState::expiredViewChanged);
+    report(_published.timeRemainingShown, now.timeRemainingShown, &ChatScreenState::timeRemainingShownChanged);
 }
 
 // The timer goes with the page; exchanges in flight keep their own service copies.
@@ -119,11 +164,11 @@ QCoro::Task<> ChatScreenState::loadSettingsTask()
         _notifyError(tr("Error loading settings: %1").arg(failure));
         co_return;
     }
-    const PropertyChangeScope changes(this);
     _settings->apply(reading.values);
     _initialPrompt = prompt;
     _awaitingStart = _settings->supervisedMode();
     _settingsKnown = true;
+    publish();
 }
 
 bool ChatScreenState::_acceptsTurn() const
@@ -148,11 +193,9 @@ void ChatScreenState::_sendMessage()
     // delays the request; a refusal (no API key) surfaces only when awaited, after.
     QCoro::Task<QString> reply = _convaiService->sendMessage(text);
     _messages->append(ChatMessage(text, true));
-    {
-        const PropertyChangeScope changes(this);
-        _isSending = true;
-        ++_participantTurns;
-    }
+    _isSending = true;
+    ++_participantTurns;
+    publish();
     setMessageController(QString());
     _scrollToBottom();
     startDetached(exchangeTask(text, std::move(reply)));
@@ -164,20 +207,16 @@ void ChatScreenState::_sendInitialPrompt()
     if (!_settingsKnown || _settingsLoadsRunning != 0 || !isLocked() || isExpiredView())
         return;
     if (_initialPrompt.trimmed().isEmpty()) {
-        {
-            const PropertyChangeScope changes(this);
-            _awaitingStart = false;
-        }
+        _awaitingStart = false;
+        publish();
         _startExperiment();
         return;
     }
     if (_isSending)
         return;
-    {
-        const PropertyChangeScope changes(this);
-        _isSending = true;
-        _awaitingStart = false;
-    }
+    _isSending = true;
+    _awaitingStart = false;
+    publish();
     _startExperiment();
     // The prompt goes out exactly as stored; it is logged but never shown.
     QCoro::Task<QString> reply = _convaiService->sendMessage(_initialPrompt);
@@ -227,8 +266,8 @@ QCoro::Task<> ChatScreenState::exchangeTask(QString userMessage, QCoro::Task<QSt
         // The service kept the new session's ID: the reply's came from before the clear.
         if (inThisSession()) {
             _messages->append(ChatMessage(reply, false));
-            const PropertyChangeScope changes(this);
             _isSending = false;
+            publish();
         }
         // Logged even when the page has gone: the character did receive the turn.
         if (co_await storage->isSavingEnabled()) {
@@ -243,11 +282,9 @@ QCoro::Task<> ChatScreenState::exchangeTask(QString userMessage, QCoro::Task<QSt
         turn.error = QStringLiteral("Error: ") + failureWording(e).english();
     }
     if (!error.isEmpty() && inThisSession()) {
-        {
-            _messages->append(ChatMessage(error, false));
-            const PropertyChangeScope changes(this);
-            _isSending = false;
-        }
+        _messages->append(ChatMessage(error, false));
+        _isSending = false;
+        publish();
         _scrollToBottom();
     } else if (error.isEmpty() && guard) {
         _scrollToBottom();
@@ -275,10 +312,10 @@ void ChatScreenState::_startExperiment()
 {
     if (!timedExperimentEnabled() || _experimentStartTime.isValid())
         return;
-    const PropertyChangeScope changes(this);
     _experimentStartTime = Clock::now();
     _experimentStartedAt = Clock::monotonic();
     _startExperimentTimer();
+    publish();
 }
 
 void ChatScreenState::_startExperimentTimer()
@@ -300,15 +337,13 @@ void ChatScreenState::_onExperimentTick()
     const microseconds elapsed = Clock::monotonic() - _experimentStartedAt;
     const microseconds total = minutes(experimentDurationMinutes());
     if (elapsed < total) {
-        const PropertyChangeScope changes(this);
         _timeRemaining = total - elapsed;
+        publish();
         return;
     }
-    {
-        const PropertyChangeScope changes(this);
-        _experimentExpired = true;
-        _timeRemaining = microseconds::zero();
-    }
+    _experimentExpired = true;
+    _timeRemaining = microseconds::zero();
+    publish();
     _stopExperimentTimer();
 }
 
@@ -430,17 +465,15 @@ void ChatScreenState::_clearChatConfirmed()
     if (!std::exchange(_clearChatAsked, false))
         return;
     _messages->clear();
-    {
-        const PropertyChangeScope changes(this);
-        // A turn still in flight is abandoned: its late reply is kept out of the
-        // new session, which can send at once.
-        _isSending = false;
-        _awaitingStart = supervisedMode();
-        _experimentStartTime = QDateTime();
-        _experimentExpired = false;
-        _timeRemaining = microseconds::zero();
-        _participantTurns = 0;
-    }
+    // A turn still in flight is abandoned: its late reply is kept out of the
+    // new session, which can send at once.
+    _isSending = false;
+    _awaitingStart = supervisedMode();
+    _experimentStartTime = QDateTime();
+    _experimentExpired = false;
+    _timeRemaining = microseconds::zero();
+    _participantTurns = 0;
+    publish();
     _stopExperimentTimer();
     _convaiService->resetSession();
     ++_sessionGeneration;

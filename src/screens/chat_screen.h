@@ -34,8 +34,8 @@ class ChatScreenState : public PageState, public QQmlParserStatus
     Q_PROPERTY(QString participantIdController READ participantIdController WRITE setParticipantIdController NOTIFY
                    participantIdControllerChanged)
     // Each property has its own signal: the experiment clock ticks every second,
-    // and only what shows the time should be redrawn for it. A change made
-    // inside a PropertyChangeScope reports each property it moved.
+    // and only what shows the time should be redrawn for it. A step changes the
+    // fields it owns, then `publish` reports each property that moved, once.
     Q_PROPERTY(bool isSending READ isSending NOTIFY isSendingChanged)
     Q_PROPERTY(bool supervisedMode READ supervisedMode NOTIFY supervisedModeChanged)
     Q_PROPERTY(bool awaitingStart READ awaitingStart NOTIFY awaitingStartChanged)
@@ -205,6 +205,29 @@ private:
     std::chrono::microseconds _timeRemaining{0};
     // Messages the participant sent in this session, counted as each leaves.
     int _participantTurns = 0;
+
+    // The notifying properties as last reported.
+    struct Shown {
+        bool isSending;
+        bool supervisedMode;
+        bool awaitingStart;
+        bool timedExperimentEnabled;
+        int experimentDurationMinutes;
+        bool experimentStarted;
+        bool experimentExpired;
+        QString timeRemainingText;
+        bool turnLimitReached;
+        QString endText;
+        bool questionnaireOffered;
+        bool locked;
+        bool expiredView;
+        bool timeRemainingShown;
+    };
+    Shown shown() const;
+    /// Reports each notifying property whose value differs from the one last
+    /// reported: called at the end of each step, however many fields it changed.
+    void publish();
+    Shown _published;
     // Bumped by "Clear Chat": a reply to a turn of an earlier session must not
     // reach the new one.
     quint64 _sessionGeneration = 0;
